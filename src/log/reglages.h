@@ -1,0 +1,88 @@
+// The settings scheme: every application, section and key the logbook reads or writes, with
+// the defaults of its readers and the forms of its values. Every read and write of the store
+// goes through here.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace Reglages {
+
+// Applications.
+inline const QString Application = QStringLiteral("Tervane");
+inline const QString Ancienne_Application = QStringLiteral("DDFM");
+
+// Sections of "Tervane".
+inline const QString Setup = QStringLiteral("Setup");
+inline const QString Setup_Coordonnees = QStringLiteral("Setup "); // the word and one blank
+QString Section_De(const QString &indicatif_stocke);                // "Setup <call>"
+
+// Keys.
+namespace Cle {
+inline const QString Indicatif_Station = QStringLiteral("Indicatif Station");
+inline const QString Locator_Station = QStringLiteral("Locator Station");
+inline const QString Nombre_Indicatif = QStringLiteral("Nombre Indicatif");
+inline QString Indicatif(int n) { return QStringLiteral("Indicatif") + QString::number(n); }
+inline const QString Chemin_Repertoire = QStringLiteral("Chemin Repertoire");
+inline const QString Longitude = QStringLiteral("Longitude");
+inline const QString Latitude = QStringLiteral("Latitude");
+inline const QString Bande_Utilisee = QStringLiteral("bande Utilisee");
+inline const QString Mode_Utilise = QStringLiteral("Mode Utilise");
+inline const QString Activite = QStringLiteral("Activite");
+inline const QString Heure_UTC = QStringLiteral("Heure UTC");
+inline const QString Separateur = QStringLiteral("Separateur");
+inline const QString Date_Automatique = QStringLiteral("Date Automatique");
+inline const QString Exporter_QSO = QStringLiteral("Exporter QSO");
+inline const QString NB_Activite = QStringLiteral("NB Activite");
+inline QString Activite_N(int i) { return QStringLiteral("Activite") + QString::number(i); }
+inline const QString Revision = QStringLiteral("Revision");
+inline const QString Chemin_Sauvegarde = QStringLiteral("Chemin Sauvegarde");
+inline const QString Numero_Sauvegarde = QStringLiteral("Numero Sauvegarde");
+inline const QString Delta_Sauvegarde = QStringLiteral("Delta Sauvegarde");
+inline const QString Sauvegarde_ADIF = QStringLiteral("Sauvegarde ADIF");
+inline const QString Sauvegarde_Fin = QStringLiteral("Sauvegarde Fin");
+inline const QString Transceiver = QStringLiteral("Transceiver");
+inline const QString Antenne = QStringLiteral("Antenne");
+inline const QString Language = QStringLiteral("Language");
+inline const QString Type_Etiquette = QStringLiteral("Type etiquette");
+inline const QString Format_Etiquette = QStringLiteral("Format etiquette");
+} // namespace Cle
+
+// Defaults that more than one reader shares.
+inline const QString Pas_De_Station = QStringLiteral("FXXXX");
+inline const QString Pas_De_Locator = QStringLiteral("------");
+inline const QString Pas_De_Chemin = QStringLiteral("X:\\XXXXXXX");
+
+// ---- raw access (application "Tervane") ----
+QString Lire(const QString &section, const QString &cle, const QString &defaut);
+int Lire_Entier(const QString &section, const QString &cle, int defaut);
+bool Lire_Booleen(const QString &section, const QString &cle, bool defaut);
+void Ecrire(const QString &section, const QString &cle, const QString &valeur);
+void Ecrire_Entier(const QString &section, const QString &cle, int valeur);
+void Ecrire_Booleen(const QString &section, const QString &cle, bool valeur);
+
+// ---- the running station's section (built afresh from Indicatif_Station at each call) ----
+QString Lire_Station(const QString &cle, const QString &defaut);
+int Lire_Station_Entier(const QString &cle, int defaut);
+bool Lire_Station_Booleen(const QString &cle, bool defaut);
+void Ecrire_Station(const QString &cle, const QString &valeur);
+void Ecrire_Station_Entier(const QString &cle, int valeur);
+void Ecrire_Station_Booleen(const QString &cle, bool valeur);
+
+// Section "Setup": the running station, with a call that is not a safe file-name stem read as
+// "FXXXX".
+QString Lire_Indicatif_Station();
+QString Lire_Locator_Station();
+
+// The award list of the running station: "NB Activite" (default defaut_nombre) names, each
+// "Activite<i>" with defaut_nom when absent. A negative or absurd count gives no names.
+QStringList Lire_Activites(int defaut_nombre, const QString &defaut_nom);
+
+// Creates the section of a new station, in order, up to "Chemin Sauvegarde" = the program
+// folder.
+void Creer_Section_Station(const QString &indicatif, const QString &locator);
+
+// A number read from the store: the leading number of the text, 0 when there is none.
+int Nombre_De(const QString &texte);
+
+} // namespace Reglages

@@ -1,0 +1,186 @@
+// The main window: the entry line of the QSO being typed, the worked board, the log list, the
+// clock and the menus. Its handlers are spread over the ddfm_*.cpp files by theme.
+#pragma once
+
+#include "platform/ui.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QTimer>
+#include <array>
+
+class Cellule;
+
+class DDFM : public QMainWindow
+{
+    Q_OBJECT
+public:
+    DDFM();
+    ~DDFM() override;
+
+    // The start-up (the window's load handler); `afficher` false keeps it hidden (tests).
+    void Form_Load();
+    // The single main window, created by the program (nullptr before).
+    static DDFM *instance();
+
+    // ---- top row --------------------------------------------------------------------------
+    QGroupBox *Frame7, *Frame1, *Frame2, *Frame8;
+    QLabel *Label33;              // date of the clock
+    QLabel *Label34, *Label37;    // local time, UTC time
+    QLabel *I_Station, *L_Station;
+    QLabel *Label39;              // "Vellox", greyed
+    QLabel *NB_Debug;             // step marker of the record button
+
+    // ---- entry line (Frame4) --------------------------------------------------------------
+    QGroupBox *Frame4;
+    Combo *Bande_A;
+    Champ *Indicatif_A;
+    QPushButton *Ind_Bis;
+    QLabel *Label5;               // over the call sign: "Indicatif", "Contacté le ...", "Nouvel indicatif"
+    Champ *Depart_A;
+    Champ *Locator_A;
+    Combo *Mode_A;
+    Combo *Activ_A;
+    QLabel *Label15;              // "Date automatique" / "Date manuelle"
+    Champ *Date_A, *Debut_A, *Fin_A;
+    Champ *RSTE_A, *RSTR_A;
+    Champ *Prenom_A;
+    Champ *QTH_A;
+    Champ *Remarques_A;
+    Champ *QSLE_A, *QSLR_A;       // "X" or nothing; a click toggles
+    QLineEdit *Distance_A, *Azimut_A;
+    QPushButton *Liste_DFCF;
+
+    // ---- buttons (Frame6) -------------------------------------------------------------------
+    QGroupBox *Frame6;
+    QPushButton *Enregistrer, *Annuler, *Effacer, *Recherche;
+
+    // ---- worked board (Frame3) --------------------------------------------------------------
+    QGroupBox *Frame3;
+    Option *Option1_1;            // "Dpt"
+    Option *Option1_2;            // "Carré locator"
+    Combo *Carre_DDFM;
+    Combo *Bande_DDFM;
+    QLabel *Label42;
+    std::array<Cellule *, 100> Dpt{};
+    QLabel *Label27, *Label26, *Label30, *Label1;
+
+    // ---- log (Frame5) -------------------------------------------------------------------------
+    QGroupBox *Frame5;
+    QPushButton *Date;
+    QLabel *Label29;              // column header
+    Liste *Liste_QSO;
+
+    QTimer *Timer1;               // one-second clock
+
+    // ---- menus ------------------------------------------------------------------------------
+    QMenu *Mnu_Fichier, *Mnu_Station, *mnu_Options, *Mnu_Outils, *Mnu_Activite, *Mnu_Carte,
+        *Mnu_Statistique, *Mnu_Imprim, *Mnu_Dip_DDFM, *Mnu_DPF, *Mnu_Aide;
+    QMenu *Mnu_Date_Auto, *Mnu_Heure_UTC, *Mnu_Separateur, *Mnu_Exp;
+    QAction *Mnu_RAZ_All, *Mnu_Sauvegarde, *Mnu_Restauration, *Mnu_Import_EDI, *Mnu_Import_ADIF,
+        *Mnu_Import_VRN, *Mnu_Export_Adif, *Mnu_Quitter;
+    QAction *Mnu_Indicatif;
+    QAction *Mnu_Auto_Oui, *Mnu_Auto_Non, *Mnu_UTC_Oui, *Mnu_UTC_Non, *Mnu_Sep_Oui, *Mnu_Sep_Non,
+        *Mnu_Exp_Oui, *Mnu_Exp_Non, *Mnu_Val_Sauve;
+    QAction *Mnu_MAJ_Prefixe, *Mnu_Nomenclature, *Mnu_Prefixe, *Mnu_Restau_Activite, *Mnu_Tri_Log;
+    QAction *Mnu_Ajout_Activite;
+    QAction *Mnu_Carte_Dpt, *Mnu_Carte_Loc, *Mnu_carte_Europe, *Mnu_Carte_Activation;
+    QAction *Mnu_Stat_QSO, *Mnu_Stat_Dist, *Mnu_Stat_Prefixe, *Mnu_Stat_DFCF;
+    QAction *Mnu_Imprime_Tout, *Mnu_Print_Activite, *Mnu_Print_QSL;
+    QAction *Mnu_Notes, *Mnu_Gerer_QSL, *Mnu_Cluster, *Mnu_Exporter;
+    QAction *Mnu_DDFM, *Mnu_DDFM_5B, *Mnu_Reglement_DDFM, *Mnu_DPF_Simple, *Mnu_DPF_5B, *Mnu_Reglement_DPF;
+    QAction *Mnu_Historique, *Mnu_Mode_Emploi, *Mnu_A_Propos;
+
+    // Texts set up at start-up.
+    QString Historique;
+    QString Revision = QStringLiteral(" 6.4.3n");
+
+    // ---- public procedures --------------------------------------------------------------------
+    // Start-up and shutdown (ddfm_demarrage.cpp).
+    void Fermeture();                                  // the shutdown steps
+    // Menus, options and clock (ddfm_menus.cpp).
+    void Construire_Menus();
+    void Timer1_Timer();
+    bool Option_Active(QAction *oui) const { return oui && oui->isChecked(); }
+    void Cocher_Option(QAction *oui, QAction *non, bool valeur);
+    // Entry head (ddfm_saisie.cpp).
+    void Bande_A_Click();
+    void Bande_A_Entree();
+    void Indicatif_A_Entree();
+    void Depart_A_Entree();
+    void Locator_A_Entree();
+    void Ind_Bis_Click();
+    // Rest of the entry chain (ddfm_saisie_suite.cpp).
+    void Mode_A_Entree();
+    void Activ_A_Entree();
+    bool Date_A_Touche(QKeyEvent *e);
+    bool Debut_A_Touche(QKeyEvent *e);
+    bool Fin_A_Touche(QKeyEvent *e);
+    void RSTE_A_Entree();
+    void RSTR_A_Entree();
+    void Prenom_A_Entree();
+    void QTH_A_Entree();
+    void Remarques_A_Entree();
+    void QSLE_A_Click();
+    void QSLR_A_Click();
+    void Liste_DFCF_Click();
+    // Recording (ddfm_enregistrer.cpp).
+    void Enregistrer_Click();
+    // Clearing the entry (ddfm_annuler.cpp).
+    void Annuler_Tout();
+    void Annuler_Click();
+    // Log list (ddfm_liste.cpp).
+    void Liste_QSO_Click();
+    void Liste_QSO_DblClick();
+    void Effacer_Click();
+    void Date_Click();
+    void Recherche_Click();
+    void Trier_Log();
+    // Worked board (ddfm_tableau.cpp).
+    int Coloriage_Dpt_DDFM(const std::string &bande);
+    int Coloriage_Carres_DDFM(const std::string &bande, const std::string &carre);
+    void Bande_DDFM_Click();
+    void Carre_DDFM_Click();
+    void Option1_Click();
+    void Dpt_DblClick(int n);
+    // Reset of the station's files (ddfm_raz.cpp).
+    void Mnu_RAZ_All_Click();
+    // Backups (ddfm_sauvegarde.cpp).
+    bool Sauvegarde_Auto();
+    void Mnu_Sauvegarde_Click();
+    void Mnu_Restauration_Click();
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void Construire_Fenetre();
+    void Connecter();
+    static DDFM *instance_;
+};
+
+// A cell of the worked board: a read-only box that reports its double-click.
+class Cellule : public QLineEdit
+{
+    Q_OBJECT
+public:
+    Cellule(int n, QWidget *parent);
+    const int n;
+signals:
+    void double_clic(int n);
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *) override { emit double_clic(n); }
+};
+
+// A box whose click runs a handler (the two QSL marks).
+class Case_Clic : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+signals:
+    void clic();
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+};

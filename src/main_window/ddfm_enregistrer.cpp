@@ -1,0 +1,3 @@
+#include "main_window/ddfm.h"
+
+void DDFM::Enregistrer_Click() {}

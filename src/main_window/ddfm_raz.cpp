@@ -1,0 +1,3 @@
+#include "main_window/ddfm.h"
+
+void DDFM::Mnu_RAZ_All_Click() {}

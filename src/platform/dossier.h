@@ -1,0 +1,29 @@
+// The program folder: the per-user data folder that holds the station files, the blank
+// templates and "Nomenclature.txt".
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// ~/.local/share/Tervane (created when needed), or the folder a test set.
+QString Dossier_Programme();
+void Definir_Dossier_Programme(const QString &dossier);
+// A file of the program folder.
+QString Chemin_Programme(const QString &nom);
+
+// The files installed with the program: the blank templates and the empty nomenclature.
+QStringList Fichiers_Installes();
+// The folder that holds the pristine copies shipped with the program.
+QString Dossier_Ressources();
+// The pristine copy of an installed file.
+QString Chemin_Ressource(const QString &nom);
+// Copies every installed file that the program folder lacks; never replaces an existing file.
+void Installer_Fichiers_Absents();
+
+// A path stored by an older installation may use "\" as separator: both are accepted.
+QString Chemin_Natif(const QString &chemin);
+// "X:\XXXXXXX", the stored default that means "not set".
+bool Chemin_Non_Defini(const QString &chemin);
+
+// A call sign that may name a file: A-Z, 0-9 and "_", 1 to 12 characters.
+bool Indicatif_Valide_Pour_Fichier(const QString &indicatif);

@@ -1,0 +1,145 @@
+#include "platform/fichiers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <cstdio>
+
+Lignes Decouper_Lignes(std::string_view octets)
+{
+    Lignes lignes;
+    std::size_t debut = 0;
+    const std::size_t n = octets.size();
+    while (debut < n) {
+        std::size_t fin = octets.find('\n', debut);
+        std::size_t suivant;
+        if (fin == std::string_view::npos) {
+            fin = n;
+            suivant = n;
+        } else {
+            suivant = fin + 1;
+        }
+        std::size_t l = fin;
+        if (l > debut && octets[l - 1] == '\r')
+            --l;
+        lignes.emplace_back(octets.substr(debut, l - debut));
+        debut = suivant;
+    }
+    return lignes;
+}
+
+std::optional<std::string> Lire_Octets(const QString &chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray b = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+}
+
+std::optional<Lignes> Lire_Lignes(const QString &chemin)
+{
+    auto octets = Lire_Octets(chemin);
+    if (!octets)
+        return std::nullopt;
+    return Decouper_Lignes(*octets);
+}
+
+bool Ecrire_Octets(const QString &chemin, std::string_view octets)
+{
+    QSaveFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (f.write(octets.data(), static_cast<qint64>(octets.size())) != static_cast<qint64>(octets.size())) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+bool Ecrire_Lignes(const QString &chemin, const Lignes &lignes)
+{
+    std::size_t total = 0;
+    for (const auto &l : lignes)
+        total += l.size() + 2;
+    std::string tout;
+    tout.reserve(total);
+    for (const auto &l : lignes) {
+        tout += l;
+        tout += "\r\n";
+    }
+    return Ecrire_Octets(chemin, tout);
+}
+
+bool Ajouter_Ligne(const QString &chemin, std::string_view ligne)
+{
+    QFile f(chemin);
+    const qint64 avant = f.exists() ? f.size() : 0;
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    std::string l(ligne);
+    l += "\r\n";
+    const qint64 ecrit = f.write(l.data(), static_cast<qint64>(l.size()));
+    const bool ok = ecrit == static_cast<qint64>(l.size()) && f.flush();
+    if (!ok) {
+        // Take back a partial line so that the file keeps only whole records.
+        f.resize(avant);
+    }
+    f.close();
+    return ok;
+}
+
+bool Copier_Fichier(const QString &source, const QString &destination)
+{
+    auto octets = Lire_Octets(source);
+    if (!octets)
+        return false;
+    return Ecrire_Octets(destination, *octets);
+}
+
+bool Remplacer_Par(const QString &fichier_temporaire, const QString &cible)
+{
+    // rename(2) replaces the target in one step on the same file system.
+    return std::rename(QFile::encodeName(fichier_temporaire).constData(),
+                       QFile::encodeName(cible).constData()) == 0;
+}
+
+bool Fichier_Existe(const QString &chemin)
+{
+    return QFileInfo(chemin).isFile();
+}
+
+qint64 Taille_Fichier(const QString &chemin)
+{
+    QFileInfo i(chemin);
+    return i.isFile() ? i.size() : -1;
+}
+
+QString Vers_QString(std::string_view octets)
+{
+    QStringDecoder d("windows-1252");
+    return d.decode(QByteArrayView(octets.data(), static_cast<qsizetype>(octets.size())));
+}
+
+std::string Depuis_QString(const QString &texte)
+{
+    QStringEncoder e("windows-1252");
+    const QByteArray b = e.encode(texte);
+    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+}
+
+bool Representable_1252(const QString &texte)
+{
+    QStringEncoder e("windows-1252");
+    const QByteArray b = e.encode(texte);
+    if (e.hasError())
+        return false;
+    // Round trip: characters the code page lacks come back as something else.
+    return Vers_QString(std::string_view(b.constData(), static_cast<std::size_t>(b.size()))) == texte;
+}

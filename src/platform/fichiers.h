@@ -1,0 +1,42 @@
+// Text files of the program: Windows-1252 bytes, lines ended by CR LF.
+//
+// Readers accept LF alone and strip a trailing CR. Writers always end each line with CR LF.
+// Whole-file writes go through an atomic replace (QSaveFile): a failed write leaves the old file
+// exactly as it was.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <vector>
+
+using Lignes = std::vector<std::string>;
+
+// Every line of the file; std::nullopt when the file does not exist or cannot be read.
+std::optional<Lignes> Lire_Lignes(const QString &chemin);
+// Splits raw bytes into lines (LF or CR LF; a final line without its end counts).
+Lignes Decouper_Lignes(std::string_view octets);
+// The file's raw bytes; std::nullopt when it cannot be read.
+std::optional<std::string> Lire_Octets(const QString &chemin);
+
+// Replaces the file by these lines, each followed by CR LF, atomically. False on failure (the
+// file is then unchanged).
+bool Ecrire_Lignes(const QString &chemin, const Lignes &lignes);
+// Replaces the file by these bytes atomically.
+bool Ecrire_Octets(const QString &chemin, std::string_view octets);
+// Appends one line and CR LF (creating the file when absent). False on failure; a failed
+// append leaves the file as it was.
+bool Ajouter_Ligne(const QString &chemin, std::string_view ligne);
+// Copies source over destination atomically (the destination keeps its old content on failure).
+bool Copier_Fichier(const QString &source, const QString &destination);
+// Renames the scratch file over the target, replacing it in one step (same folder).
+bool Remplacer_Par(const QString &fichier_temporaire, const QString &cible);
+
+bool Fichier_Existe(const QString &chemin);
+qint64 Taille_Fichier(const QString &chemin); // -1 when absent
+
+// Windows-1252 bytes <-> QString, at the widget boundary.
+QString Vers_QString(std::string_view octets);
+std::string Depuis_QString(const QString &texte);
+// True when every character of the text exists in Windows-1252.
+bool Representable_1252(const QString &texte);

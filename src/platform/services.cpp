@@ -1,0 +1,91 @@
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+
+#include <cstdlib>
+
+namespace {
+std::unique_ptr<Services> &Courants()
+{
+    static std::unique_ptr<Services> s;
+    return s;
+}
+} // namespace
+
+Services &services()
+{
+    auto &s = Courants();
+    if (!s)
+        s = std::make_unique<Services_Qt>();
+    return *s;
+}
+
+void Installer_Services(std::unique_ptr<Services> s)
+{
+    Courants() = std::move(s);
+}
+
+QString Titre_Programme()
+{
+    return QStringLiteral("Orbel_Tervane");
+}
+
+Reponse Services_Qt::Message(const QString &texte, Boutons boutons, Icone icone, const QString &titre)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(titre.isEmpty() ? Titre_Programme() : titre);
+    box.setText(texte);
+    switch (icone) {
+    case Icone::Information: box.setIcon(QMessageBox::Information); break;
+    case Icone::Question: box.setIcon(QMessageBox::Question); break;
+    case Icone::Critique: box.setIcon(QMessageBox::Critical); break;
+    case Icone::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case Icone::Aucune: break;
+    }
+    QPushButton *premier = nullptr;
+    QPushButton *second = nullptr;
+    switch (boutons) {
+    case Boutons::OK:
+        premier = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        break;
+    case Boutons::OK_Annuler:
+        premier = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        second = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+        break;
+    case Boutons::Oui_Non:
+        premier = box.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
+        second = box.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
+        break;
+    }
+    box.setDefaultButton(premier);
+    if (second)
+        box.setEscapeButton(second);
+    box.exec();
+    const bool oui = box.clickedButton() == premier;
+    switch (boutons) {
+    case Boutons::OK: return Reponse::OK;
+    case Boutons::OK_Annuler: return oui ? Reponse::OK : Reponse::Annuler;
+    case Boutons::Oui_Non: return oui ? Reponse::Oui : Reponse::Non;
+    }
+    return Reponse::OK;
+}
+
+QString Services_Qt::Choisir_Fichier_Ouvrir(const QString &filtre)
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(), filtre);
+}
+
+QString Services_Qt::Choisir_Fichier_Enregistrer(const QString &nom_propose, const QString &filtre)
+{
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), nom_propose, filtre);
+}
+
+void Services_Qt::Quitter_Programme()
+{
+    // Leave at once, without the closing steps of the other windows.
+    std::exit(0);
+}

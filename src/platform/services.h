@@ -1,0 +1,65 @@
+// Services behind small interfaces: real Qt forms in the program, scripted forms in tests.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+enum class Boutons { OK, OK_Annuler, Oui_Non };
+enum class Icone { Aucune, Information, Question, Critique, Exclamation };
+enum class Reponse { OK, Annuler, Oui, Non };
+
+// One message box: the answer the operator gave.
+struct Message_Affiche {
+    QString texte;
+    QString titre;
+    Boutons boutons;
+    Icone icone;
+};
+
+class Services
+{
+public:
+    virtual ~Services() = default;
+
+    // A modal message box with French buttons.
+    virtual Reponse Message(const QString &texte, Boutons boutons = Boutons::OK,
+                            Icone icone = Icone::Aucune, const QString &titre = QString()) = 0;
+    // How long a self-closing notice stays, in milliseconds (2000 in the program).
+    virtual int Duree_Notice() const = 0;
+    // The clock.
+    virtual QDateTime Maintenant_UTC() const = 0;
+    virtual QDateTime Maintenant_Local() const = 0;
+    // File dialogs: an empty text when the operator cancels.
+    virtual QString Choisir_Fichier_Ouvrir(const QString &filtre) = 0;
+    virtual QString Choisir_Fichier_Enregistrer(const QString &nom_propose, const QString &filtre) = 0;
+    // Ends the program at once (after the settings are synced).
+    virtual void Quitter_Programme() = 0;
+};
+
+// The services in use (the real ones unless a test installed others).
+Services &services();
+void Installer_Services(std::unique_ptr<Services> s);
+
+// Shortcut for the common OK message box.
+inline void Message(const QString &texte) { services().Message(texte); }
+
+// The real services, on Qt.
+class Services_Qt : public Services
+{
+public:
+    Reponse Message(const QString &texte, Boutons boutons, Icone icone, const QString &titre) override;
+    int Duree_Notice() const override { return 2000; }
+    QDateTime Maintenant_UTC() const override { return QDateTime::currentDateTimeUtc(); }
+    QDateTime Maintenant_Local() const override { return QDateTime::currentDateTime(); }
+    QString Choisir_Fichier_Ouvrir(const QString &filtre) override;
+    QString Choisir_Fichier_Enregistrer(const QString &nom_propose, const QString &filtre) override;
+    void Quitter_Programme() override;
+};
+
+// The title of message boxes that name none.
+QString Titre_Programme();

@@ -1,0 +1,400 @@
+#include "platform/ui.h"
+
+#include "platform/fichiers.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScreen>
+#include <QStyle>
+
+// ---- geometry -----------------------------------------------------------------------------
+
+namespace {
+double Echelle()
+{
+    const QScreen *s = QGuiApplication::primaryScreen();
+    const double dpi = s ? s->logicalDotsPerInch() : 96.0;
+    return (dpi > 0 ? dpi : 96.0) / 96.0;
+}
+} // namespace
+
+int Twips(int twips)
+{
+    return static_cast<int>(twips / 15.0 * Echelle() + 0.5);
+}
+
+void Placer_Twips(QWidget *w, int gauche, int haut, int largeur, int hauteur)
+{
+    w->setGeometry(Twips(gauche), Twips(haut), Twips(largeur), Twips(hauteur));
+}
+
+void Centrer(QWidget *fenetre, int decalage_twips)
+{
+    const QScreen *s = fenetre->screen() ? fenetre->screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QRect ecran = s->availableGeometry();
+    const QSize taille = fenetre->frameGeometry().size().isValid() ? fenetre->frameGeometry().size() : fenetre->size();
+    const int x = ecran.x() + (ecran.width() - taille.width()) / 2;
+    const int y = ecran.y() + (ecran.height() - taille.height()) / 2 + Twips(decalage_twips);
+    fenetre->move(x, std::max(ecran.y(), y));
+}
+
+// ---- colours ------------------------------------------------------------------------------
+
+QColor Couleurs::Face_Bouton()
+{
+    return QApplication::palette().color(QPalette::Button);
+}
+QColor Couleurs::Fond_Fenetre()
+{
+    return QApplication::palette().color(QPalette::Base);
+}
+QColor Couleurs::Ombre_Sombre()
+{
+    return QApplication::palette().color(QPalette::Dark);
+}
+
+void Fond(QWidget *w, const QColor &c)
+{
+    if (!w)
+        return;
+    w->setProperty("tervane_fond", c);
+    QPalette p = w->palette();
+    for (auto groupe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(groupe, QPalette::Base, c);
+        p.setColor(groupe, QPalette::Button, c);
+        p.setColor(groupe, QPalette::Window, c);
+    }
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QColor Fond_De(const QWidget *w)
+{
+    return w ? w->property("tervane_fond").value<QColor>() : QColor();
+}
+
+// ---- fonts --------------------------------------------------------------------------------
+
+QFont Police(const QString &nom, double taille, bool gras)
+{
+    static const QStringList fixes = {QStringLiteral("Lucida Console"), QStringLiteral("Courier New"),
+                                      QStringLiteral("Terminal"), QStringLiteral("Fixedsys")};
+    QFont f(fixes.contains(nom, Qt::CaseInsensitive) ? QStringLiteral("DejaVu Sans Mono")
+                                                      : QStringLiteral("DejaVu Sans"));
+    if (fixes.contains(nom, Qt::CaseInsensitive))
+        f.setStyleHint(QFont::Monospace);
+    f.setPointSizeF(taille * 0.85); // the DejaVu faces are wider than the original ones
+    f.setBold(gras);
+    return f;
+}
+
+// ---- windows ------------------------------------------------------------------------------
+
+Fiche::Fiche(QWidget *parent) : QDialog(parent)
+{
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+}
+
+void Fiche::Montrer()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void Fiche::Montrer_Modal()
+{
+    setModal(true);
+    exec();
+}
+
+// ---- Champ --------------------------------------------------------------------------------
+
+Champ::Champ(QWidget *parent, bool maj) : QLineEdit(parent), majuscules(maj) {}
+
+void Champ::keyPressEvent(QKeyEvent *e)
+{
+    if (Filtre_Touche && Filtre_Touche(e))
+        return;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        emit entree();
+        return;
+    }
+    const QString t = e->text();
+    if (!t.isEmpty() && t.at(0).isPrint()) {
+        if (!Representable_1252(t))
+            return;
+        if (majuscules) {
+            QString u = t;
+            bool change = false;
+            for (QChar &c : u)
+                if (c.unicode() >= 'a' && c.unicode() <= 'z') {
+                    c = QChar(c.unicode() - 'a' + 'A');
+                    change = true;
+                }
+            if (change) {
+                QKeyEvent e2(e->type(), e->key(), e->modifiers() | Qt::ShiftModifier, u, e->isAutoRepeat(),
+                             static_cast<ushort>(e->count()));
+                QLineEdit::keyPressEvent(&e2);
+                return;
+            }
+        }
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void Champ::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    QLineEdit::mouseDoubleClickEvent(e);
+    emit double_clic();
+}
+
+// ---- Combo --------------------------------------------------------------------------------
+
+Combo::Combo(QWidget *parent, bool editable, bool maj) : QComboBox(parent), majuscules(maj)
+{
+    setEditable(editable);
+    setInsertPolicy(QComboBox::NoInsert);
+    connect(this, &QComboBox::activated, this, [this](int) { emit clic(); });
+    if (lineEdit())
+        lineEdit()->installEventFilter(this);
+}
+
+void Combo::Selectionner(int i)
+{
+    const QSignalBlocker b(this);
+    setCurrentIndex(i < count() ? i : -1);
+    emit clic();
+}
+
+void Combo::Texte(const QString &t)
+{
+    const QSignalBlocker b(this);
+    if (isEditable()) {
+        const int i = findText(t, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (i >= 0)
+            setCurrentIndex(i);
+        setEditText(t);
+    } else {
+        setCurrentIndex(findText(t, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    }
+}
+
+int Combo::Index() const
+{
+    if (!isEditable())
+        return currentIndex();
+    return findText(currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+bool Combo::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == lineEdit() && e->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            emit entree();
+            return true;
+        }
+        const QString t = k->text();
+        if (!t.isEmpty() && t.at(0).isPrint() && !Representable_1252(t))
+            return true;
+        if (majuscules && t.size() == 1 && t.at(0).unicode() >= 'a' && t.at(0).unicode() <= 'z') {
+            lineEdit()->insert(t.toUpper());
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(o, e);
+}
+
+void Combo::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        emit entree();
+        return;
+    }
+    QComboBox::keyPressEvent(e);
+}
+
+// ---- Modele_Lignes / Liste ------------------------------------------------------------------
+
+int Modele_Lignes::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(lignes_.size());
+}
+
+QVariant Modele_Lignes::data(const QModelIndex &index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= static_cast<int>(lignes_.size()))
+        return {};
+    return Vers_QString(lignes_[static_cast<std::size_t>(index.row())]);
+}
+
+void Modele_Lignes::Remplacer(std::vector<std::string> lignes)
+{
+    beginResetModel();
+    lignes_ = std::move(lignes);
+    endResetModel();
+}
+
+void Modele_Lignes::Ajouter(std::string ligne)
+{
+    const int n = Nombre();
+    beginInsertRows({}, n, n);
+    lignes_.push_back(std::move(ligne));
+    endInsertRows();
+}
+
+void Modele_Lignes::Inserer(int position, std::string ligne)
+{
+    position = std::clamp(position, 0, Nombre());
+    beginInsertRows({}, position, position);
+    lignes_.insert(lignes_.begin() + position, std::move(ligne));
+    endInsertRows();
+}
+
+void Modele_Lignes::Retirer(int position)
+{
+    if (position < 0 || position >= Nombre())
+        return;
+    beginRemoveRows({}, position, position);
+    lignes_.erase(lignes_.begin() + position);
+    endRemoveRows();
+}
+
+void Modele_Lignes::Changer(int position, std::string ligne)
+{
+    if (position < 0 || position >= Nombre())
+        return;
+    lignes_[static_cast<std::size_t>(position)] = std::move(ligne);
+    emit dataChanged(index(position), index(position));
+}
+
+void Modele_Lignes::Vider()
+{
+    Remplacer({});
+}
+
+Liste::Liste(QWidget *parent, Modele_Lignes *modele)
+    : QListView(parent), modele_(modele ? modele : new Modele_Lignes(this))
+{
+    setModel(modele_);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUniformItemSizes(true);
+}
+
+void Liste::Surligner(int i)
+{
+    if (i < 0 || i >= Nombre()) {
+        clearSelection();
+        setCurrentIndex(QModelIndex());
+        return;
+    }
+    const QModelIndex idx = modele_->index(i);
+    setCurrentIndex(idx);
+    selectionModel()->select(idx, QItemSelectionModel::ClearAndSelect);
+    scrollTo(idx);
+}
+
+void Liste::Selectionner(int i)
+{
+    Surligner(i);
+    if (Index() >= 0)
+        emit clic();
+}
+
+int Liste::Index() const
+{
+    const QModelIndexList s = selectionModel() ? selectionModel()->selectedIndexes() : QModelIndexList();
+    return s.isEmpty() ? -1 : s.first().row();
+}
+
+std::string Liste::Ligne(int i) const
+{
+    if (i < 0 || i >= Nombre())
+        return {};
+    return modele_->Lignes()[static_cast<std::size_t>(i)];
+}
+
+void Liste::mousePressEvent(QMouseEvent *e)
+{
+    QListView::mousePressEvent(e);
+    if (indexAt(e->position().toPoint()).isValid())
+        emit clic();
+}
+
+void Liste::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    QListView::mouseDoubleClickEvent(e);
+    emit double_clic();
+}
+
+void Liste::keyPressEvent(QKeyEvent *e)
+{
+    const int avant = Index();
+    QListView::keyPressEvent(e);
+    if (Index() != avant && Index() >= 0)
+        emit clic();
+}
+
+// ---- Option -------------------------------------------------------------------------------
+
+Option::Option(const QString &texte, QWidget *parent) : QRadioButton(texte, parent)
+{
+    setAutoExclusive(false);
+}
+
+void Option::Selectionner()
+{
+    if (isChecked())
+        return;
+    for (Option *o : groupe_)
+        if (o != this)
+            o->setChecked(false);
+    setChecked(true);
+    emit clic();
+}
+
+void Option::Effacer()
+{
+    setChecked(false);
+}
+
+void Option::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton && isEnabled()) {
+        Selectionner();
+        return;
+    }
+    QRadioButton::mousePressEvent(e);
+}
+
+void Option::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Space) {
+        Selectionner();
+        return;
+    }
+    QRadioButton::keyPressEvent(e);
+}
+
+// ---- events -------------------------------------------------------------------------------
+
+void Laisser_Evenements()
+{
+    static QElapsedTimer t;
+    if (!t.isValid() || t.elapsed() >= 50) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        t.restart();
+    }
+}
+
+void Laisser_Evenements_Maintenant()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}

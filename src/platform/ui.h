@@ -1,0 +1,214 @@
+// Window toolkit layer: twips geometry, named colours, fonts, the window registry and the control
+// behaviours the program relies on (a Click raised by selecting from code, option buttons that
+// can all be cleared, Enter-chained upper-casing fields).
+#pragma once
+
+#include <QColor>
+#include <QComboBox>
+#include <QDialog>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringListModel>
+#include <QCheckBox>
+#include <functional>
+#include <vector>
+
+// ---- geometry -----------------------------------------------------------------------------
+// 15 twips = 1 pixel at 96 dpi, scaled by the screen's logical dpi.
+int Twips(int twips);
+void Placer_Twips(QWidget *w, int gauche, int haut, int largeur, int hauteur);
+// Centres the window horizontally; vertically centred and moved down by decalage twips
+// (negative: up).
+void Centrer(QWidget *fenetre, int decalage_twips = 0);
+
+// ---- colours ------------------------------------------------------------------------------
+namespace Couleurs {
+inline const QColor Vert_Clair{192, 255, 192};
+inline const QColor Jaune_Clair{255, 255, 192};
+inline const QColor Rouge_Clair{255, 192, 192};
+inline const QColor QSL_1{255, 192, 192};
+inline const QColor QSL_2{255, 255, 0};
+inline const QColor QSL_3{128, 255, 255};
+inline const QColor QSL_4{128, 255, 128};
+QColor Face_Bouton();
+QColor Fond_Fenetre();
+QColor Ombre_Sombre();
+} // namespace Couleurs
+
+// Sets a control's background; the colour stays when the control is disabled. Fond_De gives
+// back the colour last set (an invalid colour when none was).
+void Fond(QWidget *w, const QColor &couleur);
+QColor Fond_De(const QWidget *w);
+
+// ---- fonts --------------------------------------------------------------------------------
+// "Lucida Console", "Courier New", "Terminal", "Fixedsys" are fixed-pitch: DejaVu Sans Mono;
+// every other name: DejaVu Sans.
+QFont Police(const QString &nom, double taille, bool gras = false);
+
+// ---- windows ------------------------------------------------------------------------------
+// A secondary window. Touching it through Fenetre<T>() creates it and runs its load handler
+// without showing it; closing it unloads it (the next use starts afresh).
+class Fiche : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit Fiche(QWidget *parent = nullptr);
+    virtual void Form_Load() {}
+    // Modeless show: show, raise, activate.
+    void Montrer();
+    // Modal show; returns when the window is closed.
+    void Montrer_Modal();
+};
+
+template <class T> QPointer<T> &Instance_Fenetre()
+{
+    static QPointer<T> p;
+    return p;
+}
+template <class T> T &Fenetre()
+{
+    auto &p = Instance_Fenetre<T>();
+    if (!p) {
+        p = new T();
+        p->setAttribute(Qt::WA_DeleteOnClose);
+        p->Form_Load();
+    }
+    return *p;
+}
+template <class T> bool Fenetre_Chargee()
+{
+    return !Instance_Fenetre<T>().isNull();
+}
+template <class T> void Decharger()
+{
+    auto &p = Instance_Fenetre<T>();
+    if (p) {
+        T *w = p.data();
+        p = nullptr;
+        delete w;
+    }
+}
+
+// ---- controls -----------------------------------------------------------------------------
+// A line edit confirmed by Enter. Letters a-z may be upper-cased as they are typed; Return and
+// Enter are swallowed and raise entree(); a double-click raises double_clic(). A character
+// that Windows-1252 lacks is refused. Filtre_Touche, when set, sees each key first and may take
+// it (return true).
+class Champ : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit Champ(QWidget *parent = nullptr, bool majuscules = true);
+    bool majuscules;
+    std::function<bool(QKeyEvent *)> Filtre_Touche;
+    // Types a text as the operator would, key by key (used by window tests and "Bis").
+signals:
+    void entree();
+    void double_clic();
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
+};
+
+// A combo box whose Click runs when the operator picks an entry and whenever code selects an
+// entry (even the one already selected); setting its text from code runs nothing. Enter in its
+// edit part raises entree().
+class Combo : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit Combo(QWidget *parent = nullptr, bool editable = true, bool majuscules = false);
+    // Selects entry i (-1: none) and raises clic().
+    void Selectionner(int i);
+    // Sets the text without raising anything.
+    void Texte(const QString &t);
+    QString Texte() const { return currentText(); }
+    // The selected index: -1 when the text is not one of the entries.
+    int Index() const;
+    bool majuscules;
+signals:
+    void clic();
+    void entree();
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+};
+
+// A list of byte lines shown as Windows-1252 text. Selecting a row from code raises clic() as
+// the operator's click does, even for the row already selected.
+class Modele_Lignes : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    const std::vector<std::string> &Lignes() const { return lignes_; }
+    std::vector<std::string> &Lignes_Modifiables() { return lignes_; }
+    // Replaces every line in one go.
+    void Remplacer(std::vector<std::string> lignes);
+    void Ajouter(std::string ligne);
+    void Inserer(int position, std::string ligne);
+    void Retirer(int position);
+    void Changer(int position, std::string ligne);
+    void Vider();
+    int Nombre() const { return static_cast<int>(lignes_.size()); }
+private:
+    std::vector<std::string> lignes_;
+};
+
+class Liste : public QListView
+{
+    Q_OBJECT
+public:
+    explicit Liste(QWidget *parent = nullptr, Modele_Lignes *modele = nullptr);
+    Modele_Lignes *modele() const { return modele_; }
+    // Selects row i (-1: none) and raises clic() when a row is selected.
+    void Selectionner(int i);
+    // Highlights row i without raising clic().
+    void Surligner(int i);
+    int Index() const;
+    int Nombre() const { return modele_->Nombre(); }
+    std::string Ligne(int i) const;
+signals:
+    void clic();
+    void double_clic();
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+private:
+    Modele_Lignes *modele_;
+};
+
+// An option button of a group: selecting the one already selected runs nothing; clearing it
+// leaves none selected and runs nothing.
+class Option : public QRadioButton
+{
+    Q_OBJECT
+public:
+    explicit Option(const QString &texte, QWidget *parent = nullptr);
+    void Joindre(std::vector<Option *> groupe) { groupe_ = std::move(groupe); }
+    // Selects this option (runs clic() only when it was not selected).
+    void Selectionner();
+    // Clears it without running anything.
+    void Effacer();
+signals:
+    void clic();
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+private:
+    std::vector<Option *> groupe_;
+};
+
+// Lets pending window events run, no more than every 50 ms, with user input excluded.
+void Laisser_Evenements();
+// Lets pending events run now (user input excluded).
+void Laisser_Evenements_Maintenant();

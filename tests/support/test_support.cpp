@@ -1,0 +1,124 @@
+#include "support/test_support.h"
+
+#include "platform/colonnes.h"
+#include "platform/dossier.h"
+#include "platform/fichiers.h"
+#include "platform/notice.h"
+#include "platform/registre.h"
+
+#include <QDir>
+
+Reponse Services_Test::Message(const QString &texte, Boutons boutons, Icone icone, const QString &titre)
+{
+    messages.push_back({texte, titre, boutons, icone});
+    if (!reponses.empty()) {
+        const Reponse r = reponses.front();
+        reponses.pop_front();
+        return r;
+    }
+    switch (boutons) {
+    case Boutons::OK_Annuler: return Reponse::OK;
+    case Boutons::Oui_Non: return Reponse::Oui;
+    default: return Reponse::OK;
+    }
+}
+
+QString Services_Test::Choisir_Fichier_Ouvrir(const QString &)
+{
+    if (fichiers_ouverts.empty())
+        return {};
+    QString f = fichiers_ouverts.front();
+    fichiers_ouverts.pop_front();
+    return f;
+}
+
+QString Services_Test::Choisir_Fichier_Enregistrer(const QString &, const QString &)
+{
+    if (fichiers_enregistres.empty())
+        return {};
+    QString f = fichiers_enregistres.front();
+    fichiers_enregistres.pop_front();
+    return f;
+}
+
+std::vector<QString> Services_Test::Textes() const
+{
+    std::vector<QString> t;
+    for (const auto &m : messages)
+        t.push_back(m.texte);
+    return t;
+}
+
+void Test_Tervane::SetUp()
+{
+    temp = std::make_unique<QTemporaryDir>(QStringLiteral(TERVANE_TEST_HOME "/data/t-XXXXXX"));
+    ASSERT_TRUE(temp->isValid());
+    QDir(temp->path()).mkpath(QStringLiteral("programme"));
+    QDir(temp->path()).mkpath(QStringLiteral("config"));
+    Definir_Dossier_Programme(temp->path() + QStringLiteral("/programme"));
+    Base_Registre::Definir_Dossier(temp->path() + QStringLiteral("/config"));
+    Installer_Fichiers_Absents();
+    auto s = std::make_unique<Services_Test>();
+    svc = s.get();
+    Installer_Services(std::move(s));
+    Notice::Journal().clear();
+}
+
+void Test_Tervane::TearDown()
+{
+    Installer_Services(nullptr);
+    svc = nullptr;
+}
+
+QString Test_Tervane::Dossier() const
+{
+    return Dossier_Programme();
+}
+
+QString Test_Tervane::Chemin(const QString &nom) const
+{
+    return Chemin_Programme(nom);
+}
+
+QString Donnee_Test(const QString &nom)
+{
+    return QStringLiteral(TERVANE_TEST_DATA "/") + nom;
+}
+
+void Ecrire_Fichier_Test(const QString &chemin, const std::vector<std::string> &lignes)
+{
+    ASSERT_TRUE(Ecrire_Lignes(chemin, lignes)) << chemin.toStdString();
+}
+
+std::vector<std::string> Lire_Fichier_Test(const QString &chemin)
+{
+    auto l = Lire_Lignes(chemin);
+    return l ? *l : std::vector<std::string>{};
+}
+
+std::string Record_Test(const std::string &date, const std::string &indicatif, const std::string &debut,
+                        const std::string &bande, const std::string &departement, const std::string &locator,
+                        char etat_qsl)
+{
+    std::string r;
+    r += Cadre(date, 10);
+    r += Cadre(indicatif, 12);
+    r += Cadre(debut, 7);
+    r += Cadre(debut, 7);
+    r += Cadre(departement, 5);
+    r += Cadre(locator, 8);
+    r += Cadre(bande, 10);
+    r += Cadre("SSB", 9);
+    r += Cadre("59", 10);
+    r += Cadre("59", 10);
+    r += Cadre("", 22);
+    r += Cadre("", 24);
+    r += etat_qsl;
+    r += Cadre("", 19);
+    r += Cadre("", 6);
+    r += Cadre("", 4);
+    r += Cadre("0", 4);
+    r += Cadre("", 30);
+    r += '*';
+    return r;
+}

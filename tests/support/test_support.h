@@ -1,0 +1,61 @@
+// Shared test support: a fresh program folder and settings store per test, and scripted
+// services (message boxes answered from a queue, a fixed clock, notices at 0 ms).
+#pragma once
+
+#include "platform/services.h"
+
+#include <QTemporaryDir>
+#include <deque>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+class Services_Test : public Services
+{
+public:
+    // Every message box shown, in order.
+    std::vector<Message_Affiche> messages;
+    // Answers to give, in order; when empty, the first button (OK / Oui).
+    std::deque<Reponse> reponses;
+    QDateTime utc = QDateTime(QDate(2021, 7, 9), QTime(14, 30, 5), Qt::UTC);
+    QDateTime local = QDateTime(QDate(2021, 7, 9), QTime(16, 30, 5));
+    std::deque<QString> fichiers_ouverts;      // answers of the open-file dialog
+    std::deque<QString> fichiers_enregistres;  // answers of the save-file dialog
+    int sorties = 0;                           // calls of Quitter_Programme
+
+    Reponse Message(const QString &texte, Boutons boutons, Icone icone, const QString &titre) override;
+    int Duree_Notice() const override { return 0; }
+    QDateTime Maintenant_UTC() const override { return utc; }
+    QDateTime Maintenant_Local() const override { return local; }
+    QString Choisir_Fichier_Ouvrir(const QString &filtre) override;
+    QString Choisir_Fichier_Enregistrer(const QString &nom_propose, const QString &filtre) override;
+    void Quitter_Programme() override { ++sorties; }
+
+    // Texts of the messages shown, in order.
+    std::vector<QString> Textes() const;
+};
+
+// Base fixture: a fresh program folder (with the installed files copied in) and settings store,
+// and scripted services reachable as svc.
+class Test_Tervane : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    QString Dossier() const;                     // the program folder
+    QString Chemin(const QString &nom) const;    // a file of the program folder
+    Services_Test *svc = nullptr;
+    std::unique_ptr<QTemporaryDir> temp;
+};
+
+// A file of tests/data.
+QString Donnee_Test(const QString &nom);
+// Writes lines with CR LF; fails the test on error.
+void Ecrire_Fichier_Test(const QString &chemin, const std::vector<std::string> &lignes);
+// Reads a file's lines (empty vector when absent).
+std::vector<std::string> Lire_Fichier_Test(const QString &chemin);
+// A 199-column record built from its main fields (other fields blank, QSL state "1").
+std::string Record_Test(const std::string &date, const std::string &indicatif,
+                        const std::string &debut = "12:00", const std::string &bande = "144 Mhz",
+                        const std::string &departement = "", const std::string &locator = "",
+                        char etat_qsl = '1');
