@@ -154,6 +154,27 @@ public:
 protected:
     void closeEvent(QCloseEvent *e) override;
 
+    // ---- helpers of each theme (each file adds its own below) -------------------------------
+    // ddfm_demarrage.cpp
+
+    // ddfm_menus.cpp
+
+    // ddfm_saisie.cpp
+
+    // ddfm_saisie_suite.cpp
+
+    // ddfm_enregistrer.cpp
+
+    // ddfm_annuler.cpp
+
+    // ddfm_liste.cpp
+
+    // ddfm_tableau.cpp
+
+    // ddfm_raz.cpp
+
+    // ddfm_sauvegarde.cpp
+
 private:
     void Construire_Fenetre();
     void Connecter();

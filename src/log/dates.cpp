@@ -1,0 +1,81 @@
+#include "log/dates.h"
+
+#include "platform/services.h"
+
+#include <cstdio>
+
+namespace {
+
+Date_Courante &Courante()
+{
+    static Date_Courante d;
+    return d;
+}
+
+std::string Deux(int v)
+{
+    char b[8];
+    std::snprintf(b, sizeof b, "%02d", v % 100);
+    return b;
+}
+
+std::string Date_De(const QDateTime &t)
+{
+    const QDate d = t.date();
+    auto &c = Courante();
+    c.Annee_Courante = Deux(d.year() % 100);
+    c.Mois_Courant = Deux(d.month());
+    c.Jour_Courant = Deux(d.day());
+    return c.Jour_Courant + "/" + c.Mois_Courant + "/" + c.Annee_Courante;
+}
+
+std::string Heure_De(const QDateTime &t)
+{
+    const QTime h = t.time();
+    return Deux(h.hour()) + ":" + Deux(h.minute()) + ":" + Deux(h.second());
+}
+
+bool Chiffre(const std::string &t, std::size_t i)
+{
+    return i < t.size() && t[i] >= '0' && t[i] <= '9';
+}
+
+bool Lettre(const std::string &t, std::size_t i)
+{
+    return i < t.size() && t[i] >= 'A' && t[i] <= 'Z';
+}
+
+bool Est(const std::string &t, std::size_t i, char c)
+{
+    return i < t.size() && t[i] == c;
+}
+
+} // namespace
+
+std::string Date_Jour_UTC() { return Date_De(services().Maintenant_UTC()); }
+std::string Date_Jour_Locale() { return Date_De(services().Maintenant_Local()); }
+std::string Heure_Courante_UTC() { return Heure_De(services().Maintenant_UTC()); }
+std::string Heure_Courante_Locale() { return Heure_De(services().Maintenant_Local()); }
+const Date_Courante &Derniere_Date() { return Courante(); }
+
+int Controle_Date(const std::string &t)
+{
+    const bool ok = Chiffre(t, 0) && Chiffre(t, 1) && Est(t, 2, '/') && Chiffre(t, 3) && Chiffre(t, 4) &&
+                    Est(t, 5, '/') && Chiffre(t, 6) && Chiffre(t, 7);
+    return ok ? 0 : 1;
+}
+
+int Controle_Heure(const std::string &t)
+{
+    const bool ok = Chiffre(t, 0) && Chiffre(t, 1) && Est(t, 2, ':') && Chiffre(t, 3) && Chiffre(t, 4);
+    return ok ? 0 : 1;
+}
+
+int Controle_Locator(std::string &l)
+{
+    bool ok = Lettre(l, 0) && Lettre(l, 1) && Chiffre(l, 2) && Chiffre(l, 3);
+    if (l.size() == 4)
+        l += "LL";
+    ok = ok && Lettre(l, 4) && Lettre(l, 5);
+    return ok ? 0 : 1;
+}

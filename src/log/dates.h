@@ -1,0 +1,25 @@
+// Current date and time in the forms stored in QSOs, and the form checks of typed dates,
+// hours and locators.
+#pragma once
+
+#include <string>
+
+// dd/mm/yy of the clock in UTC / local time.
+std::string Date_Jour_UTC();
+std::string Date_Jour_Locale();
+// hh:mm:ss of the clock in UTC / local time (24-hour clock).
+std::string Heure_Courante_UTC();
+std::string Heure_Courante_Locale();
+
+// The two-digit year, month and day of the last date built by the two procedures above.
+struct Date_Courante {
+    std::string Annee_Courante, Mois_Courant, Jour_Courant;
+};
+const Date_Courante &Derniere_Date();
+
+// Form checks: 0 when the text has the form, 1 when not.
+int Controle_Date(const std::string &texte);   // dd/mm/yy (positions 1-8 only)
+int Controle_Heure(const std::string &texte);  // hh:mm (positions 1-5 only)
+// Checks a Maidenhead locator (AA99AA, capitals); a 4-character text gets "LL" appended
+// whatever the check finds.
+int Controle_Locator(std::string &locator);

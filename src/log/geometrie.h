@@ -1,0 +1,33 @@
+// Great-circle distance and initial bearing between two Maidenhead locators, positions taken at
+// the centre of the 6-character sub-square, on a sphere of circumference 40076.59 km.
+#pragma once
+
+#include <string>
+
+namespace Geodesie {
+// The decimal value of pi the distances are computed with (the last digit of many results
+// depends on it).
+constexpr double Pi = 3.141592654;
+constexpr double Circonference_Terre = 40076.59;
+constexpr double Rayon_Terre = Circonference_Terre / Pi / 2;
+constexpr double Rad_Deg = 180 / Pi;
+constexpr double Pi_Sur_2 = Pi / 2;
+} // namespace Geodesie
+
+int Rang_Lettre(char lettre);
+double Longitude_Locator(const std::string &locator); // radians
+double Latitude_Locator(const std::string &locator);  // radians
+// -arcsin(x) for x in [-1, 1] (clamped outside it).
+double Arc_Cosinus_Partiel(double x);
+
+// B is replaced by its first six characters once trimmed; with fewer than six, nothing is
+// computed and G().Distance keeps its value. Otherwise G().Distance is the distance in whole
+// km as decimal digits.
+void Calcul_Distance(const std::string &A, std::string &B);
+// Sets G().Azimut to the bearing in whole degrees (0..360); with fewer than six characters in
+// B (trimmed), keeps its value.
+void Calcul_Azimut(const std::string &A, const std::string &B);
+
+// The same computations as plain functions (B must have six characters once trimmed).
+long Distance_Km(const std::string &A, const std::string &B);
+int Azimut_Degres(const std::string &A, const std::string &B);
