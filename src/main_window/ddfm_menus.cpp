@@ -1,5 +1,114 @@
 #include "main_window/ddfm.h"
 
-void DDFM::Construire_Menus() {}
+#include <QMenuBar>
+
+namespace {
+QAction *Entree(QMenu *m, const QString &texte)
+{
+    return m->addAction(texte);
+}
+QAction *Entree_Option(QMenu *m, const QString &texte)
+{
+    QAction *a = m->addAction(texte);
+    a->setCheckable(true);
+    return a;
+}
+} // namespace
+
+void DDFM::Construire_Menus()
+{
+    QMenuBar *barre = menuBar();
+    Mnu_Fichier = barre->addMenu(QStringLiteral("Fichier"));
+    Mnu_RAZ_All = Entree(Mnu_Fichier, QStringLiteral("Remise a zéro des fichiers log et préfixe"));
+    Mnu_Sauvegarde = Entree(Mnu_Fichier, QStringLiteral("Effectuer une sauvegarde des fichiers"));
+    Mnu_Restauration = Entree(Mnu_Fichier, QStringLiteral("Restauration des fichiers log et préfixe"));
+    Mnu_Import_EDI = Entree(Mnu_Fichier, QStringLiteral("Importer un fichier au format EDI"));
+    Mnu_Import_ADIF = Entree(Mnu_Fichier, QStringLiteral("Importer un fichier au format ADIF"));
+    Mnu_Import_VRN = Entree(Mnu_Fichier, QStringLiteral("Importer un fichier au format Tervane"));
+    Mnu_Export_Adif = Entree(Mnu_Fichier, QStringLiteral("Exporter le fichier log au format ADIF"));
+    Mnu_Quitter = Entree(Mnu_Fichier, QStringLiteral("Quitter Orbel_Tervane"));
+
+    Mnu_Station = barre->addMenu(QStringLiteral("Station"));
+    Mnu_Indicatif = Entree(Mnu_Station, QStringLiteral("Indicatif et locator de la station"));
+
+    mnu_Options = barre->addMenu(QStringLiteral("Options"));
+    Mnu_Date_Auto = mnu_Options->addMenu(QStringLiteral("Date Automatique"));
+    Mnu_Auto_Oui = Entree_Option(Mnu_Date_Auto, QStringLiteral("Oui"));
+    Mnu_Auto_Non = Entree_Option(Mnu_Date_Auto, QStringLiteral("Non"));
+    Mnu_Heure_UTC = mnu_Options->addMenu(QStringLiteral("Heure en UTC"));
+    Mnu_UTC_Oui = Entree_Option(Mnu_Heure_UTC, QStringLiteral("Oui"));
+    Mnu_UTC_Non = Entree_Option(Mnu_Heure_UTC, QStringLiteral("Non"));
+    Mnu_Separateur = mnu_Options->addMenu(QStringLiteral("Séparateur  \":\" et \"/\" automatique"));
+    Mnu_Sep_Oui = Entree_Option(Mnu_Separateur, QStringLiteral("Oui"));
+    Mnu_Sep_Non = Entree_Option(Mnu_Separateur, QStringLiteral("Non"));
+    Mnu_Exp = mnu_Options->addMenu(QStringLiteral("Exporter les QSO"));
+    Mnu_Exp_Oui = Entree_Option(Mnu_Exp, QStringLiteral("Oui"));
+    Mnu_Exp_Non = Entree_Option(Mnu_Exp, QStringLiteral("Non"));
+    Mnu_Val_Sauve = Entree(mnu_Options, QStringLiteral("Paramètres de sauvegarde"));
+
+    Mnu_Outils = barre->addMenu(QStringLiteral("Outils"));
+    Mnu_MAJ_Prefixe = Entree(Mnu_Outils, QStringLiteral("Mise a jour du fichier Préfixe"));
+    Mnu_Nomenclature = Entree(Mnu_Outils, QStringLiteral("Edition du fichier Nomenclature"));
+    Mnu_Prefixe = Entree(Mnu_Outils, QStringLiteral("Ajout d'un préfixe DXCC"));
+    Mnu_Restau_Activite = Entree(Mnu_Outils, QStringLiteral("Restauration de la liste diplomes"));
+    Mnu_Tri_Log = Entree(Mnu_Outils, QStringLiteral("Trier le log"));
+
+    Mnu_Activite = barre->addMenu(QStringLiteral("Diplômes"));
+    Mnu_Ajout_Activite = Entree(Mnu_Activite, QStringLiteral("Ajout d'un diplôme"));
+
+    Mnu_Carte = barre->addMenu(QStringLiteral("Cartes"));
+    Mnu_Carte_Dpt = Entree(Mnu_Carte, QStringLiteral("des départements contactés"));
+    Mnu_Carte_Loc = Entree(Mnu_Carte, QStringLiteral("des locators contactés (details)"));
+    Mnu_carte_Europe = Entree(Mnu_Carte, QStringLiteral("Europe des locators contactés"));
+    Mnu_Carte_Activation = Entree(Mnu_Carte, QStringLiteral("des départements activés"));
+
+    Mnu_Statistique = barre->addMenu(QStringLiteral("Statistiques"));
+    Mnu_Stat_QSO = Entree(Mnu_Statistique, QStringLiteral("générales des QSO"));
+    Mnu_Stat_Dist = Entree(Mnu_Statistique, QStringLiteral("distances des stations contactées"));
+    Mnu_Stat_Prefixe = Entree(Mnu_Statistique, QStringLiteral("des préfixes contactés"));
+    Mnu_Stat_DFCF = Entree(Mnu_Statistique, QStringLiteral("des QSO par diplômes"));
+
+    Mnu_Imprim = barre->addMenu(QStringLiteral("Imprimer"));
+    Mnu_Imprime_Tout = Entree(Mnu_Imprim, QStringLiteral("le log de la station"));
+    Mnu_Print_Activite = Entree(Mnu_Imprim, QStringLiteral("le log d'un diplôme"));
+    Mnu_Print_QSL = Entree(Mnu_Imprim, QStringLiteral("des étiquettes pour QSL"));
+
+    Mnu_Notes = barre->addAction(QStringLiteral("Notes"));
+    Mnu_Gerer_QSL = barre->addAction(QStringLiteral("Gérer les QSL"));
+    Mnu_Cluster = barre->addAction(QStringLiteral("Afficher le cluster"));
+    Mnu_Exporter = barre->addAction(QStringLiteral("Exporter le QSO"));
+
+    Mnu_Dip_DDFM = barre->addMenu(QStringLiteral("DDFM"));
+    Mnu_DDFM = Entree(Mnu_Dip_DDFM, QStringLiteral("DDFM Simple"));
+    Mnu_DDFM_5B = Entree(Mnu_Dip_DDFM, QStringLiteral("DDFM 5 bandes"));
+    Mnu_Reglement_DDFM = Entree(Mnu_Dip_DDFM, QStringLiteral("Reglement"));
+    Mnu_DPF = barre->addMenu(QStringLiteral("DPF"));
+    Mnu_DPF_Simple = Entree(Mnu_DPF, QStringLiteral("DPF simple"));
+    Mnu_DPF_5B = Entree(Mnu_DPF, QStringLiteral("DPF 5 bandes"));
+    Mnu_Reglement_DPF = Entree(Mnu_DPF, QStringLiteral("Reglement "));
+
+    Mnu_Aide = barre->addMenu(QStringLiteral("Aide"));
+    Mnu_Historique = Entree(Mnu_Aide, QStringLiteral("Historique"));
+    Mnu_Mode_Emploi = Entree(Mnu_Aide, QStringLiteral("Mode d'emploi"));
+    Mnu_A_Propos = Entree(Mnu_Aide, QStringLiteral("A Propos de "));
+
+    // Windows of the QSL, award, award-progress, map and statistics subsystems that this
+    // program does not have yet: their entries stay visible and disabled.
+    for (QAction *a : {Mnu_Restau_Activite, Mnu_Ajout_Activite, Mnu_Carte_Dpt, Mnu_Carte_Loc, Mnu_carte_Europe,
+                       Mnu_Carte_Activation, Mnu_Stat_QSO, Mnu_Stat_Dist, Mnu_Stat_DFCF, Mnu_Imprime_Tout,
+                       Mnu_Print_Activite, Mnu_Print_QSL, Mnu_Notes, Mnu_Gerer_QSL, Mnu_DDFM, Mnu_DDFM_5B,
+                       Mnu_Reglement_DDFM, Mnu_DPF_Simple, Mnu_DPF_5B, Mnu_Reglement_DPF})
+        a->setEnabled(false);
+
+    connect(Mnu_Quitter, &QAction::triggered, this, &QWidget::close);
+}
+
 void DDFM::Timer1_Timer() {}
-void DDFM::Cocher_Option(QAction *oui, QAction *non, bool v) { if (oui) oui->setChecked(v); if (non) non->setChecked(!v); }
+
+void DDFM::Cocher_Option(QAction *oui, QAction *non, bool valeur)
+{
+    if (oui)
+        oui->setChecked(valeur);
+    if (non)
+        non->setChecked(!valeur);
+}
