@@ -175,6 +175,8 @@ protected:
 
     // ddfm_sauvegarde.cpp
 
+    // ddfm_imports.cpp
+
 private:
     void Construire_Fenetre();
     void Connecter();
