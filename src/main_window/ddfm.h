@@ -164,10 +164,31 @@ protected:
     // ddfm_saisie_suite.cpp
 
     // ddfm_enregistrer.cpp
+    bool Controler_Bande_Saisie();           // the band field holds one of Liste_Bandes
+    std::string Construire_Record_Saisie();  // the record from the entry fields (new QSO)
+    void Enregistrer_Nouveau_QSO();
+    void Enregistrer_QSO_Edite();
+    void Exporter_QSO_Enregistre();
+    void Sauvegarde_Periodique();
+    void Preparer_QSO_Suivant();             // the reset that ends every completed record
 
     // ddfm_annuler.cpp
 
     // ddfm_liste.cpp
+    // The QSO opened by the last double-click, kept apart from Ligne_Selectionnee (which other
+    // windows may change while the edit is open): its line and number as opened.
+    std::string Ligne_Editee;
+    int Numero_Edite = 0;
+    // Shows a list line in the entry fields (read-only or for editing).
+    void Afficher_QSO(const std::string &ligne, bool edition);
+    // Distance and azimuth from the station locator to the locator shown in Locator_A.
+    void Afficher_Distance_Azimut();
+    // Refuses deletion and editing while the prefix file is being rebuilt.
+    bool Refuser_Pendant_MAJ_Prefixe();
+    // Rebuilds the prefix file with the list and the delete button locked meanwhile.
+    void Mise_A_Jour_Prefixe_Verrouillee();
+    // Index of the line now holding the QSO opened for editing, -1 when it is gone.
+    int Position_QSO_Edite() const;
 
     // ddfm_tableau.cpp
 

@@ -1,3 +1,410 @@
+// The record button: a typed QSO becomes a line of the log (appended, or inserted in date order),
+// or an edited QSO replaces the one opened by the double-click; then the entry is made ready for
+// the next QSO.
 #include "main_window/ddfm.h"
 
-void DDFM::Enregistrer_Click() {}
+#include "interchange/export_adif.h"
+#include "log/dates.h"
+#include "log/geometrie.h"
+#include "log/globales.h"
+#include "log/journal.h"
+#include "log/nomenclature.h"
+#include "log/prefixe.h"
+#include "log/qso.h"
+#include "log/reglages.h"
+#include "main_window/diplomes.h"
+#include "platform/colonnes.h"
+#include "platform/fichiers.h"
+#include "platform/services.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Awards whose QSOs go to the single-award programs, and to the multi-activities program.
+constexpr std::array<const char *, 16> Diplomes_Exportes = {"DFCF", "DMF", "DCI", "DAI", "DPLF", "DCS", "BCA", "DMI",
+                                                            "WFF",  "TDC", "DLF", "DOHF", "DCPF", "DAF", "DCF", "DFF"};
+constexpr std::array<const char *, 16> Activites_Multi = {"PC",  "WLF", "DIFM", "DIFI", "DVFF", "DFF",  "DCF", "DAF",
+                                                          "DOHF", "DCPF", "DLF", "TDC",  "WFF",  "DPLF", "DMF", "DFCF"};
+
+template <std::size_t N> bool Dans(const std::array<const char *, N> &liste, const QString &nom)
+{
+    return std::any_of(liste.begin(), liste.end(), [&](const char *n) { return nom == QLatin1String(n); });
+}
+
+// The widths the entry accepts for each field. The record keeps its fixed columns whatever was
+// typed into a field after it was confirmed: each text is cut to the width the entry accepts.
+namespace Largeur {
+constexpr int Date = 8, Heure = 5, Departement = 2, Locator = 6, Mode = 7, Report = 8, QTH = 20, Prenom = 15,
+              Remarques = 30;
+}
+
+std::string Texte_De(const QLineEdit *e)
+{
+    return Depuis_QString(e->text());
+}
+
+// Corsica is held as "96"/"97" and shown "2a"/"2b".
+std::string Departement_Affiche(const std::string &d)
+{
+    if (d == "96")
+        return "2a";
+    if (d == "97")
+        return "2b";
+    return d;
+}
+
+const QString Pas_De_Logiciel = QStringLiteral("Pas de logiciel de gestion de ce diplôme installé sur cet ordinateur ");
+
+} // namespace
+
+bool DDFM::Controler_Bande_Saisie()
+{
+    const std::string bande = Depuis_QString(Bande_A->Texte());
+    if (Index_Bande_De(bande) >= 0)
+        return true;
+    // An edited QSO keeps a band that an import wrote, as long as the operator leaves it alone.
+    if (G().Mode_Edition && !Ligne_Editee.empty() &&
+        bande == Trim(Mid(Record_De_Ligne(Ligne_Editee), Col::Bande.debut, 8)))
+        return true;
+    Message(QStringLiteral("Attention vous ne pouver selectionner que les bandes proposées"));
+    return false;
+}
+
+std::string DDFM::Construire_Record_Saisie()
+{
+    Champs_QSO c;
+    c.date = Left(Texte_De(Date_A), Largeur::Date);
+    c.indicatif = Texte_De(Indicatif_A);
+    c.debut = Left(Texte_De(Debut_A), Largeur::Heure);
+    c.fin = Left(Texte_De(Fin_A), Largeur::Heure);
+    c.departement = Left(Texte_De(Depart_A), Largeur::Departement);
+    c.locator = Left(Texte_De(Locator_A), Largeur::Locator);
+    c.bande = Depuis_QString(Bande_A->Texte());
+    c.mode = Left(Depuis_QString(Mode_A->Texte()), Largeur::Mode);
+    c.rst_envoye = Left(Texte_De(RSTE_A), Largeur::Report);
+    c.rst_recu = Left(Texte_De(RSTR_A), Largeur::Report);
+    c.qth = Left(Texte_De(QTH_A), Largeur::QTH);
+    c.prenom = Left(Texte_De(Prenom_A), Largeur::Prenom);
+    c.etat_qsl = "1";
+    c.distance = Texte_De(Distance_A);
+    c.azimut = Texte_De(Azimut_A);
+    const int activite = Activ_A->Index();
+    if (activite == -1)
+        Message(QStringLiteral("Debug : Activation_A = -1"));
+    c.activite = std::to_string(activite);
+    c.remarques = Majuscules(Left(Texte_De(Remarques_A), Largeur::Remarques));
+    return Construire_Enregistrement(c);
+}
+
+void DDFM::Enregistrer_Click()
+{
+    NB_Debug->setText(QStringLiteral("1"));
+    if (Controle_Date(Texte_De(Date_A)) == 1) {
+        Message(QStringLiteral("Attention le format date doit etre jj/mm/aa"));
+        return;
+    }
+    if (Controle_Heure(Texte_De(Debut_A)) == 1) {
+        Message(QStringLiteral("Attention le format date doit etre hh:mm"));
+        return;
+    }
+    if (!Controler_Bande_Saisie())
+        return;
+    // The log and the prefix file wait for the end of a prefix-file rebuild.
+    if (Refuser_Pendant_MAJ_Prefixe())
+        return;
+    if (G().Mode_Edition)
+        Enregistrer_QSO_Edite();
+    else
+        Enregistrer_Nouveau_QSO();
+}
+
+void DDFM::Enregistrer_Nouveau_QSO()
+{
+    auto &g = G();
+    if (Liste_QSO->Nombre() >= Nombre_QSO_Maximum) {
+        Message(QStringLiteral("Attention le log est plein : ") + QString::number(Nombre_QSO_Maximum) +
+                QStringLiteral(" QSO au maximum"));
+        return;
+    }
+    NB_Debug->setText(QStringLiteral("2"));
+
+    // Prefix statistics: the prefix is now worked on this band.
+    if (g.Prefixe_Nouveau == "O") {
+        std::string drapeau, pays;
+        const Etat_Modif_Prefixe etat = Modif_Prefixe_Nouveau(Texte_De(Indicatif_A), Depuis_QString(Bande_A->Texte()),
+                                                              drapeau, pays, g.Prefixe_Saisi);
+        if (etat == Etat_Modif_Prefixe::Fichier_Absent) {
+            // Nothing is recorded: the QSO stays in the entry fields.
+            Message(QStringLiteral("Le fichier ") + g.Indicatif_Station +
+                    QStringLiteral("_Prefixe.txt est absent du répertoire du programme : le QSO n'est pas enregistré"));
+            return;
+        }
+    }
+
+    // Nomenclature: offer to store a département or locator that differs from what it gave.
+    const std::string locator = Texte_De(Locator_A);
+    const std::string &dpt = g.Departement_Saisi;
+    if (!dpt.empty() && dpt[0] >= '0' && dpt[0] <= '9' &&
+        (locator != g.Locator_Nomenclature_Origine || dpt != g.Departement_Nomenclature)) {
+        const std::string dpt_nomenclature =
+            g.Departement_Nomenclature.empty() ? "XX" : Departement_Affiche(g.Departement_Nomenclature);
+        const std::string loc_nomenclature =
+            g.Locator_Nomenclature_Origine.empty() ? "XXXXXX" : g.Locator_Nomenclature_Origine;
+        const std::string question = "Remplacer ou ajouter dans la nomenclature\r\n    " + g.Indicatif_Saisi +
+                                     " D\xe9partement " + dpt_nomenclature + " Locator " + loc_nomenclature +
+                                     "\r\n                   par\r\n    " + g.Indicatif_Saisi + " d\xe9partement " +
+                                     Departement_Affiche(dpt) + " Locator " + locator;
+        if (services().Message(Vers_QString(question), Boutons::Oui_Non) == Reponse::Oui) {
+            NB_Debug->setText(QStringLiteral("3"));
+            Ecriture_Nomenclature(g.Indicatif_Saisi, dpt, locator);
+        }
+    }
+
+    if (!g.Nouveau_Carre.empty())
+        NB_Debug->setText(QStringLiteral("5"));
+    NB_Debug->setText(QStringLiteral("6"));
+
+    // First board count, the new QSO not in the list yet.
+    g.Nombre_Contactes = Coloriage_Dpt_DDFM(g.Bande_Tableau);
+    Option1_1->Selectionner();
+    Frame3->setTitle(QStringLiteral(" ") + QString::number(g.Nombre_Contactes) + QStringLiteral(" Départements sur ") +
+                     Vers_QString(g.Bande_Tableau));
+    Option1_1->Selectionner();
+
+    const bool date_auto = Option_Active(Mnu_Auto_Oui);
+    if (date_auto) {
+        const std::string heure = Option_Active(Mnu_UTC_Oui) ? Heure_Courante_UTC() : Heure_Courante_Locale();
+        Fin_A->setText(Vers_QString(Left(heure, 5)));
+    }
+
+    g.Ligne_Log = Construire_Record_Saisie();
+    const std::string record = g.Ligne_Log;
+
+    Enregistrer->setText(QStringLiteral("QSO Suivant"));
+    Fond(Enregistrer, Couleurs::Face_Bouton());
+    Enregistrer->setEnabled(false);
+
+    ++g.Nombre_QSO;
+    Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(g.Nombre_QSO + 1));
+
+    // The list's click handler makes the new line the selected QSO, which the export reads.
+    g.Clic_Liste_Actif = true;
+    bool ecrit;
+    if (date_auto) {
+        NB_Debug->setText(QStringLiteral("7"));
+        ecrit = Ajout_Ligne_Log(record);
+        if (ecrit) {
+            g.Ligne_Log = Ligne_Liste(Liste_QSO->Nombre() + 1, record);
+            Liste_QSO->modele()->Ajouter(g.Ligne_Log);
+            Liste_QSO->Selectionner(Liste_QSO->Nombre() - 1);
+        }
+    } else {
+        NB_Debug->setText(QStringLiteral("8"));
+        ecrit = Insertion_QSO_Chronologique(*Liste_QSO->modele(), record);
+        if (ecrit)
+            Liste_QSO->Selectionner(g.Position_Insertion - 1);
+    }
+    if (!ecrit) {
+        // The log file and the list are as they were (the operator has been told): the QSO
+        // stays in the entry fields, ready to be recorded again.
+        --g.Nombre_QSO;
+        Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(g.Nombre_QSO + 1));
+        Enregistrer->setEnabled(true);
+        Fond(Enregistrer, Couleurs::Vert_Clair);
+        return;
+    }
+    if (date_auto && Option_Active(Mnu_Exp_Oui))
+        Exporter_QSO_Enregistre();
+
+    // Second board count, with the new QSO.
+    g.Nombre_Contactes = Coloriage_Dpt_DDFM(Depuis_QString(Bande_A->Texte()));
+    Sauvegarde_Periodique();
+    Option1_1->Selectionner();
+    Fond(Effacer, Couleurs::Face_Bouton());
+    Effacer->setEnabled(false);
+    Preparer_QSO_Suivant();
+}
+
+void DDFM::Exporter_QSO_Enregistre()
+{
+    const QString activite = Activ_A->Texte();
+    if (Dans(Diplomes_Exportes, activite)) {
+        if (Exporter_Diplomes().trouve == 0)
+            Message(Pas_De_Logiciel);
+    }
+    if (Dans(Activites_Multi, activite)) {
+        int installe = 0;
+        QString programme;
+        Exporter_Multi_Activites(activite, installe, programme);
+        if (installe == 0)
+            Message(Pas_De_Logiciel);
+    }
+}
+
+void DDFM::Sauvegarde_Periodique()
+{
+    auto &g = G();
+    if (g.Sauvegarde_Fin != 0)
+        return;
+    const float seuil = static_cast<float>(g.Numero_Sauvegarde) +
+                        static_cast<float>(Val(Depuis_QString(g.Delta_Sauvegarde)));
+    if (seuil > static_cast<float>(g.Nombre_QSO))
+        return;
+    // A failed backup leaves the counter where it was: the next QSO tries again.
+    if (!Sauvegarde_Auto())
+        return;
+    if (g.Sauvegarde_ADIF == 1) {
+        g.Message_Export_Adif = true;
+        Exporter_Log_Adif();
+    }
+    Reglages::Ecrire_Station_Entier(Reglages::Cle::Numero_Sauvegarde, g.Nombre_QSO);
+    g.Numero_Sauvegarde = g.Nombre_QSO;
+}
+
+void DDFM::Enregistrer_QSO_Edite()
+{
+    auto &g = G();
+    for (auto [boite, nom] : {std::pair{QSLE_A, "E"}, std::pair{QSLR_A, "R"}}) {
+        const QString t = boite->text();
+        if (!t.isEmpty() && t != QStringLiteral("X")) {
+            Message(QStringLiteral("Click de la sourie dans la fenetre 'Qsl %1'").arg(QLatin1String(nom)));
+            return;
+        }
+    }
+
+    // The values of the QSO as it was opened for editing.
+    const std::string ancien_record = Record_De_Ligne(Ligne_Editee);
+    const std::string indicatif_avant = Trim(Mid(ancien_record, 11, 12));
+    const std::string departement_avant = Trim(Mid(ancien_record, 37, 3));
+    const std::string locator_avant = Trim(Mid(ancien_record, 42, 6));
+
+    if (Texte_De(Locator_A) != locator_avant)
+        Afficher_Distance_Azimut();
+    NB_Debug->setText(QStringLiteral("9"));
+
+    // The line that holds the QSO opened by the double-click, wherever another window may have
+    // moved it since; it alone is replaced.
+    const int position = Position_QSO_Edite();
+    if (position < 0) {
+        Message(QStringLiteral("Le QSO en cours de modification n'est plus dans le log : cliquez sur \"Annuler la "
+                               "saisie en cours\""));
+        return;
+    }
+    const int numero = position + 1;
+    const std::string ligne_actuelle = Liste_QSO->Ligne(position);
+
+    const bool qsle = QSLE_A->text() == QStringLiteral("X");
+    const bool qslr = QSLR_A->text() == QStringLiteral("X");
+    Champs_QSO c;
+    const std::string saisie = Construire_Record_Saisie();
+    c.date = Mid(saisie, 1, Largeur::Date);
+    c.indicatif = Majuscules(Texte_De(Indicatif_A));
+    c.debut = Mid(saisie, 23, Largeur::Heure);
+    c.fin = Mid(saisie, 30, Largeur::Heure);
+    c.departement = Trim(Mid(saisie, 37, 5));
+    c.locator = Majuscules(Left(Texte_De(Locator_A), Largeur::Locator));
+    c.bande = Trim(Mid(saisie, 50, 10));
+    c.mode = Trim(Mid(saisie, 60, 9));
+    c.rst_envoye = Mid(saisie, 69, 10);
+    c.rst_recu = Mid(saisie, 79, 10);
+    c.qth = Mid(saisie, 89, 22);
+    c.prenom = Mid(saisie, 111, 24);
+    c.etat_qsl = qsle ? (qslr ? "4" : "2") : (qslr ? "3" : "1");
+    c.distance = Mid(saisie, 155, 6);
+    c.azimut = Mid(saisie, 161, 4);
+    c.activite = Trim(Mid(saisie, 165, 4));
+    c.remarques = Majuscules(Left(Trim(Texte_De(Remarques_A)), Largeur::Remarques));
+    std::string record = Construire_Enregistrement(c);
+    // The 18 columns of the QSL dates stay those of the QSO, also for a mark the edit removed.
+    record.replace(Col::Date_QSL_Envoyee.debut - 1, 18,
+                   Cadre(Mid(Record_De_Ligne(ligne_actuelle), Col::Date_QSL_Envoyee.debut, 18), 18));
+    g.Ligne_Log = Ligne_Liste(numero, record);
+
+    if (Taille_Fichier(Fichier_Station(QStringLiteral(".log"))) == Longueur_Enregistrement + 2) {
+        Message(QStringLiteral("Il doit y avoir au moins DEUX QSO d'enregistré pour pouvoir modifier le premier QSO"));
+        return;
+    }
+
+    g.Clic_Liste_Actif = true;
+    NB_Debug->setText(QStringLiteral("10"));
+    if (!Modification_QSO(*Liste_QSO->modele(), ligne_actuelle, g.Ligne_Log, numero)) {
+        // The list and the file are as they were (the operator has been told): the edit stays open.
+        g.Clic_Liste_Actif = false;
+        return;
+    }
+    NB_Debug->setText(QStringLiteral("12"));
+
+    Liste_QSO->Selectionner(numero - 1);
+    for (QWidget *w : std::initializer_list<QWidget *>{Indicatif_A, Bande_A})
+        w->setEnabled(true);
+    for (QWidget *w : std::initializer_list<QWidget *>{Depart_A, Locator_A, Mode_A, Activ_A, Date_A, Debut_A, Fin_A,
+                                                       RSTR_A, RSTE_A, Prenom_A, QTH_A, Remarques_A})
+        w->setEnabled(false);
+    for (Champ *q : {QSLR_A, QSLE_A}) {
+        q->clear();
+        q->setEnabled(false);
+    }
+    Fond(Enregistrer, Couleurs::Face_Bouton());
+    Enregistrer->setEnabled(false);
+    Enregistrer->setText(QStringLiteral("QSO Suivant"));
+    Recherche->setEnabled(true);
+    Fond(Recherche, Couleurs::Vert_Clair);
+    Annuler->setEnabled(true);
+    Fond(Effacer, Couleurs::Face_Bouton());
+    Effacer->setEnabled(false);
+    g.Mode_Edition = false;
+    Ligne_Editee.clear();
+    Numero_Edite = 0;
+
+    const std::string bande = Depuis_QString(Bande_A->Texte());
+    if (Texte_De(Locator_A) != locator_avant) {
+        g.Nombre_Contactes = Coloriage_Carres_DDFM(bande, Depuis_QString(Carre_DDFM->Texte()));
+        Option1_1->Effacer();
+    }
+    if (Texte_De(Depart_A) != departement_avant) {
+        g.Nombre_Contactes = Coloriage_Dpt_DDFM(bande);
+        Option1_1->Selectionner();
+    }
+    if (Texte_De(Indicatif_A) != indicatif_avant &&
+        services().Message(Vers_QString("L'indicatif " + indicatif_avant +
+                                        " a \xe9t\xe9 modifi\xe9 s'il avait donn\xe9 lieu a un nouveau prefixe\r\n"
+                                        "             voulez vous effectuer la mise a jour du fichier Prefixe ?"),
+                           Boutons::OK_Annuler, Icone::Question) == Reponse::OK)
+        Mise_A_Jour_Prefixe_Verrouillee();
+    Preparer_QSO_Suivant();
+}
+
+void DDFM::Preparer_QSO_Suivant()
+{
+    auto &g = G();
+    Liste_DFCF->hide();
+    NB_Debug->setText(QStringLiteral("13"));
+    Bande_A->setEnabled(true);
+    g.Index_Bande = Reglages::Lire_Station_Entier(Reglages::Cle::Bande_Utilisee, 0);
+    Bande_A->Selectionner(g.Index_Bande);
+    Mode_A->Selectionner(Reglages::Lire_Station_Entier(Reglages::Cle::Mode_Utilise, 0));
+    for (QLineEdit *e : {Indicatif_A, Depart_A, Locator_A})
+        e->clear();
+    Mode_A->setEnabled(false);
+    if (Option_Active(Mnu_Auto_Oui))
+        Date_A->clear();
+    Activ_A->Selectionner(Reglages::Lire_Station_Entier(Reglages::Cle::Activite, 0));
+    Activ_A->setEnabled(false);
+    Debut_A->clear();
+    Fin_A->clear();
+    for (Champ *r : {RSTR_A, RSTE_A}) {
+        r->setText(QStringLiteral("59"));
+        r->setEnabled(false);
+    }
+    for (QLineEdit *e : std::initializer_list<QLineEdit *>{Prenom_A, QTH_A, Distance_A, Azimut_A, Remarques_A})
+        e->clear();
+    Label5->setText(QStringLiteral("Indicatif"));
+    for (QWidget *w : std::initializer_list<QWidget *>{Bande_A, Depart_A, Date_A})
+        Fond(w, Couleurs::Jaune_Clair);
+    Indicatif_A->setEnabled(true);
+    Indicatif_A->setFocus();
+    Fond(Indicatif_A, Couleurs::Vert_Clair);
+    g.Clic_Liste_Actif = true;
+}

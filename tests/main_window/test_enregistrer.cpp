@@ -1,0 +1,356 @@
+// The record button on a new QSO: the record built from the entry fields, append or insertion,
+// the nomenclature question, the export rule, the periodic backup and the failures that must
+// lose nothing.
+#include "main_window/ddfm_log_test.h"
+
+#include "log/reglages.h"
+
+namespace {
+
+struct Saisie {
+    std::string date = "09/07/21", indicatif = "F5XYZ", debut = "14:25", fin = "23:59", departement = "75",
+                locator = "JN18DU", bande = "144 Mhz", mode = "SSB", rste = "59", rstr = "57", qth = "PARIS",
+                prenom = "Jean", distance = "12", azimut = "45", remarques = "tropo fb";
+    int activite = 0;
+};
+
+// The record of the default Saisie, recorded at 14:30 UTC.
+const std::string Record_Attendu = "09/07/21  "
+                                   "F5XYZ       "
+                                   "14:25  "
+                                   "14:30  "
+                                   "75   "
+                                   "JN18DU  "
+                                   "144 Mhz   "
+                                   "SSB      "
+                                   "59        "
+                                   "57        "
+                                   "PARIS                 "
+                                   "Jean                    "
+                                   "1 "
+                                   "                  "
+                                   "12    "
+                                   "45  "
+                                   "0   "
+                                   "TROPO FB                      "
+                                   "*";
+
+class Enregistrement : public Fenetre_Log
+{
+protected:
+    void Saisir(const Saisie &s)
+    {
+        auto t = [](const std::string &x) { return Vers_QString(x); };
+        w->Date_A->setText(t(s.date));
+        w->Indicatif_A->setText(t(s.indicatif));
+        w->Debut_A->setText(t(s.debut));
+        w->Fin_A->setText(t(s.fin));
+        w->Depart_A->setText(t(s.departement));
+        w->Locator_A->setText(t(s.locator));
+        w->Bande_A->Texte(t(s.bande));
+        w->Mode_A->Texte(t(s.mode));
+        w->RSTE_A->setText(t(s.rste));
+        w->RSTR_A->setText(t(s.rstr));
+        w->QTH_A->setText(t(s.qth));
+        w->Prenom_A->setText(t(s.prenom));
+        w->Distance_A->setText(t(s.distance));
+        w->Azimut_A->setText(t(s.azimut));
+        w->Activ_A->Selectionner(s.activite);
+        w->Remarques_A->setText(t(s.remarques));
+        G().Indicatif_Saisi = s.indicatif;
+        G().Departement_Saisi = s.departement;
+        G().Departement_Nomenclature = s.departement;
+        G().Locator_Nomenclature_Origine = s.locator;
+        G().Bande_Tableau = s.bande;
+    }
+};
+
+TEST_F(Enregistrement, DateAutomatiqueAjouteLeQSOEtLeSelectionne)
+{
+    Charger(Records(3));
+    Saisir({});
+    w->Enregistrer_Click();
+
+    EXPECT_EQ(Record_Attendu.size(), 199u);
+    const auto fichier = Lire_Fichier_Test(Fichier_Log());
+    ASSERT_EQ(fichier.size(), 4u);
+    EXPECT_EQ(fichier[3], Record_Attendu);
+    ASSERT_EQ(Lignes_Liste().size(), 4u);
+    EXPECT_EQ(Lignes_Liste()[3], "    4 " + Record_Attendu);
+    EXPECT_EQ(Records_Liste(), fichier);
+    EXPECT_EQ(w->Liste_QSO->Index(), 3);
+    EXPECT_EQ(G().Ligne_Selectionnee, "    4 " + Record_Attendu);
+    EXPECT_EQ(G().Numero_Selectionne, 4);
+    EXPECT_EQ(G().Nombre_QSO, 4);
+    EXPECT_EQ(w->Frame4->title(), QStringLiteral("QSO numéro 4"));
+    EXPECT_EQ(w->NB_Debug->text(), QStringLiteral("13"));
+    // Ready for the next QSO.
+    EXPECT_TRUE(w->Indicatif_A->text().isEmpty());
+    EXPECT_TRUE(w->Indicatif_A->isEnabled());
+    EXPECT_TRUE(w->Date_A->text().isEmpty());
+    EXPECT_TRUE(w->Fin_A->text().isEmpty());
+    EXPECT_EQ(w->RSTE_A->text(), QStringLiteral("59"));
+    EXPECT_FALSE(w->Enregistrer->isEnabled());
+    EXPECT_FALSE(w->Effacer->isEnabled());
+    EXPECT_TRUE(G().Clic_Liste_Actif);
+    EXPECT_TRUE(svc->messages.empty());
+}
+
+TEST_F(Enregistrement, HeureDeFinDeLHorlogeUTCOuLocale)
+{
+    for (bool utc : {true, false}) {
+        w->Cocher_Option(w->Mnu_UTC_Oui, w->Mnu_UTC_Non, utc);
+        Saisir({});
+        w->Enregistrer_Click();
+        const auto fichier = Lire_Fichier_Test(Fichier_Log());
+        ASSERT_FALSE(fichier.empty());
+        EXPECT_EQ(Mid(fichier.back(), 30, 7), utc ? "14:30  " : "16:30  ") << utc;
+    }
+}
+
+TEST_F(Enregistrement, DateManuelleInsereDansLOrdreSansExporter)
+{
+    Charger({Record_Test("01/01/21", "F1AAA"), Record_Test("01/03/21", "F1BBB"), Record_Test("01/05/21", "F1CCC")});
+    w->Cocher_Option(w->Mnu_Auto_Oui, w->Mnu_Auto_Non, false);
+    w->Cocher_Option(w->Mnu_Exp_Oui, w->Mnu_Exp_Non, true);
+    Saisie s;
+    s.date = "01/02/21";
+    s.fin = "14:40";
+    s.activite = 1; // DFF: both exports were it automatic
+    Saisir(s);
+    w->Enregistrer_Click();
+
+    const auto fichier = Lire_Fichier_Test(Fichier_Log());
+    ASSERT_EQ(fichier.size(), 4u);
+    EXPECT_EQ(Mid(fichier[0], 11, 5), "F1AAA");
+    EXPECT_EQ(Mid(fichier[1], 1, 38), "01/02/21  F5XYZ       14:25  14:40  75 ");
+    EXPECT_EQ(Mid(fichier[2], 11, 5), "F1BBB");
+    EXPECT_EQ(Records_Liste(), fichier);
+    EXPECT_EQ(Left(Lignes_Liste()[3], 6), "    4 ");
+    EXPECT_EQ(w->Liste_QSO->Index(), 1);
+    EXPECT_EQ(G().Numero_Selectionne, 2);
+    EXPECT_EQ(G().Nombre_QSO, 4);
+    EXPECT_EQ(w->Date_A->text(), QStringLiteral("01/02/21"));
+    EXPECT_TRUE(svc->messages.empty()); // nothing exported, no award-program message
+}
+
+TEST_F(Enregistrement, UnChampRetapeApresConfirmationEstCoupeASaLargeur)
+{
+    Saisie s;
+    s.indicatif = "F5XYZ/PORTABLE";
+    s.date = "09/07/2021";
+    s.qth = "UNE VILLE AU NOM TRES LONG";
+    s.prenom = "Jean-Christophe-Marie";
+    s.remarques = "remarque de trente cinq caracteres!";
+    Saisir(s);
+    w->Enregistrer_Click();
+    const auto fichier = Lire_Fichier_Test(Fichier_Log());
+    ASSERT_EQ(fichier.size(), 1u);
+    const std::string &r = fichier[0];
+    EXPECT_EQ(r.size(), 199u);
+    EXPECT_EQ(Mid(r, 1, 10), "09/07/20  ");
+    EXPECT_EQ(Mid(r, 11, 12), "F5XYZ/PORTAB");
+    EXPECT_EQ(Mid(r, 89, 22), "UNE VILLE AU NOM TRE  ");
+    EXPECT_EQ(Mid(r, 111, 24), Cadre("Jean-Christophe", 24));
+    EXPECT_EQ(Mid(r, 169, 31), "REMARQUE DE TRENTE CINQ CARACT*");
+}
+
+TEST_F(Enregistrement, ControlesRefusesNeChangentRien)
+{
+    Charger(Records(2));
+    const struct {
+        Saisie s;
+        const char *message;
+    } cas[] = {
+        {[] { Saisie s; s.date = "9/07/21"; return s; }(), "Attention le format date doit etre jj/mm/aa"},
+        {[] { Saisie s; s.debut = "9:30"; return s; }(), "Attention le format date doit etre hh:mm"},
+        {[] { Saisie s; s.bande = "145 Mhz"; return s; }(), "Attention vous ne pouver selectionner que les bandes proposées"},
+    };
+    for (const auto &c : cas) {
+        svc->messages.clear();
+        Saisir(c.s);
+        w->Enregistrer->setEnabled(true);
+        w->Enregistrer_Click();
+        ASSERT_EQ(svc->messages.size(), 1u) << c.message;
+        EXPECT_EQ(svc->messages[0].texte, QString::fromUtf8(c.message));
+        EXPECT_EQ(w->NB_Debug->text(), QStringLiteral("1"));
+        EXPECT_EQ(Lire_Fichier_Test(Fichier_Log()).size(), 2u);
+        EXPECT_EQ(Lignes_Liste().size(), 2u);
+        EXPECT_EQ(G().Nombre_QSO, 2);
+        EXPECT_EQ(w->Indicatif_A->text(), QStringLiteral("F5XYZ"));
+        EXPECT_TRUE(w->Enregistrer->isEnabled());
+    }
+}
+
+TEST_F(Enregistrement, QuestionDeLaNomenclature)
+{
+    const std::string question_xx = "Remplacer ou ajouter dans la nomenclature\r\n"
+                                    "    F5XYZ Département XX Locator XXXXXX\r\n"
+                                    "                   par\r\n"
+                                    "    F5XYZ département 75 Locator JN18DU";
+    const std::string question_corse = "Remplacer ou ajouter dans la nomenclature\r\n"
+                                       "    F5XYZ Département 2a Locator JN41MW\r\n"
+                                       "                   par\r\n"
+                                       "    F5XYZ département 2a Locator JN41MX";
+    const struct {
+        const char *nom;
+        std::string saisi, dpt_nomenclature, loc_nomenclature, locator;
+        Reponse reponse;
+        std::string question;        // empty: no question
+        std::string ligne_ecrite;    // empty: the nomenclature is unchanged
+    } cas[] = {
+        {"connu, inchange", "75", "75", "JN18DU", "JN18DU", Reponse::Oui, "", ""},
+        {"inconnu, oui", "75", "", "", "JN18DU", Reponse::Oui, question_xx, "F5XYZ      75 JN18DU"},
+        {"inconnu, non", "75", "", "", "JN18DU", Reponse::Non, question_xx, ""},
+        {"corse inchangee", "96", "96", "JN41MW", "JN41MW", Reponse::Oui, "", ""},
+        {"corse autre locator", "96", "96", "JN41MW", "JN41MX", Reponse::Oui, question_corse, "F5XYZ      96 JN41MX"},
+        {"etat US", "ny", "", "", "JN18DU", Reponse::Oui, "", ""},
+        {"sans departement", "", "", "", "JN18DU", Reponse::Oui, "", ""},
+    };
+    for (const auto &c : cas) {
+        Ecrire_Fichier_Test(Chemin(QStringLiteral("Nomenclature.txt")), {});
+        svc->messages.clear();
+        svc->reponses = {c.reponse};
+        Saisie s;
+        s.locator = c.locator;
+        Saisir(s);
+        G().Departement_Saisi = c.saisi;
+        G().Departement_Nomenclature = c.dpt_nomenclature;
+        G().Locator_Nomenclature_Origine = c.loc_nomenclature;
+        w->Enregistrer_Click();
+        const auto textes = Textes_Messages();
+        if (c.question.empty()) {
+            EXPECT_TRUE(textes.empty()) << c.nom;
+        } else {
+            ASSERT_EQ(textes.size(), 1u) << c.nom;
+            EXPECT_EQ(svc->messages[0].texte, QString::fromStdString(c.question)) << c.nom;
+            EXPECT_EQ(svc->messages[0].boutons, Boutons::Oui_Non) << c.nom;
+        }
+        const auto nomenclature = Lire_Fichier_Test(Chemin(QStringLiteral("Nomenclature.txt")));
+        if (c.ligne_ecrite.empty())
+            EXPECT_TRUE(nomenclature.empty()) << c.nom;
+        else
+            EXPECT_EQ(nomenclature, std::vector<std::string>{c.ligne_ecrite}) << c.nom;
+    }
+}
+
+TEST_F(Enregistrement, ExportSelonLeDiplome)
+{
+    // No award program is installed: each export that runs says so.
+    w->Cocher_Option(w->Mnu_Exp_Oui, w->Mnu_Exp_Non, true);
+    const QString pas_de_logiciel = QStringLiteral("Pas de logiciel de gestion de ce diplôme installé sur cet ordinateur ");
+    const struct {
+        int activite;
+        int messages;
+    } cas[] = {{1 /* DFF */, 2}, {2 /* PC */, 1}, {3 /* DMI */, 1}, {0 /* QSO */, 0}};
+    for (const auto &c : cas) {
+        svc->messages.clear();
+        Saisie s;
+        s.activite = c.activite;
+        Saisir(s);
+        w->Enregistrer_Click();
+        int n = 0;
+        for (const auto &m : svc->messages)
+            n += m.texte == pas_de_logiciel;
+        EXPECT_EQ(n, c.messages) << c.activite;
+    }
+    EXPECT_EQ(Lire_Fichier_Test(Fichier_Log()).size(), 4u);
+}
+
+TEST_F(Enregistrement, SansDiplomeLeRecordPorteMoinsUn)
+{
+    Saisie s;
+    s.activite = -1;
+    Saisir(s);
+    w->Enregistrer_Click();
+    EXPECT_EQ(Textes_Messages(), std::vector<std::string>{"Debug : Activation_A = -1"});
+    const auto fichier = Lire_Fichier_Test(Fichier_Log());
+    ASSERT_EQ(fichier.size(), 1u);
+    EXPECT_EQ(Mid(fichier[0], 165, 4), "-1  ");
+}
+
+TEST_F(Enregistrement, SauvegardePeriodique)
+{
+    const QString prefixe = Chemin(QStringLiteral("sauve/F6ABC"));
+    QDir().mkpath(Chemin(QStringLiteral("sauve")));
+    Reglages::Ecrire_Station(Reglages::Cle::Chemin_Sauvegarde, prefixe);
+    const struct {
+        const char *nom;
+        int fin;
+        QString delta;
+        std::vector<int> sauvegardes; // the QSO counts (10 to 13) that back up
+    } cas[] = {
+        {"delta 10", 0, QStringLiteral("10"), {11}},
+        {"delta non numerique", 0, QStringLiteral("dix"), {10, 11, 12, 13}},
+        {"sauvegarde a la fin", 1, QStringLiteral("10"), {}},
+    };
+    for (const auto &c : cas) {
+        Charger(Records(9));
+        QFile::remove(prefixe + QStringLiteral(".bak"));
+        G().Sauvegarde_Fin = c.fin;
+        G().Delta_Sauvegarde = c.delta;
+        G().Numero_Sauvegarde = 1;
+        Reglages::Ecrire_Station(Reglages::Cle::Numero_Sauvegarde, QStringLiteral("1"));
+        std::vector<int> vues;
+        for (int n = 10; n <= 13; ++n) {
+            Saisir({});
+            w->Enregistrer_Click();
+            ASSERT_EQ(G().Nombre_QSO, n) << c.nom;
+            if (Reglages::Lire_Station_Entier(Reglages::Cle::Numero_Sauvegarde, 0) == n) {
+                vues.push_back(n);
+                EXPECT_EQ(G().Numero_Sauvegarde, n) << c.nom;
+                EXPECT_EQ(Lire_Fichier_Test(prefixe + QStringLiteral(".bak")), Lire_Fichier_Test(Fichier_Log()))
+                    << c.nom;
+            }
+        }
+        EXPECT_EQ(vues, c.sauvegardes) << c.nom;
+        if (c.sauvegardes.empty())
+            EXPECT_FALSE(QFile::exists(prefixe + QStringLiteral(".bak"))) << c.nom;
+    }
+}
+
+// The log file cannot be written (a folder stands in its place), or the prefix file is missing:
+// the QSO stays in the entry fields, the list and the count are unchanged, the operator is told.
+TEST_F(Enregistrement, UnEchecNePerdRien)
+{
+    for (const char *cas : {"ajout", "insertion", "prefixe"}) {
+        Charger(Records(2));
+        svc->messages.clear();
+        w->Cocher_Option(w->Mnu_Auto_Oui, w->Mnu_Auto_Non, std::string(cas) != "insertion");
+        if (std::string(cas) == "prefixe") {
+            QFile::remove(Chemin(QStringLiteral("F6ABC_Prefixe.txt")));
+            G().Prefixe_Nouveau = "O";
+        } else {
+            QFile::remove(Fichier_Log());
+            QDir().mkpath(Fichier_Log());
+        }
+        Saisir({});
+        w->Enregistrer->setEnabled(true);
+        w->Enregistrer_Click();
+        EXPECT_FALSE(svc->messages.empty()) << cas;
+        EXPECT_EQ(Lignes_Liste().size(), 2u) << cas;
+        EXPECT_EQ(G().Nombre_QSO, 2) << cas;
+        EXPECT_EQ(w->Indicatif_A->text(), QStringLiteral("F5XYZ")) << cas;
+        EXPECT_EQ(w->Remarques_A->text(), QStringLiteral("tropo fb")) << cas;
+        EXPECT_TRUE(w->Enregistrer->isEnabled()) << cas;
+        EXPECT_FALSE(G().Mode_Edition) << cas;
+        QDir(Fichier_Log()).removeRecursively();
+        QFile::copy(Chemin(QStringLiteral("FXXXX_Prefixe.txt")), Chemin(QStringLiteral("F6ABC_Prefixe.txt")));
+        G().Prefixe_Nouveau.clear();
+    }
+}
+
+TEST_F(Enregistrement, LeLogPleinRefuseUnQSODePlus)
+{
+    std::vector<std::string> lignes(Nombre_QSO_Maximum, Ligne_Liste(1, Record_Test("01/01/21", "F1AAA")));
+    w->Liste_QSO->modele()->Remplacer(lignes);
+    G().Nombre_QSO = Nombre_QSO_Maximum;
+    Saisir({});
+    w->Enregistrer_Click();
+    EXPECT_EQ(svc->messages.size(), 1u);
+    EXPECT_EQ(w->Liste_QSO->Nombre(), Nombre_QSO_Maximum);
+    EXPECT_TRUE(Lire_Fichier_Test(Fichier_Log()).empty());
+    EXPECT_EQ(w->Indicatif_A->text(), QStringLiteral("F5XYZ"));
+}
+
+} // namespace

@@ -1,0 +1,418 @@
+// The log list: click and double-click by state, deletion, sort, and the record of an edited QSO.
+#include "main_window/ddfm_log_test.h"
+
+#include "log/geometrie.h"
+#include "platform/notice.h"
+
+namespace {
+
+class Liste_Log : public Fenetre_Log
+{
+protected:
+    // The QSO of line `numero` opened for editing as the operator does it: click, then double-click.
+    void Ouvrir(int numero)
+    {
+        w->Liste_QSO->Selectionner(numero - 1);
+        w->Liste_QSO_DblClick();
+        ASSERT_TRUE(G().Mode_Edition);
+    }
+    std::vector<QWidget *> Champs() const
+    {
+        return {w->Indicatif_A, w->Depart_A, w->Locator_A, w->Bande_A, w->Mode_A, w->Activ_A, w->Date_A,
+                w->Debut_A,     w->Fin_A,    w->RSTE_A,    w->RSTR_A,  w->Prenom_A, w->QTH_A, w->Remarques_A,
+                w->QSLE_A,      w->QSLR_A};
+    }
+};
+
+// A record with locator, QSL state and dates, first name, QTH and remarks.
+std::string Record_Complet(const std::string &date, const std::string &indicatif, const std::string &locator,
+                           char etat, const std::string &remarques = "")
+{
+    std::string r = Record_Test(date, indicatif, "12:00", "144 Mhz", "75", locator, etat);
+    r.replace(110, 15, Cadre("Marc", 15));
+    r.replace(88, 20, Cadre("PARIS", 20));
+    r.replace(136, 8, "01/02/21");
+    r.replace(145, 8, "03/04/21");
+    r.replace(168, 30, Cadre(remarques, 30));
+    // Distance and azimuth as the entry shows them from JN18EU.
+    std::string distance = "?", azimut = "?";
+    if (locator == "JN18EU")
+        distance = "0";
+    else if (!locator.empty()) {
+        distance = std::to_string(Distance_Km("JN18EU", locator));
+        azimut = std::to_string(Azimut_Degres("JN18EU", locator));
+    }
+    r.replace(154, 10, Cadre(distance, 6) + Cadre(azimut, 4));
+    return r;
+}
+
+TEST_F(Liste_Log, ClicEtDoubleClicSelonLEtat)
+{
+    const struct {
+        const char *etat;
+        bool clic_actif, edition;
+        bool montre, ouvre;
+    } cas[] = {
+        {"demarrage", false, false, false, false},
+        {"consultation", true, false, true, true},
+        {"edition", false, true, false, false},
+    };
+    for (const auto &c : cas) {
+        Charger(Records(20));
+        G().Clic_Liste_Actif = c.clic_actif;
+        G().Mode_Edition = c.edition;
+        G().Ligne_Selectionnee.clear();
+        G().Numero_Selectionne = 0;
+        for (QWidget *ch : Champs())
+            ch->setEnabled(true);
+        w->Indicatif_A->setText(QStringLiteral("EN COURS"));
+        w->Effacer->setEnabled(false);
+        w->Frame4->setTitle(QStringLiteral("QSO numéro 21"));
+        w->Enregistrer->setText(QStringLiteral("QSO Suivant"));
+
+        w->Liste_QSO->Selectionner(11);
+        EXPECT_EQ(w->Liste_QSO->Index(), 11) << c.etat;
+        if (c.montre) {
+            EXPECT_EQ(G().Numero_Selectionne, 12) << c.etat;
+            EXPECT_EQ(G().Ligne_Selectionnee, Lignes_Liste()[11]) << c.etat;
+            EXPECT_EQ(w->Frame4->title(), QStringLiteral("QSO numéro 12")) << c.etat;
+            EXPECT_EQ(w->Indicatif_A->text(), QStringLiteral("F1A12")) << c.etat;
+            EXPECT_EQ(w->Date_A->text(), QStringLiteral("12/01/21")) << c.etat;
+            EXPECT_EQ(w->Bande_A->Texte(), QStringLiteral("144 Mhz")) << c.etat;
+            EXPECT_EQ(w->Activ_A->Texte(), QStringLiteral("QSO")) << c.etat;
+            EXPECT_EQ(G().Indicatif_Origine, "F1A12") << c.etat;
+            EXPECT_EQ(G().Departement_Origine, "75") << c.etat;
+            for (QWidget *ch : Champs())
+                EXPECT_FALSE(ch->isEnabled()) << c.etat;
+            EXPECT_TRUE(w->Effacer->isEnabled()) << c.etat;
+        } else {
+            EXPECT_EQ(G().Numero_Selectionne, 0) << c.etat;
+            EXPECT_TRUE(G().Ligne_Selectionnee.empty()) << c.etat;
+            EXPECT_EQ(w->Indicatif_A->text(), QStringLiteral("EN COURS")) << c.etat;
+            EXPECT_FALSE(w->Effacer->isEnabled()) << c.etat;
+        }
+
+        w->Liste_QSO_DblClick();
+        if (c.ouvre) {
+            EXPECT_TRUE(G().Mode_Edition) << c.etat;
+            EXPECT_FALSE(G().Clic_Liste_Actif) << c.etat;
+            for (QWidget *ch : Champs())
+                EXPECT_TRUE(ch->isEnabled()) << c.etat;
+            EXPECT_EQ(w->Enregistrer->text(), QStringLiteral("Valider")) << c.etat;
+            EXPECT_TRUE(w->Enregistrer->isEnabled()) << c.etat;
+            EXPECT_FALSE(w->Recherche->isEnabled()) << c.etat;
+            EXPECT_FALSE(w->Effacer->isEnabled()) << c.etat;
+            EXPECT_EQ(w->Bande_DDFM->Texte(), QStringLiteral("144 Mhz")) << c.etat;
+            EXPECT_EQ(G().Bande_Tableau, "144 Mhz") << c.etat;
+            EXPECT_TRUE(w->Option1_1->isChecked()) << c.etat;
+            EXPECT_EQ(G().Activite_Origine, "QSO") << c.etat;
+            // Once open, another click shows nothing.
+            w->Liste_QSO->Selectionner(2);
+            EXPECT_EQ(G().Numero_Selectionne, 12) << c.etat;
+            EXPECT_EQ(w->Indicatif_A->text(), QStringLiteral("F1A12")) << c.etat;
+        } else {
+            EXPECT_EQ(G().Mode_Edition, c.edition) << c.etat;
+            EXPECT_NE(w->Enregistrer->text(), QStringLiteral("Valider")) << c.etat;
+        }
+        EXPECT_TRUE(svc->messages.empty()) << c.etat;
+    }
+}
+
+TEST_F(Liste_Log, LeClicRecalculeDistanceEtAzimutEtMontreLesQSL)
+{
+    const struct {
+        std::string locator;
+        char etat;
+        QString distance, azimut, qsle, qslr;
+    } cas[] = {
+        {"JN18EU", '4', "0", "?", "X", "X"},
+        {"", '1', "?", "?", "", ""},
+        {"JN18DU", '2', QString::number(Distance_Km("JN18EU", "JN18DU")),
+         QString::number(Azimut_Degres("JN18EU", "JN18DU")), "X", ""},
+        {"JN18DU", '3', "", "", "", "X"},
+    };
+    std::vector<std::string> records;
+    for (const auto &c : cas)
+        records.push_back(Record_Complet("01/01/21", "F1AAA", c.locator, c.etat));
+    Charger(records);
+    for (std::size_t i = 0; i < std::size(cas); ++i) {
+        const auto &c = cas[i];
+        w->Liste_QSO->Selectionner(static_cast<int>(i));
+        if (!c.distance.isEmpty()) {
+            EXPECT_EQ(w->Distance_A->text(), c.distance) << i;
+            EXPECT_EQ(w->Azimut_A->text(), c.azimut) << i;
+        }
+        EXPECT_EQ(w->QSLE_A->text(), c.qsle) << i;
+        EXPECT_EQ(w->QSLR_A->text(), c.qslr) << i;
+    }
+    // A state that is not 1-4 leaves both boxes as they were.
+    std::string r = records[0];
+    r[134] = '7';
+    Charger({r});
+    w->QSLE_A->setText(QStringLiteral("X"));
+    w->QSLR_A->clear();
+    w->Liste_QSO->Selectionner(0);
+    EXPECT_EQ(w->QSLE_A->text(), QStringLiteral("X"));
+    EXPECT_TRUE(w->QSLR_A->text().isEmpty());
+}
+
+TEST_F(Liste_Log, DoubleClicSansLigneSelectionnee)
+{
+    Charger(Records(3));
+    w->Liste_QSO->Surligner(-1);
+    w->Liste_QSO_DblClick();
+    EXPECT_EQ(Textes_Messages(), std::vector<std::string>{"Selectionnez d'abord un QSO"});
+    EXPECT_FALSE(G().Mode_Edition);
+    EXPECT_TRUE(G().Clic_Liste_Actif);
+}
+
+TEST_F(Liste_Log, EffacerLeCinquiemeDeDix)
+{
+    const auto records = Records(10);
+    Charger(records);
+    w->Liste_QSO->Selectionner(4);
+    svc->reponses = {Reponse::Oui, Reponse::Non};
+    w->Effacer_Click();
+
+    ASSERT_EQ(svc->messages.size(), 2u);
+    EXPECT_EQ(svc->messages[0].texte, QStringLiteral("Effacer le QSO avec la station F1A5 ?"));
+    EXPECT_EQ(svc->messages[0].boutons, Boutons::Oui_Non);
+    EXPECT_EQ(svc->messages[1].texte,
+              QStringLiteral("L'indicatif F1A5 a été éffacé s'il avait donné lieu a un nouveau prefixe\r\n"
+                             "             voulez vous effectuer la mise a jour du fichier Prefixe ?"));
+    EXPECT_EQ(svc->messages[1].icone, Icone::Question);
+    std::vector<std::string> attendu = records;
+    attendu.erase(attendu.begin() + 4);
+    EXPECT_EQ(Lire_Fichier_Test(Fichier_Log()), attendu);
+    ASSERT_EQ(Lignes_Liste().size(), 9u);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(Lignes_Liste()[static_cast<std::size_t>(i)], Ligne_Liste(i + 1, attendu[static_cast<std::size_t>(i)]));
+    EXPECT_EQ(G().Nombre_QSO, 9);
+    EXPECT_EQ(w->Liste_QSO->Index(), 8);
+    EXPECT_EQ(G().Numero_Selectionne, 9);
+    EXPECT_EQ(w->Frame4->title(), QStringLiteral("QSO numéro 10"));
+    EXPECT_FALSE(w->Effacer->isEnabled());
+    EXPECT_FALSE(w->Enregistrer->isEnabled());
+    EXPECT_TRUE(w->Recherche->isEnabled());
+}
+
+TEST_F(Liste_Log, EffacerRefuseOuAttendu)
+{
+    const auto records = Records(4);
+    // No line selected; the operator declines; a prefix rebuild is running.
+    for (const char *cas : {"sans ligne", "non", "mise a jour"}) {
+        Charger(records);
+        svc->messages.clear();
+        const std::string c = cas;
+        if (c == "sans ligne")
+            w->Liste_QSO->Surligner(-1);
+        else
+            w->Liste_QSO->Selectionner(1);
+        svc->reponses = {Reponse::Non};
+        G().MAJ_Prefixe_En_Cours = c == "mise a jour";
+        w->Effacer_Click();
+        EXPECT_EQ(svc->messages.size(), 1u) << cas;
+        EXPECT_EQ(Lire_Fichier_Test(Fichier_Log()), records) << cas;
+        EXPECT_EQ(Records_Liste(), records) << cas;
+        EXPECT_EQ(G().Nombre_QSO, 4) << cas;
+    }
+    // Nor can a QSO be opened for editing during the rebuild.
+    w->Liste_QSO->Selectionner(1);
+    w->Liste_QSO_DblClick();
+    EXPECT_FALSE(G().Mode_Edition);
+}
+
+TEST_F(Liste_Log, TrierLeLog)
+{
+    Charger({Record_Test("01/03/21", "F1CCC"), Record_Test("01/01/49", "F1BBB"), Record_Test("31/12/99", "F1AAA")});
+    w->Date_Click();
+    const auto fichier = Lire_Fichier_Test(Fichier_Log());
+    ASSERT_EQ(fichier.size(), 3u);
+    EXPECT_EQ(Mid(fichier[0], 11, 5), "F1AAA");
+    EXPECT_EQ(Mid(fichier[1], 11, 5), "F1CCC");
+    EXPECT_EQ(Mid(fichier[2], 11, 5), "F1BBB");
+    EXPECT_EQ(Records_Liste(), fichier);
+    EXPECT_EQ(w->Liste_QSO->Index(), 2);
+    EXPECT_EQ(G().Numero_Selectionne, 3);
+    ASSERT_FALSE(Notice::Journal().empty());
+    EXPECT_EQ(Notice::Journal().front().first, QStringLiteral("Chargement du log"));
+}
+
+// ---- recording an edited QSO -------------------------------------------------------------
+
+TEST_F(Liste_Log, EditionDuSeptiemeDeVingt)
+{
+    auto records = Records(20);
+    records[6] = Record_Complet("07/01/21", "F1A7", "", '1', "ANCIENNE");
+    Charger(records);
+    Ouvrir(7);
+    w->Indicatif_A->setText(QStringLiteral("f1abc"));
+    w->Remarques_A->setText(QStringLiteral("  signal tres fort sur la bande ce soir  "));
+    w->QSLE_A->setText(QStringLiteral("X"));
+    w->QSLR_A->setText(QStringLiteral("X"));
+    svc->reponses = {Reponse::Annuler};
+    w->Enregistrer_Click();
+
+    const std::string record = "07/01/21  "
+                               "F1ABC       "
+                               "12:00  "
+                               "12:00  "
+                               "75   "
+                               "        "
+                               "144 Mhz   "
+                               "SSB      "
+                               "59        "
+                               "59        "
+                               "PARIS                 "
+                               "Marc                    "
+                               "4 "
+                               "01/02/21 03/04/21 "
+                               "?     "
+                               "?   "
+                               "0   "
+                               "SIGNAL TRES FORT SUR LA BANDE "
+                               "*";
+    ASSERT_EQ(record.size(), 199u);
+    records[6] = record;
+    EXPECT_EQ(Lire_Fichier_Test(Fichier_Log()), records);
+    ASSERT_EQ(Lignes_Liste().size(), 20u);
+    EXPECT_EQ(Lignes_Liste()[6], "    7 " + record);
+    EXPECT_EQ(Records_Liste(), records);
+    EXPECT_EQ(w->Liste_QSO->Index(), 6);
+    EXPECT_EQ(G().Numero_Selectionne, 7);
+    EXPECT_EQ(G().Ligne_Selectionnee, "    7 " + record);
+    EXPECT_FALSE(G().Mode_Edition);
+    EXPECT_TRUE(G().Clic_Liste_Actif);
+    EXPECT_EQ(w->Enregistrer->text(), QStringLiteral("QSO Suivant"));
+    EXPECT_EQ(w->NB_Debug->text(), QStringLiteral("13"));
+    EXPECT_EQ(G().Nombre_QSO, 20);
+    // The call changed: the prefix question names the call before the edit.
+    ASSERT_EQ(svc->messages.size(), 1u);
+    EXPECT_EQ(svc->messages[0].texte,
+              QStringLiteral("L'indicatif F1A7 a été modifié s'il avait donné lieu a un nouveau prefixe\r\n"
+                             "             voulez vous effectuer la mise a jour du fichier Prefixe ?"));
+    EXPECT_EQ(svc->messages[0].boutons, Boutons::OK_Annuler);
+}
+
+TEST_F(Liste_Log, CasesQSLDonnentLEtatEtGardentLesDates)
+{
+    const struct {
+        const char *qsle, *qslr;
+        char etat;
+    } cas[] = {{"", "", '1'}, {"X", "", '2'}, {"", "X", '3'}, {"X", "X", '4'}};
+    for (const auto &c : cas) {
+        auto records = Records(3);
+        records[1] = Record_Complet("02/01/21", "F1A2", "JN18DU", '4');
+        Charger(records);
+        Ouvrir(2);
+        w->QSLE_A->setText(QString::fromLatin1(c.qsle));
+        w->QSLR_A->setText(QString::fromLatin1(c.qslr));
+        w->Enregistrer_Click();
+        const auto fichier = Lire_Fichier_Test(Fichier_Log());
+        ASSERT_EQ(fichier.size(), 3u);
+        // Only the state changed: the rest of the record, QSL dates included, is as it was.
+        std::string attendu = records[1];
+        attendu[134] = c.etat;
+        EXPECT_EQ(fichier[1], attendu) << c.etat;
+    }
+}
+
+TEST_F(Liste_Log, CaseQSLInvalideGardeLEditionOuverte)
+{
+    Charger(Records(3));
+    Ouvrir(2);
+    w->QSLR_A->setText(QStringLiteral("Y"));
+    w->Enregistrer_Click();
+    EXPECT_EQ(Textes_Messages(), std::vector<std::string>{"Click de la sourie dans la fenetre 'Qsl R'"});
+    EXPECT_TRUE(G().Mode_Edition);
+    EXPECT_FALSE(G().Clic_Liste_Actif);
+    EXPECT_EQ(w->Enregistrer->text(), QStringLiteral("Valider"));
+    EXPECT_EQ(Records_Liste(), Records(3));
+}
+
+TEST_F(Liste_Log, UnSeulQSORefuseDeuxAcceptes)
+{
+    for (int n : {1, 2}) {
+        Charger(Records(n));
+        svc->messages.clear();
+        Ouvrir(1);
+        w->Remarques_A->setText(QStringLiteral("corrige"));
+        w->Enregistrer_Click();
+        const auto fichier = Lire_Fichier_Test(Fichier_Log());
+        ASSERT_EQ(fichier.size(), static_cast<std::size_t>(n));
+        if (n == 1) {
+            EXPECT_EQ(Textes_Messages(), std::vector<std::string>{
+                                             "Il doit y avoir au moins DEUX QSO d'enregistré pour pouvoir modifier le premier QSO"});
+            EXPECT_TRUE(G().Mode_Edition);
+            EXPECT_EQ(fichier, Records(1));
+            w->Liste_QSO->Selectionner(0); // clicks stay inactive
+            EXPECT_EQ(w->Remarques_A->text(), QStringLiteral("corrige"));
+            G().Mode_Edition = false;
+            G().Clic_Liste_Actif = true;
+        } else {
+            EXPECT_TRUE(svc->messages.empty());
+            EXPECT_FALSE(G().Mode_Edition);
+            EXPECT_EQ(Mid(fichier[0], 169, 7), "CORRIGE");
+        }
+    }
+}
+
+TEST_F(Liste_Log, LocatorChangeRecalculeDistanceEtAzimut)
+{
+    const struct {
+        QString locator;
+        std::string distance_azimut;
+    } cas[] = {{"JN18EU", "0     ?   "}, {"", "?     ?   "}};
+    for (const auto &c : cas) {
+        auto records = Records(3);
+        records[1] = Record_Complet("02/01/21", "F1A2", "JN18DU", '1');
+        Charger(records);
+        Ouvrir(2);
+        w->Locator_A->setText(c.locator);
+        w->Enregistrer_Click();
+        const auto fichier = Lire_Fichier_Test(Fichier_Log());
+        ASSERT_EQ(fichier.size(), 3u);
+        EXPECT_EQ(Mid(fichier[1], 155, 10), c.distance_azimut) << c.locator.toStdString();
+        EXPECT_EQ(Mid(fichier[1], 42, 8), Cadre(c.locator.toStdString(), 8));
+    }
+}
+
+// Another window moves Ligne_Selectionnee, or marks the QSO's QSL, while the edit is open: the
+// edit still replaces the QSO opened by the double-click, and only it.
+TEST_F(Liste_Log, LEditionViseLeQSOOuvert)
+{
+    for (const char *cas : {"selection deplacee", "qsl marquee ailleurs"}) {
+        auto records = Records(10);
+        Charger(records);
+        Ouvrir(7);
+        if (std::string(cas) == "selection deplacee") {
+            G().Ligne_Selectionnee = Lignes_Liste()[2];
+            G().Numero_Selectionne = 3;
+        } else {
+            records[6][134] = '2';
+            records[6].replace(136, 8, "05/05/21");
+            w->Liste_QSO->modele()->Changer(6, Ligne_Liste(7, records[6]));
+            Ecrire_Fichier_Test(Fichier_Log(), records);
+            G().Ligne_Selectionnee = Lignes_Liste()[6];
+        }
+        w->Prenom_A->setText(QStringLiteral("Paul"));
+        w->QSLE_A->setText(QStringLiteral("X"));
+        w->Enregistrer_Click();
+
+        const auto fichier = Lire_Fichier_Test(Fichier_Log());
+        ASSERT_EQ(fichier.size(), 10u) << cas;
+        EXPECT_EQ(Records_Liste(), fichier) << cas;
+        for (int i = 0; i < 10; ++i) {
+            if (i == 6)
+                continue;
+            EXPECT_EQ(fichier[static_cast<std::size_t>(i)], records[static_cast<std::size_t>(i)]) << cas << i;
+        }
+        EXPECT_EQ(Mid(fichier[6], 111, 4), "Paul") << cas;
+        EXPECT_EQ(Mid(fichier[6], 11, 4), "F1A7") << cas;
+        EXPECT_EQ(Mid(fichier[6], 135, 10), std::string(cas) == "selection deplacee" ? "2         " : "2 05/05/21")
+            << cas;
+        EXPECT_EQ(G().Numero_Selectionne, 7) << cas;
+    }
+}
+
+} // namespace
