@@ -123,7 +123,7 @@ TEST_F(Enregistrement, DateManuelleInsereDansLOrdreSansExporter)
     const auto fichier = Lire_Fichier_Test(Fichier_Log());
     ASSERT_EQ(fichier.size(), 4u);
     EXPECT_EQ(Mid(fichier[0], 11, 5), "F1AAA");
-    EXPECT_EQ(Mid(fichier[1], 1, 38), "01/02/21  F5XYZ       14:25  14:40  75 ");
+    EXPECT_EQ(Mid(fichier[1], 1, 39), "01/02/21  F5XYZ       14:25  14:40  75 ");
     EXPECT_EQ(Mid(fichier[2], 11, 5), "F1BBB");
     EXPECT_EQ(Records_Liste(), fichier);
     EXPECT_EQ(Left(Lignes_Liste()[3], 6), "    4 ");

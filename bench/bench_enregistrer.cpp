@@ -1,0 +1,158 @@
+// Recording one QSO on a log at its limit, end to end through the record button: the prefix
+// update, the board counts, the append (automatic date) or the chronological insertion and
+// rewrite (manual date), and the list update. Notices take no time here.
+#include "generateur_log.h"
+
+#include "log/globales.h"
+#include "log/qso.h"
+#include "log/reglages.h"
+#include "main_window/ddfm.h"
+#include "platform/dossier.h"
+#include "platform/fichiers.h"
+#include "platform/registre.h"
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+// Services that answer every box with its first button, at once.
+class Services_Bench : public Services
+{
+public:
+    Reponse Message(const QString &, Boutons b, Icone, const QString &) override
+    {
+        return b == Boutons::Oui_Non ? Reponse::Oui : Reponse::OK;
+    }
+    int Duree_Notice() const override { return 0; }
+    QDateTime Maintenant_UTC() const override { return QDateTime(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC); }
+    QDateTime Maintenant_Local() const override { return Maintenant_UTC().addSecs(7200); }
+    QString Choisir_Fichier_Ouvrir(const QString &) override { return {}; }
+    QString Choisir_Fichier_Enregistrer(const QString &, const QString &) override { return {}; }
+    void Quitter_Programme() override {}
+};
+
+void Application()
+{
+    if (QApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char nom[] = "tervane_bench";
+    static char *argv[] = {nom, nullptr};
+    new QApplication(argc, argv);
+}
+
+// A station whose log holds every generated QSO but one: the recorded QSO brings it to the
+// log's limit of 32,767.
+struct Station_Bench {
+    QTemporaryDir dossier;
+    std::unique_ptr<DDFM> w;
+    std::vector<std::string> lignes;
+    std::string octets;
+
+    Station_Bench()
+    {
+        Application();
+        Installer_Services(std::make_unique<Services_Bench>());
+        Definir_Dossier_Programme(dossier.path() + QStringLiteral("/programme"));
+        Base_Registre::Definir_Dossier(dossier.path() + QStringLiteral("/config"));
+        Installer_Fichiers_Absents();
+        Reinitialiser_Globales();
+        G().Indicatif_Station = QStringLiteral("F6ABC");
+        G().Sauvegarde_Fin = 1;
+        Copier_Fichier(Chemin_Programme(QStringLiteral("FXXXX_Prefixe.txt")), Fichier_Station(QStringLiteral("_Prefixe.txt")));
+        std::vector<std::string> records = Generer_Records(Nombre_QSO_Maximum, 7);
+        if (!records.empty())
+            records.pop_back();
+        for (std::size_t i = 0; i < records.size(); ++i)
+            lignes.push_back(Ligne_Liste(static_cast<int>(i) + 1, records[i]));
+        Ecrire_Lignes(Fichier_Station(QStringLiteral(".log")), records);
+        octets = Lire_Octets(Fichier_Station(QStringLiteral(".log"))).value_or(std::string());
+
+        w = std::make_unique<DDFM>();
+        w->L_Station->setText(QStringLiteral("JN18EU"));
+        w->Activ_A->addItem(QStringLiteral("QSO"));
+        w->Cocher_Option(w->Mnu_UTC_Oui, w->Mnu_UTC_Non, true);
+        w->Cocher_Option(w->Mnu_Exp_Oui, w->Mnu_Exp_Non, false);
+        w->Liste_QSO->modele()->Remplacer(lignes);
+    }
+
+    void Saisir(const QString &date)
+    {
+        G().Nombre_QSO = static_cast<int>(lignes.size());
+        G().Clic_Liste_Actif = true;
+        G().Mode_Edition = false;
+        G().Prefixe_Nouveau = "O";
+        G().Indicatif_Saisi = "F5XYZ";
+        G().Departement_Saisi.clear();
+        G().Bande_Tableau = "144 Mhz";
+        w->Date_A->setText(date);
+        w->Indicatif_A->setText(QStringLiteral("F5XYZ"));
+        w->Debut_A->setText(QStringLiteral("11:55"));
+        w->Fin_A->setText(QStringLiteral("11:58"));
+        w->Depart_A->setText(QStringLiteral("75"));
+        w->Locator_A->setText(QStringLiteral("JN18DU"));
+        w->Bande_A->Texte(QStringLiteral("144 Mhz"));
+        w->Mode_A->Texte(QStringLiteral("SSB"));
+        w->RSTE_A->setText(QStringLiteral("59"));
+        w->RSTR_A->setText(QStringLiteral("59"));
+        w->Prenom_A->setText(QStringLiteral("Jean"));
+        w->QTH_A->setText(QStringLiteral("PARIS"));
+        w->Distance_A->setText(QStringLiteral("12"));
+        w->Azimut_A->setText(QStringLiteral("45"));
+        w->Activ_A->Selectionner(0);
+        w->Remarques_A->setText(QStringLiteral("TROPO"));
+    }
+};
+
+Station_Bench &Station()
+{
+    static Station_Bench s;
+    return s;
+}
+
+void BM_Enregistrer_Date_Automatique(benchmark::State &etat)
+{
+    auto &s = Station();
+    s.w->Cocher_Option(s.w->Mnu_Auto_Oui, s.w->Mnu_Auto_Non, true);
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        s.Saisir(QStringLiteral("01/06/26"));
+        etat.ResumeTiming();
+        s.w->Enregistrer_Click();
+        etat.PauseTiming();
+        if (G().Nombre_QSO != static_cast<int>(s.lignes.size()) + 1)
+            etat.SkipWithError("QSO not recorded");
+        s.w->Liste_QSO->modele()->Retirer(s.w->Liste_QSO->Nombre() - 1);
+        QFile::resize(Fichier_Station(QStringLiteral(".log")), static_cast<qint64>(s.octets.size()));
+        etat.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Enregistrer_Date_Automatique)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Enregistrer_Date_Manuelle(benchmark::State &etat)
+{
+    auto &s = Station();
+    s.w->Cocher_Option(s.w->Mnu_Auto_Oui, s.w->Mnu_Auto_Non, false);
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        s.Saisir(QStringLiteral("15/03/08")); // inside the log's span: inserted, then the file is rewritten
+        etat.ResumeTiming();
+        s.w->Enregistrer_Click();
+        etat.PauseTiming();
+        if (G().Nombre_QSO != static_cast<int>(s.lignes.size()) + 1)
+            etat.SkipWithError("QSO not recorded");
+        s.w->Liste_QSO->modele()->Remplacer(s.lignes);
+        Ecrire_Octets(Fichier_Station(QStringLiteral(".log")), s.octets);
+        etat.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Enregistrer_Date_Manuelle)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
