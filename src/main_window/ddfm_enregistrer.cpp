@@ -253,8 +253,13 @@ void DDFM::Sauvegarde_Periodique()
     if (seuil > static_cast<float>(g.Nombre_QSO))
         return;
     // A failed backup leaves the counter where it was: the next QSO tries again.
-    if (!Sauvegarde_Auto())
+    if (!Sauvegarde_Auto()) {
+        services().Message(QStringLiteral("La sauvegarde automatique des fichiers de la station ") + Indicatif_Affiche() +
+                               QStringLiteral(" a échoué.\r\n\r\nVérifiez le répertoire de sauvegarde dans Options, "
+                                              "Paramètres de sauvegarde."),
+                           Boutons::OK, Icone::Exclamation);
         return;
+    }
     if (g.Sauvegarde_ADIF == 1) {
         g.Message_Export_Adif = true;
         Exporter_Log_Adif();
@@ -382,15 +387,21 @@ void DDFM::Preparer_QSO_Suivant()
     Liste_DFCF->hide();
     NB_Debug->setText(QStringLiteral("13"));
     Bande_A->setEnabled(true);
-    g.Index_Bande = Reglages::Lire_Station_Entier(Reglages::Cle::Bande_Utilisee, 0);
+    // A stored position that names no entry of its list selects the first entry, as when the
+    // entry is cleared.
+    auto position = [](const QString &cle, const Combo *liste) {
+        const int p = Reglages::Lire_Station_Entier(cle, 0);
+        return p >= 0 && p < liste->count() ? p : 0;
+    };
+    g.Index_Bande = position(Reglages::Cle::Bande_Utilisee, Bande_A);
     Bande_A->Selectionner(g.Index_Bande);
-    Mode_A->Selectionner(Reglages::Lire_Station_Entier(Reglages::Cle::Mode_Utilise, 0));
+    Mode_A->Selectionner(position(Reglages::Cle::Mode_Utilise, Mode_A));
     for (QLineEdit *e : {Indicatif_A, Depart_A, Locator_A})
         e->clear();
     Mode_A->setEnabled(false);
     if (Option_Active(Mnu_Auto_Oui))
         Date_A->clear();
-    Activ_A->Selectionner(Reglages::Lire_Station_Entier(Reglages::Cle::Activite, 0));
+    Activ_A->Selectionner(position(Reglages::Cle::Activite, Activ_A));
     Activ_A->setEnabled(false);
     Debut_A->clear();
     Fin_A->clear();

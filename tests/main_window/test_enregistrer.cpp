@@ -273,6 +273,8 @@ TEST_F(Enregistrement, SauvegardePeriodique)
 {
     const QString prefixe = Chemin(QStringLiteral("sauve/F6ABC"));
     QDir().mkpath(Chemin(QStringLiteral("sauve")));
+    for (const char *f : {"F6ABC_Activite.txt", "F6ABC_Absent.txt"})
+        Ecrire_Fichier_Test(Chemin(QString::fromLatin1(f)), {"x"});
     Reglages::Ecrire_Station(Reglages::Cle::Chemin_Sauvegarde, prefixe);
     const struct {
         const char *nom;
