@@ -209,7 +209,7 @@ void DDFM::Enregistrer_Nouveau_QSO()
     if (!ecrit) {
         // The log file and the list are as they were (the operator has been told): the QSO
         // stays in the entry fields, ready to be recorded again.
-        --g.Nombre_QSO;
+        g.Nombre_QSO = Liste_QSO->Nombre();
         Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(g.Nombre_QSO + 1));
         Enregistrer->setEnabled(true);
         Fond(Enregistrer, Couleurs::Vert_Clair);
