@@ -146,12 +146,12 @@ TEST_F(Tableau, OddDepartementsColourOnlyTheirCells)
     EXPECT_EQ(n, 7);
 
     // The cell lists compare the stored text with the key: "2a" only, and "5 " is not "05".
-    w().Dpt_DblClick(96);
+    QTest::mouseDClick(w().Dpt[96], Qt::LeftButton);
     auto &f = Fenetre<Affiche_Dpt>();
     ASSERT_EQ(f.QSO_DU_Dep->Nombre(), 1);
     EXPECT_EQ(Trim(Left(f.QSO_DU_Dep->Ligne(0), 5)), "1");
     EXPECT_EQ(f.Label2->text(), QStringLiteral(" 1  QSO's effectués avec le département 2a"));
-    w().Dpt_DblClick(5);
+    QTest::mouseDClick(w().Dpt[5], Qt::LeftButton);
     EXPECT_EQ(Fenetre<Affiche_Dpt>().QSO_DU_Dep->Nombre(), 0);
     EXPECT_EQ(Fenetre<Affiche_Dpt>().Label2->text(), QStringLiteral(" 0  QSO's effectués avec le département  5"));
 }
@@ -162,7 +162,7 @@ TEST_F(Tableau, LocatorSquaresOfTheField)
              Ligne(3, "144 Mhz", "", "IN23KB", '4'), Ligne(4, "432 Mhz", "", "JN33AA", '4'),
              Ligne(5, "144 Mhz", "", "JNAB", '4'), Ligne(6, "144 Mhz", "", "JN", '4')});
     Choisir_Bande("144 Mhz");
-    w().Option1_2->Selectionner();
+    QTest::mouseClick(w().Option1_2, Qt::LeftButton);
     EXPECT_EQ(Couleur(23), Couleurs::QSL_1);
     EXPECT_EQ(Couleur(32), Couleurs::QSL_3);
     EXPECT_EQ(Couleur(33), Couleurs::Fond_Fenetre());
@@ -200,7 +200,7 @@ TEST_F(Tableau, LocatorModeRefusedOnHf)
 {
     Journal({Ligne(1, "14 Mhz", "35", "JN23KB", '2')});
     Choisir_Bande("14 Mhz");
-    w().Option1_2->Selectionner();
+    QTest::mouseClick(w().Option1_2, Qt::LeftButton);
     EXPECT_EQ(svc->Textes(), std::vector<QString>{QStringLiteral("Pas de gestion des carrés locator pour les bandes HF")});
     EXPECT_TRUE(w().Option1_1->isChecked());
     EXPECT_FALSE(w().Option1_2->isChecked());
@@ -216,7 +216,7 @@ TEST_F(Tableau, CellListAndReturnToTheLog)
         lignes.push_back(Ligne(n, n % 2 ? "144 Mhz" : "14 Mhz", n % 3 ? "22" : "35", "JN23KB",
                                static_cast<char>('1' + n % 4), "F" + std::to_string(n) + "XYZ"));
     Journal(lignes);
-    w().Dpt_DblClick(35);
+    QTest::mouseDClick(w().Dpt[35], Qt::LeftButton);
     auto &f = Fenetre<Affiche_Dpt>();
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.windowTitle(), QStringLiteral("QSO's effectués par département "));
@@ -243,7 +243,7 @@ TEST_F(Tableau, CellListAndReturnToTheLog)
     // Locator mode: square 23 of JN, every band.
     w().Bande_DDFM->Selectionner(Index_Bande_De("144 Mhz"));
     w().Option1_2->Selectionner();
-    w().Dpt_DblClick(23);
+    QTest::mouseDClick(w().Dpt[23], Qt::LeftButton);
     auto &g = Fenetre<Affiche_Dpt>();
     EXPECT_EQ(g.QSO_DU_Dep->Nombre(), 30);
     EXPECT_EQ(g.Label2->text(), QStringLiteral(" 30  QSO's effectués avec le carré locator  JN"));
