@@ -192,9 +192,15 @@ protected:
     void Afficher_QSO(const std::string &ligne, bool edition);
     // Distance and azimuth from the station locator to the locator shown in Locator_A.
     void Afficher_Distance_Azimut();
-    // Refuses deletion and editing while the prefix file is being rebuilt.
+    // Refuses deletion, editing, recording and sorting while the prefix file is being rebuilt.
     bool Refuser_Pendant_MAJ_Prefixe();
-    // Rebuilds the prefix file with the list and the delete button locked meanwhile.
+    // Locks (true) and unlocks (false) the list, the delete button and the sort button while the
+    // prefix file is rebuilt; calls nest, the last unlock gives back the states of the first lock.
+    // Meant for Definir_Verrou_Journal (log/prefixe.h).
+    void Verrouiller_Journal(bool verrouille);
+    int Verrous_Journal = 0;
+    bool Liste_Active_Avant = true, Effacer_Actif_Avant = false, Date_Active_Avant = true;
+    // Rebuilds the prefix file with the log locked meanwhile.
     void Mise_A_Jour_Prefixe_Verrouillee();
     // Index of the line now holding the QSO opened for editing, -1 when it is gone.
     int Position_QSO_Edite() const;

@@ -133,16 +133,31 @@ bool DDFM::Refuser_Pendant_MAJ_Prefixe()
     return true;
 }
 
+void DDFM::Verrouiller_Journal(bool verrouille)
+{
+    if (verrouille) {
+        if (Verrous_Journal++ > 0)
+            return;
+        Liste_Active_Avant = Liste_QSO->isEnabled();
+        Effacer_Actif_Avant = Effacer->isEnabled();
+        Date_Active_Avant = Date->isEnabled();
+        for (QWidget *w : std::initializer_list<QWidget *>{Liste_QSO, Effacer, Date})
+            w->setEnabled(false);
+        return;
+    }
+    if (Verrous_Journal == 0 || --Verrous_Journal > 0)
+        return;
+    Liste_QSO->setEnabled(Liste_Active_Avant);
+    Effacer->setEnabled(Effacer_Actif_Avant);
+    Date->setEnabled(Date_Active_Avant);
+}
+
 void DDFM::Mise_A_Jour_Prefixe_Verrouillee()
 {
-    // The rebuild lets window events run: the list and the delete button wait for its end.
-    const bool liste = Liste_QSO->isEnabled();
-    const bool effacer = Effacer->isEnabled();
-    Liste_QSO->setEnabled(false);
-    Effacer->setEnabled(false);
+    // The rebuild lets window events run: the log waits for its end.
+    Verrouiller_Journal(true);
     Mise_A_Jour_Prefixe();
-    Liste_QSO->setEnabled(liste);
-    Effacer->setEnabled(effacer);
+    Verrouiller_Journal(false);
 }
 
 void DDFM::Liste_QSO_DblClick()
@@ -265,6 +280,8 @@ void DDFM::Effacer_Click()
 
 void DDFM::Trier_Log()
 {
+    if (Refuser_Pendant_MAJ_Prefixe())
+        return;
     Afficher_Chargement();
     if (!Trier_Lignes(*Liste_QSO->modele()))
         return; // the list and the file are as they were; the operator has been told

@@ -416,3 +416,33 @@ TEST_F(Liste_Log, LEditionViseLeQSOOuvert)
 }
 
 } // namespace
+
+namespace {
+
+struct DDFM_Verrou : DDFM {
+    using DDFM::Verrouiller_Journal;
+};
+class Verrou_Journal : public Test_Tervane
+{
+};
+
+// The lock of a prefix rebuild may be taken twice (the rebuild's own hook inside the deletion's):
+// only the last unlock gives back the states the first lock found.
+TEST_F(Verrou_Journal, ImbriqueRendLesEtatsDuPremier)
+{
+    DDFM_Verrou v;
+    v.Effacer->setEnabled(true);
+    v.Verrouiller_Journal(true);
+    v.Verrouiller_Journal(true);
+    for (QWidget *c : std::initializer_list<QWidget *>{v.Liste_QSO, v.Effacer, v.Date})
+        EXPECT_FALSE(c->isEnabled());
+    v.Verrouiller_Journal(false);
+    EXPECT_FALSE(v.Liste_QSO->isEnabled());
+    v.Verrouiller_Journal(false);
+    for (QWidget *c : std::initializer_list<QWidget *>{v.Liste_QSO, v.Effacer, v.Date})
+        EXPECT_TRUE(c->isEnabled());
+    v.Verrouiller_Journal(false); // one unlock too many changes nothing
+    EXPECT_TRUE(v.Liste_QSO->isEnabled());
+}
+
+} // namespace
