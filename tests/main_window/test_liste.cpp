@@ -446,3 +446,34 @@ TEST_F(Verrou_Journal, ImbriqueRendLesEtatsDuPremier)
 }
 
 } // namespace
+
+namespace {
+
+// An imported QSO may carry a band outside the list: its edit keeps it, but a band typed in the
+// edit must be one of the list.
+TEST_F(Liste_Log, BandeImporteeGardeeATravesLEdition)
+{
+    for (const char *bande : {"145 MHZ", "146 Mhz"}) {
+        auto records = Records(3);
+        records[1] = Record_Test("02/01/21", "F1A2", "12:00", "145 MHZ", "75");
+        Charger(records);
+        svc->messages.clear();
+        Ouvrir(2);
+        EXPECT_EQ(w->Bande_A->Texte(), QStringLiteral("145 MHZ"));
+        w->Bande_A->Texte(QString::fromLatin1(bande));
+        w->Enregistrer_Click();
+        if (std::string(bande) == "145 MHZ") {
+            EXPECT_FALSE(G().Mode_Edition);
+            EXPECT_EQ(Mid(Lire_Fichier_Test(Fichier_Log())[1], 50, 10), "145 MHZ   ");
+        } else {
+            EXPECT_EQ(Textes_Messages(),
+                      std::vector<std::string>{"Attention vous ne pouver selectionner que les bandes proposées"});
+            EXPECT_TRUE(G().Mode_Edition);
+            EXPECT_EQ(Lire_Fichier_Test(Fichier_Log()), records);
+            G().Mode_Edition = false;
+            G().Clic_Liste_Actif = true;
+        }
+    }
+}
+
+} // namespace
