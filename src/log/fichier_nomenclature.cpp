@@ -245,6 +245,7 @@ void Fichier_Nomenclature::Enregistrer_Click()
         break;
     case 3:
         m.Retirer(selection);
+        Liste_Nomenclature->Surligner(-1); // the removed line leaves no selection behind
         break;
     default:
         break;
