@@ -66,6 +66,13 @@ struct Environnement {
         G().Indicatif_Station = QStringLiteral("F4BEN");
 
         records = Generer_Records(Nombre_QSO_Maximum);
+        long long precedent = 0;
+        for (const auto &r : records) {
+            const long long moment = Moment_QSO(r);
+            if (r.size() != static_cast<std::size_t>(Longueur_Enregistrement) || moment < precedent)
+                throw std::runtime_error("generated record out of shape or out of order: " + r);
+            precedent = moment;
+        }
         octets = Generer_Fichier_Log(Nombre_QSO_Maximum);
         fichier_reference = Chemin_Programme(QStringLiteral("Reference.log"));
         fichier_station = Fichier_Station(QStringLiteral(".log"));

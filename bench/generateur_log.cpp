@@ -69,7 +69,8 @@ constexpr std::array<std::string_view, 12> Remarques = {
     "Op\xe9rateur tr\xe8s sympa"};
 constexpr std::array<std::string_view, 8> Prefixes_Etrangers = {"DL", "ON", "G", "EA", "I", "HB9", "PA", "OE"};
 constexpr std::array<std::string_view, 8> Prefixes_Francais = {"F1", "F4", "F5", "F6", "F8", "F0", "TK5", "F"};
-constexpr std::array<std::string_view, 5> Diplomes = {"DFCF", "DMF", "DIFI", "DIFM", "DCF"};
+// The award list of a new station, in its order: a QSO stores the position.
+constexpr std::array<std::string_view, 5> Diplomes = {"QSO", "DFCF", "DMF", "DIFI", "DIFM"};
 // Bands weighted towards the busiest ones.
 constexpr std::array<int, 24> Bandes_Ponderees = {10, 10, 10, 10, 11, 11, 4, 4, 4, 2, 2, 1,
                                                   8, 8, 9, 0, 3, 5, 6, 7, 12, 13, 14, 15};
@@ -136,11 +137,10 @@ std::vector<std::string> Generer_Records(int n, unsigned graine)
     const long long pas_moyen = std::max<long long>(1, minutes_total / n);
     const std::string station = "JN18DQ";
 
-    long long minute = 0;
     for (int i = 0; i < n; ++i) {
-        minute += h.Entre(0, static_cast<int>(std::min<long long>(2 * pas_moyen, 1 << 30)));
-        if (minute > minutes_total)
-            minute = minutes_total;
+        // One QSO somewhere in each slice of the period: in date order, never past its end.
+        const long long minute =
+            i * pas_moyen + h.Entre(0, static_cast<int>(std::min<long long>(pas_moyen - 1, 1 << 30)));
         const QDate jour = premier.addDays(minute / (24 * 60));
         const int m = static_cast<int>(minute % (24 * 60));
 
@@ -175,7 +175,7 @@ std::vector<std::string> Generer_Records(int n, unsigned graine)
         if (etat == 2 || etat == 4)
             c.date_qsl_envoyee = Date_Texte(jour.addDays(h.Entre(1, 60)));
         if (etat == 3 || etat == 4)
-            c.date_qsl_recue = Date_Texte(jour.addDays(h.Entre(30, 400)));
+            c.date_qsl_recue = Date_Texte(jour.addDays(h.Entre(61, 400)));
         if (h.Chance(2)) {
             c.distance = "?";
             c.azimut = "?";
