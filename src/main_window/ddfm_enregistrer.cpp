@@ -124,8 +124,11 @@ void DDFM::Enregistrer_Nouveau_QSO()
 {
     auto &g = G();
     if (Liste_QSO->Nombre() >= Nombre_QSO_Maximum) {
-        Message(QStringLiteral("Attention le log est plein : ") + QString::number(Nombre_QSO_Maximum) +
-                QStringLiteral(" QSO au maximum"));
+        // Beyond the limit the log could not be loaded again.
+        services().Message(QStringLiteral("Attention, le log contient déjà %1 QSO, le maximum : "
+                                          "ce QSO n'est pas enregistré.")
+                               .arg(Nombre_QSO_Maximum),
+                           Boutons::OK, Icone::Exclamation);
         return;
     }
     NB_Debug->setText(QStringLiteral("2"));

@@ -283,6 +283,7 @@ void DDFM::Trier_Log()
     if (Refuser_Pendant_MAJ_Prefixe())
         return;
     Afficher_Chargement();
+    Laisser_Evenements_Maintenant();
     if (!Trier_Lignes(*Liste_QSO->modele()))
         return; // the list and the file are as they were; the operator has been told
     Liste_QSO->Selectionner(Liste_QSO->Nombre() - 1);
