@@ -73,13 +73,13 @@ QString Test_Fenetre_Principale::Lire_Section(const QString &indicatif, const QS
     return Reglages::Lire(Reglages::Section_De(indicatif), cle, QStringLiteral("<absent>"));
 }
 
-std::map<QString, std::string> Test_Fenetre_Principale::Instantane(const QString &dossier)
+std::map<std::string, std::string> Test_Fenetre_Principale::Instantane(const QString &dossier)
 {
-    std::map<QString, std::string> fichiers;
+    std::map<std::string, std::string> fichiers;
     QDirIterator it(dossier, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString f = it.next();
-        fichiers[f] = Lire_Octets(f).value_or("<illisible>");
+        fichiers[f.toStdString()] = Lire_Octets(f).value_or("<illisible>");
     }
     return fichiers;
 }

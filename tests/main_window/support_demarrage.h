@@ -8,8 +8,15 @@
 #include <QString>
 #include <QTimer>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
+
+// Readable texts in the failure messages.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 class Liste;
 
@@ -26,7 +33,7 @@ protected:
     static void Ecrire_Section(const QString &indicatif, const QString &cle, const QString &valeur);
     static QString Lire_Section(const QString &indicatif, const QString &cle);
     // Every file under a folder with its bytes.
-    static std::map<QString, std::string> Instantane(const QString &dossier);
+    static std::map<std::string, std::string> Instantane(const QString &dossier);
     // Double-click on a row of a list, as the operator does.
     static void Double_Clic(Liste *liste, int ligne);
 
