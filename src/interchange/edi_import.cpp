@@ -92,7 +92,8 @@ std::string Mode_EDI(std::string_view code)
 
 std::string Bande_EDI(std::string_view pband)
 {
-    const std::string ecrit = Trim(pband);
+    // A control character would break the record's columns.
+    const std::string ecrit = Valeur_1252(pband, false);
     std::string n;
     for (const char c : Majuscules(ecrit))
         if (c != ' ')

@@ -5,6 +5,8 @@
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
 
+#include <algorithm>
+
 Bloc_Import Lire_VRN(std::string_view octets)
 {
     Bloc_Import b;
@@ -17,7 +19,10 @@ Bloc_Import Lire_VRN(std::string_view octets)
     }
     for (std::size_t i = 0; i < lignes.size(); ++i) {
         const std::string &l = lignes[i];
-        if (l.size() != static_cast<std::size_t>(Longueur_Enregistrement) || l.back() != '*') {
+        // A control character (a lone CR, a NUL) is no part of a record and would break it.
+        const bool controle =
+            std::any_of(l.begin(), l.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+        if (l.size() != static_cast<std::size_t>(Longueur_Enregistrement) || l.back() != '*' || controle) {
             b.erreur = QStringLiteral("La ligne %1 du fichier n'est pas un QSO au format Tervane "
                                       "(199 caractères terminés par \"*\") : rien n'a été importé.")
                            .arg(i + 1);

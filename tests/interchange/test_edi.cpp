@@ -59,7 +59,9 @@ TEST(EDI, PBandSpellingsOfTheSeventeenBands)
                {"3,5 MHz", "3.5 Mhz"},   {" 144 MHz ", "144 Mhz"},
                // Bands outside the seventeen stay as written.
                {"70 MHz", "70 MHz"},     {"3,4 GHz", "3,4 GHz"}, {"47 GHz", "47 GHz"},   {"76 GHz", "76 GHz"},
-               {"VHF", "VHF"},           {"", ""}};
+               {"VHF", "VHF"},           {"", ""},
+               // Control characters never reach the record.
+               {"70 MHz\r\x01", "70 MHz"}, {"144\tMHz\r", "144 Mhz"}};
     for (const auto &c : cas)
         EXPECT_EQ(Bande_EDI(c.pband), c.bande) << c.pband;
 }

@@ -117,6 +117,8 @@ TEST_F(Import_Fichier, EveryFailureLeavesTheLogByteIdentical)
         {"own layout: short third line", Format_Import::VRN, Fichier_Import("a.vrn", vrn_ligne3), "La ligne 3"},
         {"own layout: no date on the first line", Format_Import::VRN,
          Fichier_Import("b.vrn", "xx/02/20" + Record_Test("01/02/20", "F1C").substr(8) + "\r\n"), "La ligne 1"},
+        {"own layout: a lone CR inside a line", Format_Import::VRN,
+         Fichier_Import("h.vrn", Record_Test("01/02/20", "F1C").replace(30, 1, "\r") + "\r\n"), "La ligne 1"},
         {"own layout: empty file", Format_Import::VRN, Fichier_Import("c.vrn", ""), "aucun QSO"},
         {"own layout: only sentinel lines", Format_Import::VRN, Fichier_Import("d.vrn", Ligne_Sentinelle + "\r\n"),
          "aucun QSO"},
