@@ -50,6 +50,7 @@ void Importer(Format_Import f)
     if (!b.ecrit)
         return;
     Rafraichir(f);
+    // The values the converter replaced, in one message once the log is written.
     if (!b.remplacements.empty())
         services().Message(Resume_Remplacements(b.remplacements));
 }
