@@ -5,6 +5,8 @@
 
 int main(int argc, char **argv)
 {
+    // The castle-list window embeds a web view, which needs shared OpenGL contexts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tervane"));
     QApplication::setOrganizationName(QStringLiteral("Tervane"));

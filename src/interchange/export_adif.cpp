@@ -1,4 +1,284 @@
 #include "interchange/export_adif.h"
 
-// Placeholder body: the ADIF export is being built.
-bool Exporter_Log_Adif() { return false; }
+#include "interchange/export_adif_fenetre.h"
+#include "log/globales.h"
+#include "log/reglages.h"
+#include "platform/colonnes.h"
+#include "platform/dossier.h"
+#include "platform/fichiers.h"
+#include "platform/services.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <array>
+#include <utility>
+
+// ---- pure building ------------------------------------------------------------------------
+
+namespace {
+
+// The band texts of the log in upper case, and their ADIF names.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 17> Table_Bandes = {{
+    {"1.8 MHZ", "160m"}, {"3.5 MHZ", "80m"}, {"7.0 MHZ", "40m"}, {"10 MHZ", "30m"},
+    {"14 MHZ", "20m"},   {"18 MHZ", "17m"},  {"21 MHZ", "15m"},  {"24 MHZ", "12m"},
+    {"28 MHZ", "10m"},   {"50 MHZ", "6m"},   {"144 MHZ", "2m"},  {"432 MHZ", "70cm"},
+    {"1.3 GHZ", "23cm"}, {"2.3 GHZ", "13cm"}, {"5.7 GHZ", "6cm"}, {"10 GHZ", "3cm"},
+    {"24 GHZ", "1.25cm"},
+}};
+
+// hh:mm -> hhmm: the first two and the last two characters of the trimmed time.
+std::string Heure_ADIF(std::string_view record, int colonne)
+{
+    const std::string h = Trim(Mid(record, colonne, 5));
+    return Left(h, 2) + Right(h, 2);
+}
+
+void Ajouter_Champ(std::string &ligne, std::string_view balise, std::string_view valeur)
+{
+    ligne += balise;
+    ligne += std::to_string(valeur.size());
+    ligne += '>';
+    ligne += valeur;
+}
+
+// A field followed by the blank that separates it from the next one.
+void Ajouter(std::string &ligne, std::string_view balise, std::string_view valeur)
+{
+    Ajouter_Champ(ligne, balise, valeur);
+    ligne += ' ';
+}
+
+void Ajouter_Si_Rempli(std::string &ligne, std::string_view balise, std::string_view valeur)
+{
+    if (!valeur.empty())
+        Ajouter(ligne, balise, valeur);
+}
+
+} // namespace
+
+std::string Bandes_ADIF(std::string_view bande)
+{
+    const std::string b = Majuscules(Trim(bande));
+    for (const auto &[texte, adif] : Table_Bandes)
+        if (b == texte)
+            return std::string(adif);
+    return "XX.m";
+}
+
+std::string Champ_ADIF(std::string_view balise, std::string_view valeur)
+{
+    std::string s;
+    Ajouter_Champ(s, balise, valeur);
+    return s;
+}
+
+std::string Date_ADIF(std::string_view record)
+{
+    const std::string annee = Mid(record, 7, 2);
+    const int aa = Val_Entier(annee);
+    const char *siecle = (aa >= 50 && aa <= 99) ? "19" : "20";
+    return siecle + annee + Mid(record, 4, 2) + Mid(record, 1, 2);
+}
+
+std::string Ligne_ADIF(std::string_view r)
+{
+    std::string l;
+    l.reserve(260);
+    Ajouter(l, "<call:", Trim(Mid(r, 11, 12)));
+    Ajouter_Si_Rempli(l, "<GRIDSQUARE:", Trim(Mid(r, 42, 6)));
+    Ajouter(l, "<BAND:", Bandes_ADIF(Mid(r, 50, 8)));
+    Ajouter(l, "<MODE:", Trim(Mid(r, 60, 7)));
+    Ajouter_Si_Rempli(l, "<NAME:", Trim(Mid(r, 111, 15)));
+    Ajouter(l, "<QSO_DATE:", Trim(Date_ADIF(r)));
+    Ajouter(l, "<TIME_ON:", Heure_ADIF(r, 23));
+    Ajouter(l, "<TIME_OFF:", Heure_ADIF(r, 30));
+    Ajouter(l, "<RST_SENT:", Trim(Mid(r, 69, 8)));
+    Ajouter(l, "<RST_RCVD:", Trim(Mid(r, 79, 8)));
+    Ajouter_Si_Rempli(l, "<SIG_INFO:", Trim(Mid(r, 169, 30)));
+    Ajouter_Si_Rempli(l, "<SIG:", Trim(Mid(r, 89, 20)));
+    Ajouter_Si_Rempli(l, "<STATE:", Trim(Mid(r, 37, 2)));
+    const char etat = Car(r, 135);
+    Ajouter(l, "<QSL_RCVD:", (etat == '3' || etat == '4') ? "Y" : "N");
+    Ajouter_Champ(l, "<QSL_SENT:", (etat == '2' || etat == '4') ? "Y" : "N");
+    l += "<eor>";
+    return l;
+}
+
+std::vector<std::string> Entete_ADIF(const QString &indicatif_affiche)
+{
+    return {
+        "Exportation du log Tervane de " + Depuis_QString(indicatif_affiche) + " au format ADIF",
+        "",
+        Depuis_QString(QStringLiteral("Fichier écrit par Tervane, carnet de trafic radioamateur ; "
+                                      "le logiciel reste la propriété de ses auteurs.")),
+        "",
+        "",
+        "<eoh>",
+    };
+}
+
+QString Nom_Fichier_ADIF(const QString &indicatif_stocke, const QDateTime &moment)
+{
+    QString call = indicatif_stocke;
+    call.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return QStringLiteral("Log_") + call + QLatin1Char('_') +
+           moment.toString(QStringLiteral("yyyy_MM_dd_HHmm")) + QStringLiteral(".adi");
+}
+
+// ---- the folder of the backups ---------------------------------------------------------------
+
+QString Prefixe_Sauvegarde_Utilisable(const QString &stocke)
+{
+    const QString t = stocke.trimmed();
+    if (Chemin_Non_Defini(t))
+        return {};
+    const QString natif = Chemin_Natif(t);
+    if (!QDir::isAbsolutePath(natif))
+        return {};
+    return natif;
+}
+
+namespace {
+
+// The folder part of the stored prefix; `stocke` receives the stored text for the messages.
+QString Dossier_Du_Prefixe(QString &stocke)
+{
+    stocke = Reglages::Lire_Station(Reglages::Cle::Chemin_Sauvegarde, Reglages::Pas_De_Chemin);
+    const QString prefixe = Prefixe_Sauvegarde_Utilisable(stocke);
+    if (prefixe.isEmpty())
+        return {};
+    return QFileInfo(prefixe).absolutePath();
+}
+
+} // namespace
+
+QString Dossier_Export_ADIF()
+{
+    QString stocke;
+    const QString dossier = Dossier_Du_Prefixe(stocke);
+    if (dossier.isEmpty() || !QFileInfo(dossier).isDir())
+        return {};
+    return dossier;
+}
+
+// ---- the export ---------------------------------------------------------------------------
+
+namespace {
+
+struct Choix_Export {
+    bool complet = true;
+    std::string debut, fin;
+};
+
+// Closes Export_Adif after a successful export. The window may be the sender of the click that
+// started the export, so it is deleted once control is back in the event loop; it counts as
+// unloaded at once.
+void Fermer_Export_Adif()
+{
+    auto &p = Instance_Fenetre<Export_Adif>();
+    if (!p)
+        return;
+    Export_Adif *w = p.data();
+    p = nullptr;
+    w->hide();
+    w->deleteLater();
+}
+
+bool Exporter(const Choix_Export &choix, bool fermer_fenetre)
+{
+    // Whatever the outcome, the next caller starts with the flag cleared.
+    struct Remise {
+        ~Remise() { G().Message_Export_Adif = false; }
+    } remise;
+
+    if (!choix.complet && (Trim(choix.debut).empty() || Trim(choix.fin).empty())) {
+        Message(QStringLiteral("Entrez un N° de debut et de fin de QSO"));
+        return false;
+    }
+    const int premier = Val_Entier(choix.debut);
+    const int dernier = Val_Entier(choix.fin);
+    if (dernier < premier) {
+        Message(QStringLiteral("Le N° de fin (%1) est inferieur au N° de debut (%2) :\r\ncorrigez les N° de QSO")
+                    .arg(dernier)
+                    .arg(premier));
+        return false;
+    }
+
+    QString stocke;
+    const QString dossier = Dossier_Du_Prefixe(stocke);
+    if (dossier.isEmpty()) {
+        Message(QStringLiteral("Aucun répertoire de sauvegarde utilisable n'est défini pour la station ") +
+                Indicatif_Affiche() +
+                QStringLiteral(".\r\nChoisissez-le dans Options, Paramètres de sauvegarde.\r\n\r\n"
+                               "Le fichier ADIF n'a pas été écrit."));
+        return false;
+    }
+    if (!QFileInfo(dossier).isDir()) {
+        Message(QStringLiteral("Le répertoire de sauvegarde\r\n\r\n") + QDir::toNativeSeparators(dossier) +
+                QStringLiteral("\r\n\r\nn'existe pas. Le fichier ADIF n'a pas été écrit."));
+        return false;
+    }
+    const QString nom = Nom_Fichier_ADIF(G().Indicatif_Station, services().Maintenant_Local());
+    const QString chemin = QDir(dossier).filePath(nom);
+
+    const QString fichier_log = Fichier_Station(QStringLiteral(".log"));
+    const auto log = Lire_Lignes(fichier_log);
+    if (!log) {
+        Message(QStringLiteral("Le fichier log\r\n\r\n") + QDir::toNativeSeparators(fichier_log) +
+                QStringLiteral("\r\n\r\nest introuvable ou illisible. Le fichier ADIF n'a pas été écrit."));
+        return false;
+    }
+    const long long nombre = static_cast<long long>(log->size());
+    if (dernier > nombre) {
+        Message(QStringLiteral("Le N° de fin est superieur au dernier N° de QSO"));
+        return false;
+    }
+
+    std::string tout;
+    tout.reserve(512 + log->size() * 240);
+    for (const std::string &l : Entete_ADIF(Indicatif_Affiche())) {
+        tout += l;
+        tout += "\r\n";
+    }
+    long long k = 0;
+    for (const std::string &record : *log) {
+        ++k;
+        if (choix.complet || (premier <= k && k <= dernier)) {
+            tout += Ligne_ADIF(record);
+            tout += "\r\n";
+        }
+    }
+    if (!Ecrire_Octets(chemin, tout)) {
+        Message(QStringLiteral("Le fichier ADIF\r\n\r\n") + QDir::toNativeSeparators(chemin) +
+                QStringLiteral("\r\n\r\nn'a pas pu être écrit (disque plein ou protégé ?)."));
+        return false;
+    }
+
+    if (G().Message_Export_Adif) {
+        Message(QStringLiteral("le fichier :  ") + nom + QStringLiteral("\r\n\r\n") +
+                QStringLiteral("              a été sauvegardé dans le répertoire ") + QStringLiteral("\r\n\r\n") +
+                QDir::toNativeSeparators(dossier + QLatin1Char('/')));
+    }
+    if (fermer_fenetre)
+        Fermer_Export_Adif();
+    return true;
+}
+
+} // namespace
+
+bool Exporter_Log_Adif()
+{
+    Choix_Export choix;
+    if (Fenetre_Chargee<Export_Adif>()) {
+        const Export_Adif &f = Fenetre<Export_Adif>();
+        choix.complet = f.Log_Complet();
+        choix.debut = Depuis_QString(f.Debut_Ligne->text());
+        choix.fin = Depuis_QString(f.Fin_Ligne->text());
+    }
+    return Exporter(choix, true);
+}
+
+bool Exporter_Log_Adif_Complet()
+{
+    return Exporter(Choix_Export{}, false);
+}

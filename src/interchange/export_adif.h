@@ -1,6 +1,64 @@
 // ADIF export of the station log.
+//
+// The export reads the station log file itself ("<call>.log"), never the list of the main
+// window, and writes "Log_<call>_<yyyy_mm_dd_hhmm>.adi" into the folder of the backup prefix
+// "Chemin Sauvegarde". Each QSO becomes one line of ADIF fields ended by "<eor>".
 #pragma once
 
-// Writes "Log_<call>_<yyyy_mm_dd_hhmm>.adi" beside the backups, from the whole log or the range
-// chosen in Export_Adif. Returns true when a file was written.
+#include <QDateTime>
+#include <QString>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// ---- pure building ------------------------------------------------------------------------
+
+// ADIF band name of a band text of the log, compared trimmed and in upper case ("144 Mhz" ->
+// "2m"); "XX.m" for a text that is none of the 17 bands.
+std::string Bandes_ADIF(std::string_view bande);
+
+// One data field: the tag text (holding "<", the name and ":"), the value's length, ">", the
+// value ("<BAND:" and "2m" give "<BAND:2>2m").
+std::string Champ_ADIF(std::string_view balise, std::string_view valeur);
+
+// The ADIF line of one 199-column record: call, locator, band, mode, first name, date, start and
+// end times, reports, remarks, QTH, département and the two QSL flags, each field followed by a
+// blank except the last, which "<eor>" follows directly. Optional fields with an empty value are
+// left out. Short or damaged records give empty values, never a failure.
+std::string Ligne_ADIF(std::string_view record);
+
+// QSO_DATE of a record dated dd/mm/yy: yyyymmdd, years 50-99 in the 1900s, 00-49 (and a year
+// that is not a number) in the 2000s.
+std::string Date_ADIF(std::string_view record);
+
+// The six header lines; the first names the station as shown to the operator (with "/").
+std::vector<std::string> Entete_ADIF(const QString &indicatif_affiche);
+
+// "Log_<call>_<yyyy_mm_dd_hhmm>.adi" for the stored call sign ("/" already written "_").
+QString Nom_Fichier_ADIF(const QString &indicatif_stocke, const QDateTime &moment);
+
+// ---- the folder of the backups ---------------------------------------------------------------
+
+// The backup prefix read from the store ("/" or "\" accepted) as a native absolute path, or an
+// empty text when it cannot be used (the "X:\XXXXXXX" marker, empty, or not absolute).
+QString Prefixe_Sauvegarde_Utilisable(const QString &stocke);
+
+// The folder where the ADIF copy goes: the folder part of the stored "Chemin Sauvegarde" of the
+// running station, whatever stem the operator chose. Empty when the key is absent or unusable,
+// or the folder does not exist.
+QString Dossier_Export_ADIF();
+
+// ---- the export ---------------------------------------------------------------------------
+
+// The export of the window Export_Adif's "Exporter" button: whole log or the range chosen in
+// that window as it stands (the whole log, with no window created, when it is not loaded).
+// Refuses an incomplete or reversed range and an end beyond the log, an unusable folder and a
+// missing log, each with a message. After a successful write it tells where the file went when
+// Message_Export_Adif is set, and closes Export_Adif. Message_Export_Adif is false again
+// whenever it returns. Returns true only when the ADIF file was written.
 bool Exporter_Log_Adif();
+
+// The ADIF copy that goes with a backup: always the whole log, whatever an open Export_Adif
+// window shows, and that window is left as it is. Message_Export_Adif works as above; failures
+// are told in a message box. Returns true only when the ADIF file was written.
+bool Exporter_Log_Adif_Complet();

@@ -1,11 +1,423 @@
 #include "log/journal.h"
 
-// Placeholder bodies: the log store is being built.
-Etat_Chargement Lire_Log(const QString &, std::vector<std::string> &) { return Etat_Chargement::Absent; }
-bool Ajout_Ligne_Log(const std::string &) { return false; }
-bool Reecriture_Log(const Modele_Lignes &) { return false; }
-bool Suppression_QSO(Modele_Lignes &, int) { return false; }
-bool Modification_QSO(Modele_Lignes &, const std::string &, const std::string &, int) { return false; }
-bool Insertion_QSO_Chronologique(Modele_Lignes &, const std::string &) { return false; }
-bool Trier_Lignes(Modele_Lignes &) { return false; }
-bool Remplace_Ligne_Fichier(const std::string &, const std::string &, const QString &) { return false; }
+#include "log/globales.h"
+#include "log/qso.h"
+#include "log/vue_colonnes.h"
+#include "platform/dossier.h"
+#include "platform/services.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+
+namespace {
+
+constexpr std::string_view Fin_Ligne = "\r\n";
+
+// The record of a list line: its columns 7 to 205.
+std::string_view Record_Vue(std::string_view ligne)
+{
+    return Mid_Vue(ligne, Decalage_Liste + 1, Longueur_Enregistrement);
+}
+
+// The 5-character right-aligned number and the blank, written at p (6 characters). Like
+// Cadre_Droite, a number of more than five digits keeps its last five.
+void Ecrire_Numero(char *p, int n)
+{
+    std::memset(p, ' ', 6);
+    unsigned v = n < 0 ? 0u : static_cast<unsigned>(n);
+    int i = 4;
+    do {
+        p[i--] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0 && i >= 0);
+}
+
+// Puts number n in front of a list line's record and cuts the line to 205 characters: the line
+// the log store keeps for QSO n.
+void Renumeroter(std::string &ligne, int n)
+{
+    if (ligne.size() < static_cast<std::size_t>(Decalage_Liste))
+        ligne.resize(Decalage_Liste, ' ');
+    if (ligne.size() > static_cast<std::size_t>(Longueur_Ligne_Liste))
+        ligne.resize(Longueur_Ligne_Liste);
+    Ecrire_Numero(ligne.data(), n);
+}
+
+void Ajouter_Record(std::string &tout, std::string_view ligne)
+{
+    tout.append(Record_Vue(ligne));
+    tout.append(Fin_Ligne);
+}
+
+std::string Nouveau_Contenu(std::size_t nombre_lignes)
+{
+    std::string tout;
+    tout.reserve(nombre_lignes * (Longueur_Enregistrement + Fin_Ligne.size()) + 64);
+    return tout;
+}
+
+QString Nom_Affiche(const QString &chemin)
+{
+    return QDir::toNativeSeparators(chemin);
+}
+
+void Signaler_Echec_Ecriture(const QString &chemin)
+{
+    services().Message(QStringLiteral("Erreur : le fichier %1 n'a pas pu \u00eatre \u00e9crit. "
+                                      "Le log est rest\u00e9 tel qu'il \u00e9tait.")
+                           .arg(Nom_Affiche(chemin)),
+                       Boutons::OK, Icone::Critique);
+}
+
+// Writes the whole log file from its bytes, atomically; tells the operator on failure.
+bool Ecrire_Log(const std::string &octets)
+{
+    const QString chemin = Fichier_Station(QStringLiteral(".log"));
+    if (Ecrire_Octets(chemin, octets))
+        return true;
+    Signaler_Echec_Ecriture(chemin);
+    return false;
+}
+
+// Takes the lines out of the model without copying them; Remplacer puts the new ones back.
+std::vector<std::string> Sortir_Lignes(Modele_Lignes &liste)
+{
+    std::vector<std::string> v;
+    v.swap(liste.Lignes_Modifiables());
+    return v;
+}
+
+bool Deux_Chiffres(std::string_view t, std::size_t i, int &valeur)
+{
+    const unsigned char a = static_cast<unsigned char>(t[i]), b = static_cast<unsigned char>(t[i + 1]);
+    if (a < '0' || a > '9' || b < '0' || b > '9')
+        return false;
+    valeur = (a - '0') * 10 + (b - '0');
+    return true;
+}
+
+int Jours_Du_Mois(int mois, int annee)
+{
+    static constexpr int jours[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (mois == 2 && ((annee % 4 == 0 && annee % 100 != 0) || annee % 400 == 0))
+        return 29;
+    return jours[mois - 1];
+}
+
+// Columns of a record that the sort rewrites from its key: 9-10 after the date and 28-29 after
+// the start time become blanks. `debut` is the index of the record's first column in the text.
+// The text must hold a dated record (at least 27 columns).
+void Reecrire_Date_Heure(std::string &texte, std::size_t debut)
+{
+    if (texte.size() < debut + 29)
+        texte.resize(debut + 29, ' ');
+    texte[debut + 8] = texte[debut + 9] = ' ';
+    texte[debut + 27] = texte[debut + 28] = ' ';
+}
+
+} // namespace
+
+long long Moment_QSO(std::string_view r)
+{
+    if (r.size() < 27 || r[2] != '/' || r[5] != '/' || r[24] != ':')
+        return -1;
+    int jour, mois, aa, heure, minute;
+    if (!Deux_Chiffres(r, 0, jour) || !Deux_Chiffres(r, 3, mois) || !Deux_Chiffres(r, 6, aa) ||
+        !Deux_Chiffres(r, 22, heure) || !Deux_Chiffres(r, 25, minute))
+        return -1;
+    const int annee = Annee_Complete(aa);
+    if (mois < 1 || mois > 12 || jour < 1 || jour > Jours_Du_Mois(mois, annee) || heure > 23 || minute > 59)
+        return -1;
+    return ((((annee * 100LL + mois) * 100 + jour) * 100 + heure) * 100) + minute;
+}
+
+Etat_Chargement Lire_Log(const QString &chemin, std::vector<std::string> &lignes_liste)
+{
+    lignes_liste.clear();
+    const QFileInfo info(chemin);
+    if (!info.exists())
+        return Etat_Chargement::Absent;
+    QFile f(chemin);
+    if (!info.isFile() || !f.open(QIODevice::ReadOnly))
+        return Etat_Chargement::Illisible;
+    const QByteArray octets = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return Etat_Chargement::Illisible;
+
+    const char *const debut = octets.constData();
+    const std::size_t taille = static_cast<std::size_t>(octets.size());
+    const char *const fin = debut + taille;
+
+    // Lines as Decouper_Lignes counts them: one per LF, plus a last one without its end.
+    std::size_t nombre = static_cast<std::size_t>(std::count(debut, fin, '\n'));
+    if (taille > 0 && fin[-1] != '\n')
+        ++nombre;
+    if (nombre > static_cast<std::size_t>(Nombre_QSO_Maximum))
+        return Etat_Chargement::Trop_Long;
+
+    lignes_liste.reserve(nombre);
+    char numero[6];
+    int n = 1;
+    for (const char *p = debut; p < fin; ++n) {
+        const char *lf = static_cast<const char *>(std::memchr(p, '\n', static_cast<std::size_t>(fin - p)));
+        const char *suivant = lf ? lf + 1 : fin;
+        const char *e = lf ? lf : fin;
+        if (e > p && e[-1] == '\r')
+            --e;
+        Ecrire_Numero(numero, n);
+        std::string &l = lignes_liste.emplace_back();
+        l.reserve(6 + static_cast<std::size_t>(e - p));
+        l.append(numero, 6);
+        l.append(p, static_cast<std::size_t>(e - p));
+        p = suivant;
+    }
+    return Etat_Chargement::OK;
+}
+
+bool Ajout_Ligne_Log(const std::string &record)
+{
+    const QString chemin = Fichier_Station(QStringLiteral(".log"));
+    // A file whose last line lacks its end (edited by hand) gets one first, so that the new
+    // record never joins the last QSO's line.
+    bool fin_manquante = false;
+    {
+        QFile f(chemin);
+        if (f.size() > 0 && f.open(QIODevice::ReadOnly) && f.seek(f.size() - 1)) {
+            char c = '\n';
+            fin_manquante = f.getChar(&c) && c != '\n';
+        }
+    }
+    bool ok;
+    if (fin_manquante) {
+        std::string l;
+        l.reserve(record.size() + 2);
+        l.append(Fin_Ligne);
+        l.append(record);
+        ok = Ajouter_Ligne(chemin, l);
+    } else {
+        ok = Ajouter_Ligne(chemin, record);
+    }
+    if (!ok)
+        services().Message(QStringLiteral("Erreur : le QSO n'a pas pu \u00eatre ajout\u00e9 au fichier %1. "
+                                          "Le log est rest\u00e9 tel qu'il \u00e9tait.")
+                               .arg(Nom_Affiche(chemin)),
+                           Boutons::OK, Icone::Critique);
+    return ok;
+}
+
+bool Reecriture_Log(const std::vector<std::string> &lignes)
+{
+    std::string tout = Nouveau_Contenu(lignes.size());
+    for (const auto &l : lignes)
+        Ajouter_Record(tout, l);
+    return Ecrire_Log(tout);
+}
+
+bool Reecriture_Log(const Modele_Lignes &liste)
+{
+    return Reecriture_Log(liste.Lignes());
+}
+
+bool Suppression_QSO(Modele_Lignes &liste, int index)
+{
+    const auto &lignes = liste.Lignes();
+    if (index < 0 || index >= static_cast<int>(lignes.size()))
+        return false;
+    std::string tout = Nouveau_Contenu(lignes.size());
+    for (std::size_t i = 0; i < lignes.size(); ++i)
+        if (static_cast<int>(i) != index)
+            Ajouter_Record(tout, lignes[i]);
+    if (!Ecrire_Log(tout))
+        return false;
+
+    auto v = Sortir_Lignes(liste);
+    v.erase(v.begin() + index);
+    for (std::size_t i = 0; i < v.size(); ++i)
+        Renumeroter(v[i], static_cast<int>(i) + 1);
+    const int reste = static_cast<int>(v.size());
+    liste.Remplacer(std::move(v));
+    G().Nombre_QSO = reste;
+    return true;
+}
+
+bool Modification_QSO(Modele_Lignes &liste, const std::string &ancienne, const std::string &nouvelle,
+                      int /*numero_selectionne: the caller selects that line afterwards*/)
+{
+    const auto &lignes = liste.Lignes();
+    std::vector<std::size_t> egales;
+    for (std::size_t i = 0; i < lignes.size(); ++i)
+        if (lignes[i] == ancienne)
+            egales.push_back(i);
+
+    // No line to replace: the new line takes its place in text order, after its equals.
+    std::size_t place = lignes.size();
+    if (egales.empty())
+        place = static_cast<std::size_t>(
+            std::upper_bound(lignes.begin(), lignes.end(), nouvelle) - lignes.begin());
+
+    std::string tout = Nouveau_Contenu(lignes.size() + 1);
+    std::size_t k = 0;
+    for (std::size_t i = 0; i <= lignes.size(); ++i) {
+        if (egales.empty() && i == place)
+            Ajouter_Record(tout, nouvelle);
+        if (i == lignes.size())
+            break;
+        if (k < egales.size() && egales[k] == i) {
+            Ajouter_Record(tout, nouvelle);
+            ++k;
+        } else {
+            Ajouter_Record(tout, lignes[i]);
+        }
+    }
+    if (!Ecrire_Log(tout))
+        return false;
+
+    auto v = Sortir_Lignes(liste);
+    if (egales.empty())
+        v.insert(v.begin() + static_cast<std::ptrdiff_t>(place), nouvelle);
+    else
+        for (std::size_t i : egales)
+            v[i] = nouvelle;
+    liste.Remplacer(std::move(v));
+    return true;
+}
+
+bool Insertion_QSO_Chronologique(Modele_Lignes &liste, const std::string &record)
+{
+    const auto &lignes = liste.Lignes();
+    if (lignes.size() >= static_cast<std::size_t>(Nombre_QSO_Maximum)) {
+        G().Nombre_QSO = static_cast<int>(lignes.size());
+        services().Message(QStringLiteral("Attention, le log contient d\u00e9j\u00e0 %1 QSO, le maximum : "
+                                          "ce QSO n'est pas enregistr\u00e9.")
+                               .arg(Nombre_QSO_Maximum),
+                           Boutons::OK, Icone::Exclamation);
+        return false;
+    }
+    const std::string_view nouveau = Mid_Vue(record, 1, Longueur_Enregistrement);
+    const long long moment = Moment_QSO(nouveau);
+
+    // Before the first QSO of the same moment or later. Undated QSOs count as the earliest.
+    std::size_t place = lignes.size();
+    for (std::size_t i = 0; i < lignes.size(); ++i)
+        if (Moment_QSO(Record_Vue(lignes[i])) >= moment) {
+            place = i;
+            break;
+        }
+
+    std::string tout = Nouveau_Contenu(lignes.size() + 1);
+    for (std::size_t i = 0; i < place; ++i)
+        Ajouter_Record(tout, lignes[i]);
+    tout.append(nouveau);
+    tout.append(Fin_Ligne);
+    for (std::size_t i = place; i < lignes.size(); ++i)
+        Ajouter_Record(tout, lignes[i]);
+    if (!Ecrire_Log(tout)) {
+        G().Nombre_QSO = static_cast<int>(lignes.size());
+        return false;
+    }
+
+    auto v = Sortir_Lignes(liste);
+    std::string ligne(Decalage_Liste, ' ');
+    ligne.append(nouveau);
+    v.insert(v.begin() + static_cast<std::ptrdiff_t>(place), std::move(ligne));
+    for (std::size_t i = 0; i < v.size(); ++i)
+        Renumeroter(v[i], static_cast<int>(i) + 1);
+    liste.Remplacer(std::move(v));
+    G().Position_Insertion = static_cast<int>(place) + 1;
+    return true;
+}
+
+bool Trier_Lignes(Modele_Lignes &liste)
+{
+    const auto &lignes = liste.Lignes();
+    const std::size_t n = lignes.size();
+
+    // Sort keys, computed once: the moment (year, month, day, hour, minute), the call sign
+    // (record columns 11-22) and the record from column 30 on.
+    struct Cle {
+        long long moment;
+        std::string_view indicatif;
+        std::string_view reste;
+    };
+    std::vector<Cle> cles(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string_view r = Record_Vue(lignes[i]);
+        cles[i] = {Moment_QSO(r), Mid_Vue(r, 11, 12), Mid_Vue(r, 30, Longueur_Enregistrement - 29)};
+    }
+    std::vector<int> ordre(n);
+    std::iota(ordre.begin(), ordre.end(), 0);
+    std::stable_sort(ordre.begin(), ordre.end(), [&cles](int a, int b) {
+        const Cle &x = cles[static_cast<std::size_t>(a)];
+        const Cle &y = cles[static_cast<std::size_t>(b)];
+        if (x.moment != y.moment)
+            return x.moment < y.moment;
+        if (x.moment < 0)
+            return false; // undated QSOs keep their order
+        if (const int c = x.indicatif.compare(y.indicatif))
+            return c < 0;
+        return x.reste < y.reste;
+    });
+
+    std::string tout = Nouveau_Contenu(n);
+    for (int i : ordre) {
+        const std::size_t debut = tout.size();
+        tout.append(Record_Vue(lignes[static_cast<std::size_t>(i)]));
+        if (cles[static_cast<std::size_t>(i)].moment >= 0) {
+            Reecrire_Date_Heure(tout, debut);
+        }
+        tout.append(Fin_Ligne);
+    }
+    if (!Ecrire_Log(tout))
+        return false;
+
+    auto v = Sortir_Lignes(liste);
+    std::vector<std::string> triees;
+    triees.reserve(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t i = static_cast<std::size_t>(ordre[k]);
+        std::string &l = triees.emplace_back(std::move(v[i]));
+        Renumeroter(l, static_cast<int>(k) + 1);
+        if (cles[i].moment >= 0)
+            Reecrire_Date_Heure(l, Decalage_Liste);
+    }
+    liste.Remplacer(std::move(triees));
+    return true;
+}
+
+bool Remplace_Ligne_Fichier(const std::string &ancienne, const std::string &nouvelle, const QString &nom)
+{
+    QString chemin = Chemin_Programme(nom);
+    if (!QFileInfo(chemin).isFile()) {
+        // Names are given as the operator's system wrote them ("<call>.Log"): find the file
+        // whatever the case of its name.
+        const QFileInfo demande(chemin);
+        const QStringList trouves = demande.dir().entryList({demande.fileName()}, QDir::Files);
+        if (trouves.size() == 1)
+            chemin = demande.dir().filePath(trouves.front());
+    }
+    auto lignes = Lire_Lignes(chemin);
+    if (!lignes || !QFileInfo(chemin).isFile()) {
+        services().Message(QStringLiteral("Erreur : le fichier %1 est introuvable ou illisible. "
+                                          "Il n'a pas \u00e9t\u00e9 modifi\u00e9.")
+                               .arg(Nom_Affiche(chemin)),
+                           Boutons::OK, Icone::Critique);
+        return false;
+    }
+    for (auto &l : *lignes)
+        if (l == ancienne)
+            l = nouvelle;
+    const QString temporaire = Chemin_Programme(QStringLiteral("Temporaire4.txt"));
+    if (Ecrire_Lignes(temporaire, *lignes) && Remplacer_Par(temporaire, chemin))
+        return true;
+    QFile::remove(temporaire);
+    services().Message(QStringLiteral("Erreur : le fichier %1 n'a pas pu \u00eatre \u00e9crit. "
+                                      "Il est rest\u00e9 tel qu'il \u00e9tait.")
+                           .arg(Nom_Affiche(chemin)),
+                       Boutons::OK, Icone::Critique);
+    return false;
+}

@@ -1,5 +1,16 @@
 // The station log: the file "<call>.log" and the in-memory list of numbered lines that the main
 // window shows (Liste_QSO). Every change of the list ends with the file equal to the list.
+//
+// Every edit below builds the new content of the file first and writes it atomically; only when
+// the write has succeeded is the list replaced, in one go (Modele_Lignes::Remplacer). A failed
+// write tells the operator ("Erreur ..." naming the file) and leaves the file and the list exactly
+// as they were.
+//
+// Dates and times: a record's moment is its date (columns 1-8, dd/mm/yy, year 50-99 -> 19yy,
+// 00-49 -> 20yy) and start time (columns 23-27, hh:mm). A record whose date is not a calendar
+// date in that form, or whose start time is not a time of day, has no moment: the insertion and
+// the sort treat it as dated before every other QSO, keep such records in their relative order
+// and never change their text.
 #pragma once
 
 #include "platform/fichiers.h"
@@ -7,30 +18,51 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class Etat_Chargement { OK, Absent, Illisible, Trop_Long };
 
-// Reads a log file into numbered list lines (number, blank, the line as read).
+// Reads a log file into numbered list lines: the number right-aligned in 5 characters, a blank,
+// the line as read (CR LF or LF removed). Absent: no such file; Illisible: it cannot be opened
+// or read; Trop_Long: more than 32,767 lines (nothing is filled then). The caller reports.
 Etat_Chargement Lire_Log(const QString &chemin, std::vector<std::string> &lignes_liste);
 
-// Appends the record and CR LF to the running station's log. On failure tells the operator
-// ("Erreur ...") and returns false; the file keeps its former content.
+// Appends the record and CR LF to the running station's log (Fichier_Station(".log"), created
+// when absent). On failure tells the operator ("Erreur ...") and returns false; the file keeps
+// its former content. The caller adds the list line only when this returns true.
 bool Ajout_Ligne_Log(const std::string &record);
-// Rewrites the running station's log from the list (columns 7 to 205 of each line), atomically.
-// On failure tells the operator and returns false; the file is then unchanged.
+// Rewrites the running station's log from the list (columns 7 to 205 of each line, CR LF),
+// atomically. On failure tells the operator and returns false; the file is then unchanged.
 bool Reecriture_Log(const Modele_Lignes &liste);
+// The same from list lines not yet shown: write first, then replace the model on success.
+bool Reecriture_Log(const std::vector<std::string> &lignes);
 
-// Log edits on the in-memory list; each ends with Reecriture_Log. When the rewrite fails the list
-// is put back as it was and false is returned.
+// Log edits on the in-memory list; each rewrites the file, then replaces the list in one go
+// (no line selected afterwards; the caller selects the line it needs). On failure (false) the
+// file and the list are as before and the operator has been told.
+
+// Removes line `index` (0-based), renumbers 1..n, sets G().Nombre_QSO to n.
 bool Suppression_QSO(Modele_Lignes &liste, int index);
+// Every line equal to `ancienne` becomes `nouvelle` (no renumbering); when none is equal,
+// `nouvelle` is added at its place in text order (by its number). Nombre_QSO is left alone.
 bool Modification_QSO(Modele_Lignes &liste, const std::string &ancienne, const std::string &nouvelle,
                       int numero_selectionne);
-// Inserts a 199-character record in date order; sets G().Position_Insertion.
+// Inserts a 199-character record in date order (before the first QSO of the same moment or
+// later), renumbers, sets G().Position_Insertion to its number. The caller has raised
+// G().Nombre_QSO before the call; on failure, or when the list already holds 32,767 QSOs
+// (refused with a message), G().Nombre_QSO is set back to the number of lines of the list.
 bool Insertion_QSO_Chronologique(Modele_Lignes &liste, const std::string &record);
-// Sorts by date, start time and call sign, renumbers, rewrites the date and start time from the
-// sort key (the notice and the selection are the caller's).
+// Sorts by date, start time, call sign and the rest of the record (stable), renumbers, and
+// rewrites each dated record's date and start time from the sort key ("dd/mm/yy" and "hh:mm"
+// followed by two blanks). The notice and the selection of the last line are the caller's
+// (Trier_Log).
 bool Trier_Lignes(Modele_Lignes &liste);
-// In the file named (relative to the program folder), every line equal to `ancienne` becomes
-// `nouvelle`, through the scratch file "Temporaire4.txt" renamed over the file.
+// In the file named (relative to the program folder; a leading "\" or "/" counts once), every
+// line equal to `ancienne` becomes `nouvelle`, through the scratch file "Temporaire4.txt" renamed
+// over the file. The list is not touched. A missing file or a failed write is reported and
+// leaves the file as it was.
 bool Remplace_Ligne_Fichier(const std::string &ancienne, const std::string &nouvelle, const QString &nom);
+
+// The moment of a record as yyyymmddhhmm, or -1 when its date or start time is not valid.
+long long Moment_QSO(std::string_view record);

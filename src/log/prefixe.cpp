@@ -1,8 +1,357 @@
 #include "log/prefixe.h"
 
-// Placeholder bodies: the prefix file is being built.
-void Cherche_Prefixe_Nouveau(const std::vector<std::string> &, const std::string &, const std::string &,
-                             std::string &, std::string &) {}
-Etat_Modif_Prefixe Modif_Prefixe_Nouveau(const std::string &, const std::string &, std::string &, std::string &,
-                                         std::string &) { return Etat_Modif_Prefixe::OK; }
-void Mise_A_Jour_Prefixe() {}
+#include "log/globales.h"
+#include "log/progression.h"
+#include "log/qso.h"
+#include "platform/colonnes.h"
+#include "log/vue_colonnes.h"
+#include "platform/dossier.h"
+#include "platform/notice.h"
+#include "platform/services.h"
+
+#include <QFile>
+#include <algorithm>
+
+namespace {
+
+constexpr int Nombre_Bandes = static_cast<int>(Liste_Bandes.size());
+
+std::string_view Prefixe_Vue(std::string_view ligne)
+{
+    return Trim_Vue(Mid_Vue(ligne, 1, 5));
+}
+
+// Calls f(line, offset of its first byte) for each line of the bytes (LF or CR LF ends, a last
+// line without end counts) until f returns true.
+template <class F> void Pour_Chaque_Ligne(std::string_view octets, F &&f)
+{
+    std::size_t debut = 0;
+    const std::size_t n = octets.size();
+    while (debut < n) {
+        std::size_t fin = octets.find('\n', debut);
+        const std::size_t suivant = fin == std::string_view::npos ? n : fin + 1;
+        if (fin == std::string_view::npos)
+            fin = n;
+        std::size_t l = fin;
+        if (l > debut && octets[l - 1] == '\r')
+            --l;
+        if (f(octets.substr(debut, l - debut), debut))
+            return;
+        debut = suivant;
+    }
+}
+
+QString Nom_Fichier(const QString &chemin)
+{
+    return chemin.mid(chemin.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+std::function<void(bool)> &Verrou()
+{
+    static std::function<void(bool)> v;
+    return v;
+}
+
+const QString Message_Inconnu_Saisie = QStringLiteral(
+    "            Prefixe Inconnu, annulez la saisie du QSO\r\n"
+    "Dans 'Outils' puis 'Ajout d'un Prefixe', renseignez les 2 fenetres\r\n"
+    "                    Saisissez a nouveau le QSO");
+const QString Message_Inconnu_Enregistrement = QStringLiteral(
+    "Prefixe Inconnu, annulez la saisie du QSO\r\n"
+    "Dans Fichier puis Ajout Prefixe, renseignez les 2 fenetres\r\n"
+    "Saisissez a nouveau le QSO");
+
+} // namespace
+
+// ---- reading the lines ------------------------------------------------------------------------
+
+bool Ligne_Prefixe_Utilisable(std::string_view ligne)
+{
+    if (ligne.size() < static_cast<std::size_t>(Longueur_Minimale_Ligne_Prefixe))
+        return false;
+    for (int i = 0; i < Nombre_Bandes; ++i) {
+        const char c = ligne[static_cast<std::size_t>(Colonne_Drapeaux - 1 + i)];
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
+std::string Prefixe_De(std::string_view ligne)
+{
+    return std::string(Prefixe_Vue(ligne));
+}
+
+std::string Pays_De(std::string_view ligne)
+{
+    return Mid(ligne, Colonne_Pays);
+}
+
+bool Prefixe_Correspond(std::string_view prefixe, std::string_view indicatif)
+{
+    return indicatif.size() >= prefixe.size() && indicatif.compare(0, prefixe.size(), prefixe) == 0;
+}
+
+int Ligne_Du_Prefixe(const Lignes &lignes, std::string_view indicatif)
+{
+    for (std::size_t i = 0; i < lignes.size(); ++i)
+        if (Ligne_Prefixe_Utilisable(lignes[i]) && Prefixe_Correspond(Prefixe_Vue(lignes[i]), indicatif))
+            return static_cast<int>(i);
+    return -1;
+}
+
+Index_Prefixes::Index_Prefixes(const Lignes &lignes)
+{
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        if (!Ligne_Prefixe_Utilisable(lignes[i]))
+            continue;
+        const std::string_view p = Prefixe_Vue(lignes[i]);
+        premiere_.try_emplace(std::string(p), static_cast<int>(i));
+        plus_long_ = std::max(plus_long_, p.size());
+    }
+}
+
+int Index_Prefixes::Ligne(std::string_view indicatif) const
+{
+    // Every prefix that matches is a beginning of the call sign: try each, keep the first line.
+    int meilleure = -1;
+    const std::size_t n = std::min(plus_long_, indicatif.size());
+    std::string cle;
+    for (std::size_t l = 0; l <= n; ++l) {
+        cle.assign(indicatif.substr(0, l));
+        const auto it = premiere_.find(cle);
+        if (it != premiere_.end() && (meilleure < 0 || it->second < meilleure))
+            meilleure = it->second;
+    }
+    return meilleure;
+}
+
+QString Chemin_Fichier_Prefixe()
+{
+    return Fichier_Station(QStringLiteral("_Prefixe.txt"));
+}
+
+QString Chemin_Fichier_Absent()
+{
+    return Fichier_Station(QStringLiteral("_Absent.txt"));
+}
+
+// ---- look-up at call-sign entry -------------------------------------------------------------
+
+bool Prefixe_Deja_Contacte(const std::vector<std::string> &liste_qso, std::string_view bande,
+                           std::string_view prefixe)
+{
+    for (const std::string &l : liste_qso) {
+        const std::string_view ligne(l);
+        if (Trim_Vue(Mid_Vue(ligne, Col::Bande.debut + Decalage_Liste, 8)) != bande)
+            continue;
+        if (Prefixe_Correspond(prefixe, Trim_Vue(Mid_Vue(ligne, Col::Indicatif.debut + Decalage_Liste,
+                                                             Col::Indicatif.largeur))))
+            return true;
+    }
+    return false;
+}
+
+void Cherche_Prefixe_Nouveau(const std::vector<std::string> &liste_qso, const std::string &indicatif,
+                             const std::string &bande, std::string &pays, std::string &prefixe)
+{
+    const QString chemin = Chemin_Fichier_Prefixe();
+    const auto octets = Lire_Octets(chemin);
+    if (!octets) {
+        if (!Fichier_Existe(chemin))
+            Message(QStringLiteral("Fichier Liste_Prefixes.txt absent"));
+        else
+            Message(QStringLiteral("Le fichier ") + Nom_Fichier(chemin) +
+                    QStringLiteral(" ne peut pas etre lu S/P Cherche_Prefixe_Nouveau"));
+        return;
+    }
+
+    bool trouve = false;
+    std::string p, nom_pays;
+    Pour_Chaque_Ligne(*octets, [&](std::string_view ligne, std::size_t) {
+        if (!Ligne_Prefixe_Utilisable(ligne) || !Prefixe_Correspond(Prefixe_Vue(ligne), indicatif))
+            return false;
+        trouve = true;
+        p = Prefixe_Vue(ligne);
+        nom_pays = Pays_De(ligne);
+        return true;
+    });
+    if (trouve) {
+        prefixe = p;
+        pays = nom_pays;
+    }
+
+    if (!Prefixe_Deja_Contacte(liste_qso, bande, p)) {
+        Notice n(3000);
+        n.Label2->setText(QStringLiteral("Nouveau prefixe "));
+        n.Label1->setText(Vers_QString(p + " : " + nom_pays));
+        n.Montrer_Et_Attendre();
+    }
+    if (!trouve)
+        Message(Message_Inconnu_Saisie);
+}
+
+// ---- update after a new QSO -----------------------------------------------------------------
+
+Etat_Modif_Prefixe Modif_Prefixe_Nouveau(const std::string &indicatif, const std::string &bande,
+                                         std::string &drapeau, std::string &pays, std::string &prefixe)
+{
+    const QString chemin = Chemin_Fichier_Prefixe();
+    if (!Fichier_Existe(chemin))
+        return Etat_Modif_Prefixe::Fichier_Absent;
+    auto octets = Lire_Octets(chemin);
+    if (!octets) {
+        Message(QStringLiteral("Le fichier ") + Nom_Fichier(chemin) +
+                QStringLiteral(" ne peut pas etre lu S/P Modif_Prefixe_Nouveau"));
+        return Etat_Modif_Prefixe::Erreur;
+    }
+
+    bool trouve = false;
+    std::size_t position_drapeau = std::string::npos;
+    const int colonne = Index_Bande_De(bande);
+    Pour_Chaque_Ligne(*octets, [&](std::string_view ligne, std::size_t debut) {
+        if (!Ligne_Prefixe_Utilisable(ligne) || !Prefixe_Correspond(Prefixe_Vue(ligne), indicatif))
+            return false;
+        trouve = true;
+        prefixe = Prefixe_Vue(ligne);
+        pays = Pays_De(ligne);
+        if (colonne >= 0) {
+            const std::size_t c = static_cast<std::size_t>(Colonne_Drapeaux - 1 + colonne);
+            drapeau.assign(1, ligne[c]);
+            if (ligne[c] == '0')
+                position_drapeau = debut + c;
+        }
+        return true;
+    });
+
+    if (!trouve) {
+        Message(Message_Inconnu_Enregistrement);
+        return Etat_Modif_Prefixe::OK;
+    }
+    if (position_drapeau == std::string::npos)
+        return Etat_Modif_Prefixe::OK; // already worked on the band: the file stays as it is
+
+    (*octets)[position_drapeau] = '1';
+    const QString temporaire = Chemin_Programme(QStringLiteral("Temporaire1.txt"));
+    if (!Ecrire_Octets(temporaire, *octets) || !Remplacer_Par(temporaire, chemin)) {
+        QFile::remove(temporaire);
+        Message(QStringLiteral("Erreur d'ecriture du fichier ") + Nom_Fichier(chemin) +
+                QStringLiteral(", il n'a pas ete modifie S/P Modif_Prefixe_Nouveau"));
+        return Etat_Modif_Prefixe::Erreur;
+    }
+    return Etat_Modif_Prefixe::OK;
+}
+
+// ---- rebuild from the log -------------------------------------------------------------------
+
+Reconstruction_Prefixes::Reconstruction_Prefixes(Lignes lignes_prefixe)
+    : prefixes(std::move(lignes_prefixe)), index(prefixes)
+{
+}
+
+void Ecriture_Indicatif_Absent(Reconstruction_Prefixes &r, std::string_view indicatif)
+{
+    r.absents.emplace_back(indicatif);
+}
+
+void Recherche_Prefixe_Nouveau(Reconstruction_Prefixes &r, std::string_view indicatif, std::string_view bande,
+                               std::string_view etat_qsl)
+{
+    const int i = r.index.Ligne(indicatif);
+    if (i < 0) {
+        Ecriture_Indicatif_Absent(r, indicatif);
+        return;
+    }
+    const int colonne = Index_Bande_Majuscules(bande);
+    if (colonne < 0)
+        return; // a band without a column: the line stays as it is
+    std::string &ligne = r.prefixes[static_cast<std::size_t>(i)];
+    char &f = ligne[static_cast<std::size_t>(Colonne_Drapeaux - 1 + colonne)];
+    if (Val(etat_qsl) > Val(std::string_view(&f, 1)))
+        f = etat_qsl.front();
+}
+
+void Appliquer_Log(Reconstruction_Prefixes &r, const Lignes &log, const std::function<void(int)> &progression)
+{
+    int n = 1;
+    for (const std::string &l : log) {
+        if (progression)
+            progression(n);
+        const std::string_view record(l);
+        Recherche_Prefixe_Nouveau(r, Trim_Vue(Mid_Vue(record, Col::Indicatif.debut, Col::Indicatif.largeur)),
+                                  Trim_Vue(Mid_Vue(record, Col::Bande.debut, 8)),
+                                  Trim_Vue(Mid_Vue(record, Col::Etat_QSL.debut, 1)));
+        ++n;
+    }
+}
+
+bool Reconstruire_Fichiers_Prefixe(const std::function<void(int)> &progression)
+{
+    const QString chemin_prefixe = Chemin_Fichier_Prefixe();
+    // Starting from the blank template resets every flag; without it the station's own file is
+    // the start and its flags can only rise.
+    auto depart = Lire_Lignes(Chemin_Programme(QStringLiteral("FXXXX_Prefixe.txt")));
+    if (!depart)
+        depart = Lire_Lignes(chemin_prefixe);
+    if (!depart) {
+        Message(QStringLiteral("Fichiers FXXXX_Prefixe.txt et ") + Nom_Fichier(chemin_prefixe) +
+                QStringLiteral(" absents ou illisibles, la mise a jour du fichier Prefixe est abandonnee"));
+        return false;
+    }
+    const QString chemin_log = Fichier_Station(QStringLiteral(".log"));
+    const auto log = Lire_Lignes(chemin_log);
+    if (!log) {
+        Message(QStringLiteral("Lecture du fichier ") + Nom_Fichier(chemin_log) +
+                QStringLiteral(" impossible, la mise a jour du fichier Prefixe est abandonnee"));
+        return false;
+    }
+
+    Reconstruction_Prefixes r(std::move(*depart));
+    Appliquer_Log(r, *log, progression);
+
+    if (!Ecrire_Lignes(chemin_prefixe, r.prefixes)) {
+        Message(QStringLiteral("Erreur d'ecriture du fichier ") + Nom_Fichier(chemin_prefixe) +
+                QStringLiteral(", il n'a pas ete modifie"));
+        return false;
+    }
+    const QString chemin_absent = Chemin_Fichier_Absent();
+    if (!Ecrire_Lignes(chemin_absent, r.absents)) {
+        Message(QStringLiteral("Erreur d'ecriture du fichier ") + Nom_Fichier(chemin_absent) +
+                QStringLiteral(", il n'a pas ete modifie"));
+        return false;
+    }
+    return true;
+}
+
+void Definir_Verrou_Journal(std::function<void(bool verrouille)> verrou)
+{
+    Verrou() = std::move(verrou);
+}
+
+void Mise_A_Jour_Prefixe()
+{
+    if (G().MAJ_Prefixe_En_Cours)
+        return;
+    G().MAJ_Prefixe_En_Cours = true;
+    if (Verrou())
+        Verrou()(true);
+    struct Fin {
+        ~Fin()
+        {
+            G().MAJ_Prefixe_En_Cours = false;
+            if (Verrou())
+                Verrou()(false);
+        }
+    } fin;
+
+    Message(QStringLiteral("Le fichier Prefixe va etre mis a jour a partir du fichier log.\r\n"
+                           "  Attention la mise a jour peut prendre plusieurs minutes.\r\n"));
+    Progression notice;
+    notice.Montrer_Sans_Attendre();
+    Reconstruire_Fichiers_Prefixe([&notice](int n) {
+        if (n % 100 == 0)
+            notice.Montrer_Sans_Attendre();
+        Laisser_Evenements();
+    });
+    notice.close();
+}

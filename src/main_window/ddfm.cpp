@@ -219,6 +219,7 @@ void DDFM::Construire_Fenetre()
         Placer_Twips(c, 360 + 480 * (n % 10), 1200 + 240 * (n / 10), 495, 285);
         Dpt[static_cast<std::size_t>(n)] = c;
     }
+    Textes_Cellules(true);
     const struct {
         QLabel **label;
         QColor couleur;

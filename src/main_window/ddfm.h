@@ -184,6 +184,15 @@ protected:
     void Mnu_Cluster_Click();
 
     // ddfm_saisie.cpp
+    // Distance and azimuth from the station's locator (L_Station) to this locator into their
+    // boxes; false, boxes unchanged, when the locator has fewer than six characters.
+    bool Afficher_Distance_Azimut(const std::string &locator);
+    // The field awaiting input turns light green, enabled and focused; the confirmed one light
+    // yellow.
+    void Passer_A(QWidget *confirme, QWidget *suivant);
+    // The département's reference locator into Locator_QSO, and from it the estimated distance
+    // and azimuth shown on light red (a code that does not begin with a digit gets none).
+    void Estimer_Distance_Departement();
 
     // ddfm_saisie_suite.cpp
 
@@ -194,6 +203,14 @@ protected:
     // ddfm_liste.cpp
 
     // ddfm_tableau.cpp
+    // Colours the cells by their best QSL state; returns the number of cells that hold one.
+    int Peindre_Cellules(const std::array<char, 100> &etats);
+    // Cell texts of département mode (true) or of locator mode.
+    void Textes_Cellules(bool departements);
+    // Caption of Frame3 from Nombre_Contactes: " <n> Départements sur <Bande_Tableau>" or
+    // " <n> moyens carrés dans le carré <field>".
+    void Titre_Tableau_Departements();
+    void Titre_Tableau_Carres();
 
     // ddfm_raz.cpp
 

@@ -1,8 +1,242 @@
+// Head of the entry chain: band, call sign, département and locator, with their look-ups in the
+// log list, the prefix file and the nomenclature, and the distance and azimuth boxes.
 #include "main_window/ddfm.h"
 
-void DDFM::Bande_A_Click() {}
-void DDFM::Bande_A_Entree() {}
-void DDFM::Indicatif_A_Entree() {}
-void DDFM::Depart_A_Entree() {}
-void DDFM::Locator_A_Entree() {}
-void DDFM::Ind_Bis_Click() {}
+#include "log/dates.h"
+#include "log/etat_qsl.h"
+#include "log/geometrie.h"
+#include "log/globales.h"
+#include "log/nomenclature.h"
+#include "log/prefixe.h"
+#include "log/qso.h"
+#include "log/reglages.h"
+#include "log/tables.h"
+#include "main_window/notices.h"
+#include "main_window/qso_anterieur.h"
+#include "main_window/tableau.h"
+#include "platform/colonnes.h"
+#include "platform/fichiers.h"
+#include "platform/services.h"
+
+#include <cmath>
+
+namespace {
+
+bool Commence_Par_Chiffre(const std::string &t)
+{
+    return !t.empty() && t[0] >= '0' && t[0] <= '9';
+}
+
+} // namespace
+
+void DDFM::Passer_A(QWidget *confirme, QWidget *suivant)
+{
+    Fond(confirme, Couleurs::Jaune_Clair);
+    suivant->setEnabled(true);
+    Fond(suivant, Couleurs::Vert_Clair);
+    suivant->setFocus();
+}
+
+bool DDFM::Afficher_Distance_Azimut(const std::string &locator)
+{
+    std::string b = locator;
+    if (Trim(b).size() < 6)
+        return false;
+    const std::string station = Depuis_QString(L_Station->text());
+    Calcul_Azimut(station, b);
+    Azimut_A->setText(QString::number(std::lround(G().Azimut)));
+    Calcul_Distance(station, b);
+    Distance_A->setText(Vers_QString(G().Distance));
+    return true;
+}
+
+void DDFM::Bande_A_Click()
+{
+    Fond(Indicatif_A, Couleurs::Jaune_Clair);
+    Indicatif_A->setEnabled(false);
+    Fond(Bande_A, Couleurs::Vert_Clair);
+}
+
+void DDFM::Bande_A_Entree()
+{
+    G().Bande_Saisie = Depuis_QString(Bande_A->Texte());
+    const int position = Bande_A->Index();
+    Bande_DDFM->Selectionner(position < 0 ? 0 : position);
+    Titre_Tableau_Departements();
+    if (Index_Bande_De(G().Bande_Saisie) >= 0) {
+        Fond(Bande_A, Couleurs::Jaune_Clair);
+        Indicatif_A->setEnabled(true);
+        Fond(Indicatif_A, Couleurs::Vert_Clair);
+        Option1_1->Selectionner();
+        Indicatif_A->setFocus();
+        Reglages::Ecrire_Station(Reglages::Cle::Bande_Utilisee, QString::number(position));
+        return;
+    }
+    Message(QStringLiteral("Attention vous ne pouver selectionner que les bandes proposées"));
+    Bande_A->Texte(QStringLiteral("144 Mhz"));
+    Bande_A->setFocus();
+}
+
+void DDFM::Indicatif_A_Entree()
+{
+    const QString texte = Indicatif_A->text();
+    QString net = texte;
+    net.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    if (net.isEmpty()) {
+        Message(QStringLiteral("Attention vous devez entrer un indicatif"));
+        Indicatif_A->setFocus();
+        return;
+    }
+    if (texte.size() > 12) {
+        Message(QStringLiteral("Attention 12 caracteres maxi pour l'indicatif"));
+        Indicatif_A->setFocus();
+        return;
+    }
+    auto &g = G();
+    const std::string champ = Depuis_QString(texte);
+    g.Indicatif_Saisi = Majuscules(champ);
+    if (g.Mode_Edition) {
+        Passer_A(Indicatif_A, Depart_A);
+        return;
+    }
+    const std::vector<std::string> &lignes = Liste_QSO->modele()->Lignes();
+
+    // Earlier QSOs of the call: the first name of the oldest one that carries one.
+    const QSO_Anterieur anterieur = Chercher_QSO_Anterieur(lignes, champ);
+    if (!anterieur.date.empty())
+        Label5->setText(QStringLiteral("Contacté le ") + Vers_QString(anterieur.date));
+    else
+        Label5->setText(QStringLiteral("Nouvel indicatif"));
+    // A call never worked gets no first name left over from the call typed before it.
+    Prenom_A->setText(Vers_QString(anterieur.prenom));
+
+    std::string pays;
+    Cherche_Prefixe_Nouveau(lignes, g.Indicatif_Saisi, Depuis_QString(Bande_A->Texte()), pays, g.Prefixe_Saisi);
+    g.Prefixe_Nouveau = "O";
+
+    std::string departement, locator;
+    Lecture_Nomenclature(g.Indicatif_Saisi, departement, locator);
+    g.Departement_Saisi = departement;
+    g.Locator_Nomenclature = locator;
+    g.Departement_Nomenclature = departement;
+    g.Locator_Nomenclature_Origine = locator;
+    if (g.Departement_Saisi == "96")
+        g.Departement_Saisi = "2a";
+    else if (g.Departement_Saisi == "97")
+        g.Departement_Saisi = "2b";
+    Depart_A->setText(Vers_QString(g.Departement_Saisi));
+    Locator_A->setText(Vers_QString(g.Locator_Nomenclature));
+    if (!g.Locator_Nomenclature.empty() && Locator_A->text() != L_Station->text())
+        Afficher_Distance_Azimut(g.Locator_Nomenclature);
+
+    Passer_A(Indicatif_A, Depart_A);
+    g.Dernier_Indicatif = Depuis_QString(Indicatif_A->text());
+}
+
+void DDFM::Estimer_Distance_Departement()
+{
+    auto &g = G();
+    if (!Commence_Par_Chiffre(g.Departement_Saisi))
+        return;
+    g.Locator_QSO = Locator_Prefecture(g.Departement_Saisi);
+    if (g.Locator_QSO.empty() || Vers_QString(g.Locator_QSO) == L_Station->text())
+        return;
+    if (Afficher_Distance_Azimut(g.Locator_QSO)) {
+        Fond(Azimut_A, Couleurs::Rouge_Clair);
+        Fond(Distance_A, Couleurs::Rouge_Clair);
+    }
+}
+
+void DDFM::Depart_A_Entree()
+{
+    QString texte = Depart_A->text();
+    if (texte.size() >= 3) {
+        Message(QStringLiteral("Attention 2 caracteres pour le departement"));
+        Depart_A->setFocus();
+        return;
+    }
+    texte = texte.toLower();
+    Depart_A->setText(texte);
+    auto &g = G();
+    const std::string champ = Depuis_QString(texte);
+    g.Departement_Saisi = champ == "2a" ? "96" : champ == "2b" ? "97" : champ;
+
+    if (g.Mode_Edition) {
+        if (!g.Departement_Saisi.empty())
+            Estimer_Distance_Departement();
+        Fond(Depart_A, Couleurs::Jaune_Clair);
+    } else {
+        if (!g.Departement_Saisi.empty() && Bande_VHF(g.Bande_Saisie))
+            Estimer_Distance_Departement();
+        if (!g.Departement_Saisi.empty()) {
+            g.Etat_Departement =
+                Etat_QSL_Departement(Liste_QSO->modele()->Lignes(), g.Departement_Saisi, Depuis_QString(Bande_A->Texte()));
+            if (g.Etat_Departement.empty()) {
+                if (!Commence_Par_Chiffre(g.Departement_Saisi)) {
+                    // Two letters: a US state, whose name goes to the QTH.
+                    QTH_A->setText(Vers_QString(Nom_Etat_US(Majuscules(champ))));
+                    Depart_A->clear();
+                } else {
+                    Afficher_Flash_Sauvegarde(QStringLiteral("Nouveau département "), QStringLiteral("le ") + texte);
+                    const int cellule = Val_Entier(g.Departement_Saisi);
+                    if (cellule >= 0 && cellule < Nombre_Cellules)
+                        Fond(Dpt[static_cast<std::size_t>(cellule)], Couleurs::Rouge_Clair);
+                }
+            }
+        }
+        Option1_1->Selectionner();
+        Fond(Depart_A, Couleurs::Jaune_Clair);
+        Locator_A->setText(Vers_QString(g.Locator_Nomenclature));
+    }
+    Locator_A->setEnabled(true);
+    Fond(Locator_A, Couleurs::Vert_Clair);
+    Locator_A->setFocus();
+}
+
+void DDFM::Locator_A_Entree()
+{
+    const QString texte = Locator_A->text();
+    const std::string locator = Depuis_QString(texte);
+    if (!locator.empty()) {
+        if (texte.size() != 6) {
+            Message(QStringLiteral("Attention 6 caracteres pour le locator"));
+            Locator_A->setFocus();
+            return;
+        }
+        std::string controle = locator;
+        if (Controle_Locator(controle) == 1) {
+            Message(QStringLiteral("Erreur dans la saisie du locator"));
+            Locator_A->setFocus();
+            return;
+        }
+    }
+    auto &g = G();
+    Fond(Locator_A, Couleurs::Jaune_Clair);
+    Fond(Mode_A, Couleurs::Vert_Clair);
+    if (!locator.empty() && Bande_VHF(g.Bande_Saisie)) {
+        g.Nouveau_Carre.clear();
+        if (Etat_QSL_Carre(Liste_QSO->modele()->Lignes(), locator, g.Bande_Saisie).empty()) {
+            Message(QStringLiteral("Attention nouveau moyen carré le ") + Vers_QString(Left(locator, 4)));
+            g.Nouveau_Carre = Left(locator, 4);
+        }
+    }
+    if (locator.empty()) {
+        Azimut_A->setText(QStringLiteral("?"));
+        Distance_A->setText(QStringLiteral("?"));
+    } else if (texte == L_Station->text()) {
+        Azimut_A->setText(QStringLiteral("?"));
+        Distance_A->setText(QStringLiteral("0"));
+    } else {
+        Afficher_Distance_Azimut(locator);
+    }
+    Fond(Azimut_A, Couleurs::Jaune_Clair);
+    Fond(Distance_A, Couleurs::Jaune_Clair);
+    Mode_A->setEnabled(true);
+    Mode_A->setFocus();
+}
+
+void DDFM::Ind_Bis_Click()
+{
+    Indicatif_A->setText(Vers_QString(G().Dernier_Indicatif));
+    Indicatif_A->setFocus();
+}

@@ -1,15 +1,312 @@
+// The entry chain from the mode to the record button: mode, award (with the automatic date and
+// the award prefill), date, start and end times with their typed separators, reports, first
+// name, QTH with its award-reference check, remarks, the two QSL marks and the castle list.
 #include "main_window/ddfm.h"
 
-void DDFM::Mode_A_Entree() {}
-void DDFM::Activ_A_Entree() {}
-bool DDFM::Date_A_Touche(QKeyEvent *) { return false; }
-bool DDFM::Debut_A_Touche(QKeyEvent *) { return false; }
-bool DDFM::Fin_A_Touche(QKeyEvent *) { return false; }
-void DDFM::RSTE_A_Entree() {}
-void DDFM::RSTR_A_Entree() {}
-void DDFM::Prenom_A_Entree() {}
-void DDFM::QTH_A_Entree() {}
-void DDFM::Remarques_A_Entree() {}
-void DDFM::QSLE_A_Click() {}
-void DDFM::QSLR_A_Click() {}
-void DDFM::Liste_DFCF_Click() {}
+#include "log/dates.h"
+#include "log/globales.h"
+#include "log/reglages.h"
+#include "main_window/liste_dfcf1.h"
+#include "main_window/references.h"
+#include "platform/colonnes.h"
+#include "platform/fichiers.h"
+#include "platform/services.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+// Every mode of the mode list fits in 6 characters, and the refusal says 6.
+constexpr int Longueur_Maxi_Mode = 6;
+
+bool Est_Entree(const QKeyEvent *e)
+{
+    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+}
+
+// A key that types a character (the keys that the separators react to).
+bool Est_Caractere(const QKeyEvent *e)
+{
+    const QString t = e->text();
+    return !t.isEmpty() && t.at(0).isPrint();
+}
+
+// The field that now awaits input: light green, enabled, with the focus.
+void Activer(QWidget *w)
+{
+    Fond(w, Couleurs::Vert_Clair);
+    w->setEnabled(true);
+    w->setFocus();
+}
+
+void Confirme(QWidget *w)
+{
+    Fond(w, Couleurs::Jaune_Clair);
+}
+
+void Caret(QLineEdit *c, int position)
+{
+    c->setCursorPosition(std::min(position, static_cast<int>(c->text().size())));
+}
+
+// Backspace with the separators on: the caret goes to the end first, so the key always takes
+// off the last character. Gives false so that the field then handles the key itself.
+void Retour_Arriere(Champ *c, bool separateur)
+{
+    if (separateur && !c->text().isEmpty()) {
+        c->setText(c->text());
+        c->end(false);
+    }
+}
+
+// The separator appended when the field holds one of the given lengths, before the typed
+// character lands.
+void Separateur_Avant(Champ *c, QChar sep, std::initializer_list<int> longueurs)
+{
+    for (int n : longueurs)
+        if (c->text().size() == n) {
+            c->setText(c->text() + sep);
+            c->end(false);
+            return;
+        }
+}
+
+// Empty, or nothing but line breaks.
+bool Vide(const QString &t)
+{
+    for (QChar c : t)
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            return false;
+    return true;
+}
+
+} // namespace
+
+void DDFM::Mode_A_Entree()
+{
+    if (Mode_A->Texte().size() > Longueur_Maxi_Mode) {
+        Message(QStringLiteral("Attention 6 caracteres maxi pour le mode de trafic"));
+        return;
+    }
+    Mode_A->Texte(Mode_A->Texte());
+    Confirme(Mode_A);
+    Activer(Activ_A);
+    Reglages::Ecrire_Station_Entier(Reglages::Cle::Mode_Utilise, Mode_A->Index());
+}
+
+void DDFM::Activ_A_Entree()
+{
+    if (!G().Mode_Edition && Option_Active(Mnu_Auto_Oui)) {
+        const bool utc = Option_Active(Mnu_UTC_Oui);
+        Date_A->setText(QString::fromStdString(utc ? Date_Jour_UTC() : Date_Jour_Locale()));
+        Debut_A->setText(QString::fromStdString(Left(utc ? Heure_Courante_UTC() : Heure_Courante_Locale(), 5)));
+        Confirme(Activ_A);
+        Activer(RSTE_A);
+        Caret(RSTE_A, 2);
+    } else {
+        Confirme(Activ_A);
+        Activer(Date_A);
+    }
+
+    if (G().Mode_Edition && Depuis_QString(Activ_A->Texte()) == G().Activite_Origine)
+        return;
+
+    const Prefill p = Prefill_Reference(Activ_A->Texte());
+    if (p.qth) {
+        QTH_A->setText(*p.qth);
+        QTH_A->end(false);
+    }
+    if (p.remarques) {
+        Remarques_A->setText(*p.remarques);
+        Caret(Remarques_A, 3);
+    }
+    Reglages::Ecrire_Station_Entier(Reglages::Cle::Activite, Activ_A->Index());
+}
+
+bool DDFM::Date_A_Touche(QKeyEvent *e)
+{
+    const bool separateur = Option_Active(Mnu_Sep_Oui);
+    if (e->key() == Qt::Key_Backspace) {
+        Retour_Arriere(Date_A, separateur);
+        return false;
+    }
+    if (Est_Entree(e)) {
+        const QString t = Date_A->text();
+        if (t.isEmpty()) {
+            Message(QStringLiteral("Attention vous devez entrer une date (pour le classement) "));
+            return true;
+        }
+        if (t.size() != 8) {
+            Message(QStringLiteral("Attention 8 caracteres pour la date (format jj/mm/aa)."));
+            Date_A->clear();
+            return true;
+        }
+        if (Controle_Date(Depuis_QString(t)) != 0) {
+            Message(QStringLiteral("Attention le format date doit etre jj/mm/aa."));
+            Date_A->clear();
+            return true;
+        }
+        Confirme(Date_A);
+        Activer(Debut_A);
+        return true;
+    }
+    if (separateur && Est_Caractere(e))
+        Separateur_Avant(Date_A, QLatin1Char('/'), {2, 5});
+    return false;
+}
+
+bool DDFM::Debut_A_Touche(QKeyEvent *e)
+{
+    const bool separateur = Option_Active(Mnu_Sep_Oui);
+    if (e->key() == Qt::Key_Backspace) {
+        Retour_Arriere(Debut_A, separateur);
+        return false;
+    }
+    if (Est_Entree(e)) {
+        const QString t = Debut_A->text();
+        if (Vide(t)) {
+            Message(QStringLiteral("Attention vous devez entrer l'heure de debut (pour le classement) "));
+            return true;
+        }
+        if (t.size() != 5) {
+            Message(QStringLiteral("Attention 5 caracteres pour l'heure (format hh:mm)."));
+            return true;
+        }
+        if (Controle_Heure(Depuis_QString(t)) != 0) {
+            Message(QStringLiteral("Attention le format date doit etre hh:mm"));
+            return true;
+        }
+        Confirme(Debut_A);
+        Fond(Fin_A, Couleurs::Vert_Clair);
+        Fin_A->setEnabled(true);
+        Fin_A->setText(t);
+        Caret(Fin_A, 5);
+        Fin_A->setFocus();
+        return true;
+    }
+    if (separateur && Est_Caractere(e))
+        Separateur_Avant(Debut_A, QLatin1Char(':'), {2});
+    return false;
+}
+
+bool DDFM::Fin_A_Touche(QKeyEvent *e)
+{
+    const bool separateur = Option_Active(Mnu_Sep_Oui);
+    if (e->key() == Qt::Key_Backspace) {
+        Retour_Arriere(Fin_A, separateur);
+        return false;
+    }
+    if (e->text() == QLatin1String("+")) {
+        Fin_A->setText(Debut_A->text());
+        Confirme(Fin_A);
+        Activer(RSTR_A);
+        return true;
+    }
+    if (Est_Entree(e)) {
+        const QString t = Fin_A->text();
+        if (t.size() != 5) {
+            Message(QStringLiteral("Attention 5 caracteres pour l'heure (format hh:mm)"));
+            return true;
+        }
+        if (Controle_Heure(Depuis_QString(t)) != 0) {
+            Message(QStringLiteral("Attention le format date doit etre hh:mm"));
+            return true;
+        }
+        Confirme(Fin_A);
+        Activer(RSTE_A);
+        Caret(RSTE_A, 2);
+        return true;
+    }
+    if (separateur && Est_Caractere(e))
+        Separateur_Avant(Fin_A, QLatin1Char(':'), {2});
+    return false;
+}
+
+void DDFM::RSTE_A_Entree()
+{
+    if (RSTE_A->text().size() > 8) {
+        Message(QStringLiteral("Attention 8 caracteres maxi pour le report envoyé"));
+        return;
+    }
+    G().RSTE_Saisi = Depuis_QString(RSTE_A->text());
+    Confirme(RSTE_A);
+    Activer(RSTR_A);
+    Caret(RSTR_A, 2);
+}
+
+void DDFM::RSTR_A_Entree()
+{
+    if (RSTR_A->text().size() > 8) {
+        Message(QStringLiteral("Attention 8 caracteres maxi pour le report reçu"));
+        return;
+    }
+    Confirme(RSTR_A);
+    Fond(Enregistrer, Couleurs::Vert_Clair);
+    Enregistrer->setEnabled(true);
+    Activer(Prenom_A);
+}
+
+void DDFM::Prenom_A_Entree()
+{
+    if (Prenom_A->text().size() > 15) {
+        Message(QStringLiteral("Attention 15 caracteres maxi pour le prenom"));
+        return;
+    }
+    Confirme(Prenom_A);
+    Activer(QTH_A);
+}
+
+void DDFM::QTH_A_Entree()
+{
+    const QString award = Activ_A->Texte();
+    const QString qth = QTH_A->text();
+    if (const auto refus = Controle_Reference(award, qth, Depart_A->text())) {
+        Message(*refus);
+        return;
+    }
+    if (const auto remarque = Remarque_Reference(award, qth)) {
+        Remarques_A->setText(*remarque);
+        Caret(Remarques_A, 3);
+    }
+    Confirme(QTH_A);
+    Activer(Remarques_A);
+    Annuler->setEnabled(true);
+}
+
+void DDFM::Remarques_A_Entree()
+{
+    if (Remarques_A->text().size() > 30) {
+        Message(QStringLiteral("Attention 30 caracteres maxi pour les remarques"));
+        return;
+    }
+    Confirme(Remarques_A);
+    Fond(Enregistrer, Couleurs::Vert_Clair);
+    Enregistrer->setEnabled(true);
+    Annuler->setEnabled(true);
+    Enregistrer->setFocus();
+}
+
+namespace {
+void Basculer_X(Champ *c)
+{
+    c->setText(c->text() == QLatin1String("X") ? QString() : QStringLiteral("X"));
+}
+} // namespace
+
+void DDFM::QSLE_A_Click()
+{
+    Basculer_X(QSLE_A);
+}
+
+void DDFM::QSLR_A_Click()
+{
+    Basculer_X(QSLR_A);
+}
+
+void DDFM::Liste_DFCF_Click()
+{
+    // A window closed earlier may still wait for its deletion: start from a fresh load.
+    Decharger<Liste_DFCF1>();
+    Fenetre<Liste_DFCF1>().Montrer_Modal();
+    Caret(Remarques_A, 3);
+}

@@ -1,5 +1,158 @@
+// Backup of the station's four working files to the files named by the prefix "Chemin
+// Sauvegarde", and their restore.
 #include "main_window/ddfm.h"
 
-bool DDFM::Sauvegarde_Auto() { return false; }
-void DDFM::Mnu_Sauvegarde_Click() {}
-void DDFM::Mnu_Restauration_Click() {}
+#include "interchange/export_adif.h"
+#include "log/globales.h"
+#include "log/reglages.h"
+#include "main_window/chargement_log.h"
+#include "platform/dossier.h"
+#include "platform/fichiers.h"
+#include "platform/services.h"
+
+#include <QDir>
+#include <QFile>
+#include <array>
+#include <optional>
+
+namespace {
+
+struct Fichier_Sauvegarde {
+    const char *station;     // suffix of the station file in the program folder
+    const char *sauvegarde;  // suffix added to the backup prefix
+};
+constexpr std::array<Fichier_Sauvegarde, 4> Fichiers_Sauvegarde = {{
+    {".log", ".bak"},
+    {"_Prefixe.txt", "_Prefixe.bak"},
+    {"_Activite.txt", "_Activite.bak"},
+    {"_Absent.txt", "_Absent.bak"},
+}};
+
+// Reads the stored prefix (the program folder when the key is absent) into Chemin_Sauvegarde
+// and gives it as a usable native path, or an empty text.
+QString Lire_Prefixe()
+{
+    G().Chemin_Sauvegarde =
+        Reglages::Lire_Station(Reglages::Cle::Chemin_Sauvegarde, Dossier_Programme());
+    return Prefixe_Sauvegarde_Utilisable(G().Chemin_Sauvegarde);
+}
+
+QString Station(const Fichier_Sauvegarde &f)
+{
+    return Fichier_Station(QString::fromLatin1(f.station));
+}
+
+QString Copie(const QString &prefixe, const Fichier_Sauvegarde &f)
+{
+    return prefixe + QString::fromLatin1(f.sauvegarde);
+}
+
+QString Natif(const QString &chemin)
+{
+    return QDir::toNativeSeparators(chemin);
+}
+
+} // namespace
+
+bool DDFM::Sauvegarde_Auto()
+{
+    const QString prefixe = Lire_Prefixe();
+    if (prefixe.isEmpty())
+        return false;
+    // Each copy replaces its backup atomically; every file is tried even after a failure, so
+    // that the log itself is saved whenever it can be.
+    bool ok = true;
+    for (const auto &f : Fichiers_Sauvegarde)
+        ok = Copier_Fichier(Station(f), Copie(prefixe, f)) && ok;
+    return ok;
+}
+
+void DDFM::Mnu_Sauvegarde_Click()
+{
+    if (!Sauvegarde_Auto()) {
+        services().Message(QStringLiteral("La sauvegarde des fichiers de la station ") + Indicatif_Affiche() +
+                               QStringLiteral(" a échoué.\r\n\r\nChemin de sauvegarde : ") +
+                               Natif(G().Chemin_Sauvegarde) +
+                               QStringLiteral("\r\n\r\nVérifiez ce répertoire dans Options, Paramètres de sauvegarde."),
+                           Boutons::OK, Icone::Exclamation);
+        return;
+    }
+    Reglages::Ecrire_Station_Entier(Reglages::Cle::Numero_Sauvegarde, G().Nombre_QSO);
+    G().Numero_Sauvegarde = G().Nombre_QSO;
+}
+
+void DDFM::Mnu_Restauration_Click()
+{
+    const Reponse r = services().Message(
+        QStringLiteral("   !!! ATTENTION !!! Tout les fichiers vont etre effacé\r\n"
+                       "et remplacé par ceux de la derniere sauvegarde, Continuer ?"),
+        Boutons::OK_Annuler, Icone::Critique);
+    if (r != Reponse::OK)
+        return;
+
+    const QString prefixe = Lire_Prefixe();
+    if (prefixe.isEmpty()) {
+        Message(QStringLiteral("Le chemin de sauvegarde « ") + G().Chemin_Sauvegarde +
+                QStringLiteral(" » n'est pas utilisable.\r\nAucun fichier n'a été restauré."));
+        return;
+    }
+
+    // Every backup must be there and readable before any station file is touched.
+    QStringList absents;
+    for (const auto &f : Fichiers_Sauvegarde)
+        if (!Fichier_Existe(Copie(prefixe, f)))
+            absents << Natif(Copie(prefixe, f));
+    if (!absents.isEmpty()) {
+        Message(QStringLiteral("Restauration impossible, il manque :\r\n\r\n") + absents.join(QStringLiteral("\r\n")) +
+                QStringLiteral("\r\n\r\nAucun fichier n'a été restauré."));
+        return;
+    }
+    std::array<std::string, 4> copies;
+    std::array<std::optional<std::string>, 4> anciens;
+    for (std::size_t i = 0; i < Fichiers_Sauvegarde.size(); ++i) {
+        const auto &f = Fichiers_Sauvegarde[i];
+        auto octets = Lire_Octets(Copie(prefixe, f));
+        if (!octets) {
+            Message(QStringLiteral("Le fichier de sauvegarde\r\n") + Natif(Copie(prefixe, f)) +
+                    QStringLiteral("\r\nest illisible. Aucun fichier n'a été restauré."));
+            return;
+        }
+        copies[i] = std::move(*octets);
+        // What the station file holds now, to put it back if a later write fails.
+        if (Fichier_Existe(Station(f))) {
+            anciens[i] = Lire_Octets(Station(f));
+            if (!anciens[i]) {
+                Message(QStringLiteral("Le fichier\r\n") + Natif(Station(f)) +
+                        QStringLiteral("\r\nest illisible. Aucun fichier n'a été restauré."));
+                return;
+            }
+        }
+    }
+
+    for (std::size_t i = 0; i < Fichiers_Sauvegarde.size(); ++i) {
+        if (Ecrire_Octets(Station(Fichiers_Sauvegarde[i]), copies[i]))
+            continue;
+        // Put back the files already replaced: the station keeps a consistent set.
+        bool remis = true;
+        for (std::size_t j = 0; j < i; ++j) {
+            const QString cible = Station(Fichiers_Sauvegarde[j]);
+            remis = (anciens[j] ? Ecrire_Octets(cible, *anciens[j]) : QFile::remove(cible)) && remis;
+        }
+        Message(QStringLiteral("Le fichier\r\n") + Natif(Station(Fichiers_Sauvegarde[i])) +
+                QStringLiteral("\r\nn'a pas pu être remplacé. ") +
+                (remis ? QStringLiteral("Les fichiers de la station sont restés tels qu'ils étaient.")
+                       : QStringLiteral("ATTENTION : les fichiers déjà restaurés n'ont pas tous pu être remis "
+                                        "dans leur état précédent.")));
+        return;
+    }
+
+    Message(QStringLiteral("Les fichiers de la station ") + Indicatif_Affiche() +
+            QStringLiteral(" ont été restaurés à partir de la sauvegarde\r\n") + Natif(prefixe));
+
+    Chargement_Log(G().Indicatif_Station);
+    // The board follows the restored log, as at start-up.
+    G().Nombre_Contactes = Coloriage_Dpt_DDFM(G().Bande_Tableau);
+    Option1_1->Selectionner();
+    Frame3->setTitle(QStringLiteral(" ") + QString::number(G().Nombre_Contactes) +
+                     QStringLiteral(" Départements sur ") + Vers_QString(G().Bande_Tableau));
+}

@@ -1,8 +1,138 @@
+// The worked board: colouring of the 100 cells by département or by locator square, its mode,
+// band and field lists, and the double-click that lists a cell's QSOs.
 #include "main_window/ddfm.h"
 
-int DDFM::Coloriage_Dpt_DDFM(const std::string &) { return 0; }
-int DDFM::Coloriage_Carres_DDFM(const std::string &, const std::string &) { return 0; }
-void DDFM::Bande_DDFM_Click() {}
-void DDFM::Carre_DDFM_Click() {}
-void DDFM::Option1_Click() {}
-void DDFM::Dpt_DblClick(int) {}
+#include "log/globales.h"
+#include "main_window/affiche_dpt.h"
+#include "main_window/tableau.h"
+#include "platform/fichiers.h"
+#include "platform/services.h"
+
+namespace {
+
+QColor Couleur_QSL(char etat)
+{
+    switch (etat) {
+    case '1': return Couleurs::QSL_1;
+    case '2': return Couleurs::QSL_2;
+    case '3': return Couleurs::QSL_3;
+    case '4': return Couleurs::QSL_4;
+    default: return Couleurs::Fond_Fenetre();
+    }
+}
+
+} // namespace
+
+int DDFM::Peindre_Cellules(const std::array<char, 100> &etats)
+{
+    int nombre = 0;
+    for (std::size_t n = 0; n < Dpt.size(); ++n) {
+        const QColor c = Couleur_QSL(etats[n]);
+        if (etats[n])
+            ++nombre;
+        // Repainting an unchanged cell costs a palette change for nothing.
+        if (Fond_De(Dpt[n]) != c)
+            Fond(Dpt[n], c);
+    }
+    return nombre;
+}
+
+int DDFM::Coloriage_Dpt_DDFM(const std::string &bande)
+{
+    return Peindre_Cellules(Etats_Departements(Liste_QSO->modele()->Lignes(), bande));
+}
+
+int DDFM::Coloriage_Carres_DDFM(const std::string &bande, const std::string &carre)
+{
+    Carre_DDFM->Texte(Vers_QString(carre));
+    return Peindre_Cellules(Etats_Carres(Liste_QSO->modele()->Lignes(), bande, carre));
+}
+
+void DDFM::Textes_Cellules(bool departements)
+{
+    for (std::size_t n = 0; n < Dpt.size(); ++n)
+        Dpt[n]->setText(QString::fromLatin1(Texte_Cellule(static_cast<int>(n), departements)));
+}
+
+void DDFM::Titre_Tableau_Departements()
+{
+    Frame3->setTitle(QStringLiteral(" ") + QString::number(G().Nombre_Contactes) +
+                     QStringLiteral(" Départements sur ") + Vers_QString(G().Bande_Tableau));
+}
+
+void DDFM::Titre_Tableau_Carres()
+{
+    Frame3->setTitle(QStringLiteral(" ") + QString::number(G().Nombre_Contactes) +
+                     QStringLiteral(" moyens carrés dans le carré ") + Carre_DDFM->Texte());
+}
+
+void DDFM::Bande_DDFM_Click()
+{
+    if (Option1_1->isChecked()) {
+        G().Bande_Tableau = Depuis_QString(Bande_DDFM->Texte());
+        G().Nombre_Contactes = Coloriage_Dpt_DDFM(G().Bande_Tableau);
+        Titre_Tableau_Departements();
+        return;
+    }
+    const std::string bande = Depuis_QString(Bande_DDFM->Texte());
+    if (Bande_HF(bande)) {
+        Message(QStringLiteral("Pas de gestion des carrés locator pour les bandes HF"));
+        return;
+    }
+    Carre_DDFM->setEnabled(true);
+    G().Nombre_Contactes = Coloriage_Carres_DDFM(bande, Depuis_QString(Carre_DDFM->Texte()));
+    Titre_Tableau_Carres();
+}
+
+void DDFM::Carre_DDFM_Click()
+{
+    Carre_DDFM->setEnabled(true);
+    G().Nombre_Contactes =
+        Coloriage_Carres_DDFM(Depuis_QString(Bande_DDFM->Texte()), Depuis_QString(Carre_DDFM->Texte()));
+    Titre_Tableau_Carres();
+}
+
+void DDFM::Option1_Click()
+{
+    if (Option1_1->isChecked()) {
+        Textes_Cellules(true);
+        Carre_DDFM->setEnabled(false);
+        G().Bande_Tableau = Depuis_QString(Bande_DDFM->Texte());
+        G().Nombre_Contactes = Coloriage_Dpt_DDFM(G().Bande_Tableau);
+        Titre_Tableau_Departements();
+        Label27->setText(QStringLiteral("    Dpt Contacté"));
+        Label1->setText(QStringLiteral("    Dpt Confirmé"));
+        Label42->setText(QStringLiteral("Double click sur un département pour afficher les QSO"));
+        return;
+    }
+    if (Bande_HF(Depuis_QString(Bande_DDFM->Texte()))) {
+        Message(QStringLiteral("Pas de gestion des carrés locator pour les bandes HF"));
+        Option1_1->Selectionner();
+        return;
+    }
+    Textes_Cellules(false);
+    Carre_DDFM->setEnabled(true);
+    G().Nombre_Contactes =
+        Coloriage_Carres_DDFM(Depuis_QString(Bande_DDFM->Texte()), Depuis_QString(Carre_DDFM->Texte()));
+    Titre_Tableau_Carres();
+    Label27->setText(QStringLiteral("   Carré Contacté"));
+    Label1->setText(QStringLiteral("   Carré Confirmé"));
+    Label42->setText(QStringLiteral("Double click sur un carré locator pour afficher les QSO"));
+}
+
+void DDFM::Dpt_DblClick(int n)
+{
+    if (n < 0 || n >= Nombre_Cellules)
+        return;
+    const bool departements = Option1_1->isChecked();
+    const QString champ = Carre_DDFM->Texte();
+    const std::vector<std::string> lignes =
+        Lignes_Cellule(Liste_QSO->modele()->Lignes(), n, departements, Depuis_QString(champ));
+    auto &f = Fenetre<Affiche_Dpt>();
+    // A window still open from an earlier double-click shows only this cell's QSOs.
+    f.QSO_DU_Dep->modele()->Remplacer(lignes);
+    f.Label2->setText(Titre_Cellule(static_cast<int>(lignes.size()), n, departements, champ));
+    f.setWindowTitle(departements ? QStringLiteral("QSO's effectués par département ")
+                                  : QStringLiteral("QSO's effectués par carré locator "));
+    f.Montrer();
+}

@@ -1,5 +1,118 @@
 #include "main_window/delta_qso.h"
 
-// Placeholder: the window is being built.
-Delta_QSO::Delta_QSO() {}
-void Delta_QSO::Form_Load() {}
+#include "interchange/export_adif.h"
+#include "log/globales.h"
+#include "log/reglages.h"
+#include "platform/colonnes.h"
+#include "platform/dossier.h"
+#include "platform/fichiers.h"
+#include "platform/services.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+Delta_QSO::Delta_QSO()
+{
+    setWindowTitle(QStringLiteral("Parametres de sauvegarde"));
+    setFixedSize(Twips(6240), Twips(4560));
+    const QFont titre = Police(QStringLiteral("MS Sans Serif"), 9.75, true);
+
+    Frame3 = new QGroupBox(this);
+    Placer_Twips(Frame3, 120, 60, 6000, 615);
+    Label4 = new QLabel(QStringLiteral("Parametres de sauvegarde"), Frame3);
+    Label4->setFont(titre);
+    Label4->setAlignment(Qt::AlignCenter);
+    Placer_Twips(Label4, 120, 180, 5760, 315);
+
+    Frame2 = new QGroupBox(this);
+    Placer_Twips(Frame2, 120, 720, 6000, 3120);
+    Label3 = new QLabel(QStringLiteral("Repertoire de sauvegarde automatique actuel  :"), Frame2);
+    Placer_Twips(Label3, 120, 180, 5760, 285);
+    Le_Chemin = new QLineEdit(Frame2);
+    Fond(Le_Chemin, Couleurs::Jaune_Clair);
+    Placer_Twips(Le_Chemin, 120, 480, 5760, 315);
+    New_Rep = new QPushButton(QStringLiteral("Nouveau repertoire"), Frame2);
+    Placer_Twips(New_Rep, 3840, 900, 2040, 375);
+
+    Label1 = new QLabel(QStringLiteral("Nombre de QSO entre 2 sauvegardes"), Frame2);
+    Placer_Twips(Label1, 120, 1500, 3600, 285);
+    Val_Delta = new Champ(Frame2, false);
+    Val_Delta->setAlignment(Qt::AlignCenter);
+    Fond(Val_Delta, Couleurs::Jaune_Clair);
+    Placer_Twips(Val_Delta, 3840, 1470, 1080, 315);
+
+    Sauve_ADIF = new QCheckBox(QStringLiteral("Sauvegarde du log en ADIF"), Frame2);
+    Placer_Twips(Sauve_ADIF, 120, 2040, 5760, 315);
+    Sauve_Fin = new QCheckBox(QStringLiteral("Sauvegarde a la fermeture du programme"), Frame2);
+    Placer_Twips(Sauve_Fin, 120, 2520, 5760, 315);
+
+    Enregistrer = new QPushButton(QStringLiteral("Enregistrer les parametres"), this);
+    Placer_Twips(Enregistrer, 1800, 3960, 2640, 435);
+
+    connect(New_Rep, &QPushButton::clicked, this, &Delta_QSO::New_Rep_Click);
+    connect(Enregistrer, &QPushButton::clicked, this, &Delta_QSO::Enregistrer_Click);
+}
+
+void Delta_QSO::Form_Load()
+{
+    Centrer(this);
+    G().Delta_Sauvegarde = Reglages::Lire_Station(Reglages::Cle::Delta_Sauvegarde, QStringLiteral("10"));
+    Val_Delta->setText(G().Delta_Sauvegarde);
+    G().Chemin_Sauvegarde = Reglages::Lire_Station(Reglages::Cle::Chemin_Sauvegarde, Dossier_Programme());
+    chemin_ = G().Chemin_Sauvegarde;
+    Le_Chemin->setText(chemin_);
+    Sauve_ADIF->setChecked(Reglages::Lire_Station_Entier(Reglages::Cle::Sauvegarde_ADIF, 0) == 1);
+    Sauve_Fin->setChecked(Reglages::Lire_Station_Entier(Reglages::Cle::Sauvegarde_Fin, 0) == 1);
+}
+
+void Delta_QSO::Enregistrer_Interrupteurs()
+{
+    Reglages::Ecrire_Station(Reglages::Cle::Sauvegarde_ADIF,
+                             Sauve_ADIF->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    Reglages::Ecrire_Station(Reglages::Cle::Sauvegarde_Fin,
+                             Sauve_Fin->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void Delta_QSO::New_Rep_Click()
+{
+    Enregistrer_Interrupteurs();
+    // The dialog opens in the folder of the present prefix when there is one.
+    QString propose = G().Indicatif_Station;
+    const QString prefixe = Prefixe_Sauvegarde_Utilisable(chemin_);
+    if (!prefixe.isEmpty()) {
+        const QString dossier = QFileInfo(prefixe).absolutePath();
+        if (QFileInfo(dossier).isDir())
+            propose = QDir(dossier).filePath(G().Indicatif_Station);
+    }
+    const QString nom = services().Choisir_Fichier_Enregistrer(propose, QString());
+    if (nom.isEmpty()) {
+        Message(QStringLiteral("selectionnez un fichier ou quitter"));
+        return;
+    }
+    chemin_ = nom;
+    G().Chemin_Sauvegarde = nom;
+    Le_Chemin->setText(nom);
+}
+
+void Delta_QSO::Enregistrer_Click()
+{
+    // The periodic backup reads this interval as a number: anything else is refused here.
+    const QString delta = Val_Delta->text().trimmed();
+    if (!Est_Nombre(Depuis_QString(delta))) {
+        Message(QStringLiteral("Le nombre de QSO entre 2 sauvegardes doit être un nombre entier (par exemple 10).\r\n"
+                               "Les paramètres n'ont pas été enregistrés."));
+        Val_Delta->setFocus();
+        return;
+    }
+    Reglages::Ecrire_Station(Reglages::Cle::Delta_Sauvegarde, delta);
+    G().Delta_Sauvegarde = delta;
+
+    Reglages::Ecrire_Station(Reglages::Cle::Chemin_Sauvegarde, chemin_);
+    G().Chemin_Sauvegarde = chemin_;
+    Le_Chemin->setText(chemin_);
+
+    Enregistrer_Interrupteurs();
+    G().Sauvegarde_ADIF = Sauve_ADIF->isChecked() ? 1 : 0;
+    G().Sauvegarde_Fin = Sauve_Fin->isChecked() ? 1 : 0;
+    close();
+}

@@ -56,7 +56,10 @@ bool Ecrire_Octets(const QString &chemin, std::string_view octets)
     QSaveFile f(chemin);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    if (f.write(octets.data(), static_cast<qint64>(octets.size())) != static_cast<qint64>(octets.size())) {
+    // The explicit flush catches a write that fails in Qt's buffer (a full disk): commit()
+    // would otherwise put a truncated file in place of the old one.
+    if (f.write(octets.data(), static_cast<qint64>(octets.size())) != static_cast<qint64>(octets.size()) ||
+        !f.flush()) {
         f.cancelWriting();
         return false;
     }
@@ -81,12 +84,14 @@ bool Ajouter_Ligne(const QString &chemin, std::string_view ligne)
 {
     QFile f(chemin);
     const qint64 avant = f.exists() ? f.size() : 0;
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+    // Unbuffered: a failed write leaves nothing in Qt's buffer for close() to write after the
+    // partial line has been taken back.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return false;
     std::string l(ligne);
     l += "\r\n";
     const qint64 ecrit = f.write(l.data(), static_cast<qint64>(l.size()));
-    const bool ok = ecrit == static_cast<qint64>(l.size()) && f.flush();
+    const bool ok = ecrit == static_cast<qint64>(l.size());
     if (!ok) {
         // Take back a partial line so that the file keeps only whole records.
         f.resize(avant);

@@ -167,8 +167,10 @@ Combo::Combo(QWidget *parent, bool editable, bool maj) : QComboBox(parent), maju
 
 void Combo::Selectionner(int i)
 {
-    const QSignalBlocker b(this);
-    setCurrentIndex(i < count() ? i : -1);
+    {
+        const QSignalBlocker b(this);
+        setCurrentIndex(i < count() ? i : -1);
+    }
     emit clic();
 }
 

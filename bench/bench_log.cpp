@@ -1,0 +1,336 @@
+// Benchmarks of the log store, the best-QSL-state scans and the locator geometry, on a generated
+// log of 32,767 QSOs (the log's limit) in a program folder under /tmp.
+#include "generateur_log.h"
+
+#include "log/etat_qsl.h"
+#include "log/geometrie.h"
+#include "log/globales.h"
+#include "log/journal.h"
+#include "log/qso.h"
+#include "platform/dossier.h"
+#include "platform/fichiers.h"
+#include "platform/registre.h"
+#include "platform/services.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <malloc.h>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// Services that answer nothing: a benchmark never waits for an operator.
+class Services_Muets : public Services
+{
+public:
+    int messages = 0;
+    Reponse Message(const QString &, Boutons, Icone, const QString &) override
+    {
+        ++messages;
+        return Reponse::OK;
+    }
+    int Duree_Notice() const override { return 0; }
+    QDateTime Maintenant_UTC() const override { return QDateTime::currentDateTimeUtc(); }
+    QDateTime Maintenant_Local() const override { return QDateTime::currentDateTime(); }
+    QString Choisir_Fichier_Ouvrir(const QString &) override { return {}; }
+    QString Choisir_Fichier_Enregistrer(const QString &, const QString &) override { return {}; }
+    void Quitter_Programme() override {}
+};
+
+struct Environnement {
+    std::unique_ptr<QTemporaryDir> dossier;
+    std::vector<std::string> records;
+    std::string octets;
+    QString fichier_reference; // the generated log, never changed
+    QString fichier_station;   // the running station's log, rewritten by the edits
+    std::vector<std::string> lignes; // the list lines of the whole log
+
+    Environnement()
+    {
+        dossier = std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/tervane-bench-XXXXXX"));
+        if (!dossier->isValid())
+            throw std::runtime_error("no temporary folder under /tmp");
+        QDir(dossier->path()).mkpath(QStringLiteral("programme"));
+        QDir(dossier->path()).mkpath(QStringLiteral("config"));
+        Definir_Dossier_Programme(dossier->path() + QStringLiteral("/programme"));
+        Base_Registre::Definir_Dossier(dossier->path() + QStringLiteral("/config"));
+        Installer_Services(std::make_unique<Services_Muets>());
+        G().Indicatif_Station = QStringLiteral("F4BEN");
+
+        records = Generer_Records(Nombre_QSO_Maximum);
+        long long precedent = 0;
+        for (const auto &r : records) {
+            const long long moment = Moment_QSO(r);
+            if (r.size() != static_cast<std::size_t>(Longueur_Enregistrement) || moment < precedent)
+                throw std::runtime_error("generated record out of shape or out of order: " + r);
+            precedent = moment;
+        }
+        octets = Generer_Fichier_Log(Nombre_QSO_Maximum);
+        fichier_reference = Chemin_Programme(QStringLiteral("Reference.log"));
+        fichier_station = Fichier_Station(QStringLiteral(".log"));
+        if (!Ecrire_Octets(fichier_reference, octets) || !Ecrire_Octets(fichier_station, octets))
+            throw std::runtime_error("cannot write the generated log");
+        lignes.reserve(records.size());
+        for (std::size_t i = 0; i < records.size(); ++i)
+            lignes.push_back(Ligne_Liste(static_cast<int>(i) + 1, records[i]));
+    }
+    // The station log back to the generated one.
+    void Remettre_Fichier() const { Ecrire_Octets(fichier_station, octets); }
+};
+
+Environnement &Env()
+{
+    static Environnement e;
+    return e;
+}
+
+Services_Muets &Muets()
+{
+    return static_cast<Services_Muets &>(services());
+}
+
+void Verifier(benchmark::State &state, bool ok, const char *quoi)
+{
+    if (!ok || Muets().messages != 0)
+        state.SkipWithError(quoi);
+}
+
+// ---- locator geometry ----
+
+void BM_Calcul_Distance(benchmark::State &state)
+{
+    Env();
+    std::mt19937 hasard(7);
+    auto locator = [&hasard]() {
+        std::string l;
+        l += static_cast<char>('A' + hasard() % 18);
+        l += static_cast<char>('A' + hasard() % 18);
+        l += static_cast<char>('0' + hasard() % 10);
+        l += static_cast<char>('0' + hasard() % 10);
+        l += static_cast<char>('A' + hasard() % 24);
+        l += static_cast<char>('A' + hasard() % 24);
+        return l;
+    };
+    std::vector<std::pair<std::string, std::string>> paires(1024);
+    for (auto &p : paires)
+        p = {locator(), locator()};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        auto &p = paires[i++ & 1023];
+        Calcul_Distance(p.first, p.second);
+        benchmark::DoNotOptimize(G().Distance.data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Calcul_Distance);
+
+// ---- loading ----
+
+void BM_Lire_Lignes(benchmark::State &state)
+{
+    auto &e = Env();
+    for (auto _ : state) {
+        auto l = Lire_Lignes(e.fichier_reference);
+        benchmark::DoNotOptimize(l);
+    }
+}
+BENCHMARK(BM_Lire_Lignes)->Unit(benchmark::kMillisecond);
+
+void BM_Lire_Log(benchmark::State &state)
+{
+    auto &e = Env();
+    for (auto _ : state) {
+        std::vector<std::string> lignes;
+        const auto etat = Lire_Log(e.fichier_reference, lignes);
+        benchmark::DoNotOptimize(lignes);
+        if (etat != Etat_Chargement::OK || lignes.size() != e.records.size())
+            state.SkipWithError("load failed");
+    }
+}
+BENCHMARK(BM_Lire_Log)->Unit(benchmark::kMillisecond);
+
+// Peak memory (resident) of loading the log into the list model: the high-water mark is reset
+// after free memory has gone back to the system, so the figure counts what the load itself
+// touches.
+long Kilo_Octets_Status(const char *cle)
+{
+    std::ifstream f("/proc/self/status");
+    std::string mot;
+    while (f >> mot)
+        if (mot == cle) {
+            long v = 0;
+            f >> v;
+            return v;
+        }
+    return -1;
+}
+
+void BM_Memoire_Chargement(benchmark::State &state)
+{
+    auto &e = Env();
+    double pic_mo = 0;
+    double garde_mo = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        malloc_trim(0);
+        {
+            std::ofstream("/proc/self/clear_refs") << "5";
+        }
+        const long avant = Kilo_Octets_Status("VmRSS:");
+        const auto info_avant = mallinfo2();
+        state.ResumeTiming();
+
+        auto modele = std::make_unique<Modele_Lignes>();
+        std::vector<std::string> lignes;
+        Lire_Log(e.fichier_reference, lignes);
+        modele->Remplacer(std::move(lignes));
+
+        state.PauseTiming();
+        const long pic = Kilo_Octets_Status("VmHWM:");
+        const auto info_apres = mallinfo2();
+        pic_mo = static_cast<double>(pic - avant) / 1024.0;
+        garde_mo = static_cast<double>((info_apres.uordblks + info_apres.hblkhd) -
+                                       (info_avant.uordblks + info_avant.hblkhd)) /
+                   (1024.0 * 1024.0);
+        modele.reset();
+        state.ResumeTiming();
+    }
+    state.counters["pic_Mo"] = pic_mo;
+    state.counters["garde_Mo"] = garde_mo;
+}
+BENCHMARK(BM_Memoire_Chargement)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// ---- writing ----
+
+void BM_Reecriture_Log(benchmark::State &state)
+{
+    auto &e = Env();
+    Modele_Lignes modele;
+    modele.Remplacer(e.lignes);
+    for (auto _ : state)
+        Verifier(state, Reecriture_Log(modele), "rewrite failed");
+}
+BENCHMARK(BM_Reecriture_Log)->Unit(benchmark::kMillisecond);
+
+void BM_Ajout_Ligne_Log(benchmark::State &state)
+{
+    auto &e = Env();
+    e.Remettre_Fichier();
+    const std::string &record = e.records.back();
+    for (auto _ : state)
+        Verifier(state, Ajout_Ligne_Log(record), "append failed");
+    e.Remettre_Fichier();
+}
+BENCHMARK(BM_Ajout_Ligne_Log)->Unit(benchmark::kMicrosecond);
+
+// ---- edits ----
+
+void BM_Trier_Lignes_Log_En_Ordre(benchmark::State &state)
+{
+    auto &e = Env();
+    Modele_Lignes modele;
+    modele.Remplacer(e.lignes);
+    for (auto _ : state)
+        Verifier(state, Trier_Lignes(modele), "sort failed");
+}
+BENCHMARK(BM_Trier_Lignes_Log_En_Ordre)->Unit(benchmark::kMillisecond);
+
+void BM_Trier_Lignes_Log_Melange(benchmark::State &state)
+{
+    auto &e = Env();
+    std::vector<std::string> melange = e.lignes;
+    std::shuffle(melange.begin(), melange.end(), std::mt19937(3));
+    Modele_Lignes modele;
+    for (auto _ : state) {
+        state.PauseTiming();
+        modele.Remplacer(melange);
+        state.ResumeTiming();
+        Verifier(state, Trier_Lignes(modele), "sort failed");
+    }
+}
+BENCHMARK(BM_Trier_Lignes_Log_Melange)->Unit(benchmark::kMillisecond);
+
+void BM_Insertion_QSO_Chronologique(benchmark::State &state)
+{
+    // The full log less one QSO from its middle, which is inserted back each time.
+    auto &e = Env();
+    const std::size_t milieu = e.records.size() / 2;
+    std::vector<std::string> sans;
+    sans.reserve(e.records.size());
+    for (std::size_t i = 0; i < e.records.size(); ++i)
+        if (i != milieu)
+            sans.push_back(Ligne_Liste(static_cast<int>(sans.size()) + 1, e.records[i]));
+    Modele_Lignes modele;
+    for (auto _ : state) {
+        state.PauseTiming();
+        modele.Remplacer(sans);
+        state.ResumeTiming();
+        Verifier(state, Insertion_QSO_Chronologique(modele, e.records[milieu]), "insertion failed");
+    }
+}
+BENCHMARK(BM_Insertion_QSO_Chronologique)->Unit(benchmark::kMillisecond);
+
+void BM_Suppression_QSO(benchmark::State &state)
+{
+    auto &e = Env();
+    Modele_Lignes modele;
+    for (auto _ : state) {
+        state.PauseTiming();
+        modele.Remplacer(e.lignes);
+        state.ResumeTiming();
+        Verifier(state, Suppression_QSO(modele, static_cast<int>(e.lignes.size() / 2)), "deletion failed");
+    }
+}
+BENCHMARK(BM_Suppression_QSO)->Unit(benchmark::kMillisecond);
+
+void BM_Modification_QSO(benchmark::State &state)
+{
+    // A QSO in the middle edited back and forth between two versions.
+    auto &e = Env();
+    Modele_Lignes modele;
+    modele.Remplacer(e.lignes);
+    const std::size_t milieu = e.lignes.size() / 2;
+    std::string a = e.lignes[milieu];
+    std::string b = a;
+    b[Decalage_Liste + Col::Remarques.debut - 1] = 'X';
+    bool vers_b = true;
+    for (auto _ : state) {
+        Verifier(state, vers_b ? Modification_QSO(modele, a, b, static_cast<int>(milieu) + 1)
+                               : Modification_QSO(modele, b, a, static_cast<int>(milieu) + 1),
+                 "modification failed");
+        vers_b = !vers_b;
+    }
+}
+BENCHMARK(BM_Modification_QSO)->Unit(benchmark::kMillisecond);
+
+// ---- best QSL state ----
+
+void BM_Etat_QSL_Departement(benchmark::State &state)
+{
+    auto &e = Env();
+    for (auto _ : state) {
+        auto r = Etat_QSL_Departement(e.lignes, "35", "144 Mhz");
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_Etat_QSL_Departement)->Unit(benchmark::kMicrosecond);
+
+void BM_Etat_QSL_Carre(benchmark::State &state)
+{
+    auto &e = Env();
+    for (auto _ : state) {
+        auto r = Etat_QSL_Carre(e.lignes, "JN18DQ", "144 Mhz");
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_Etat_QSL_Carre)->Unit(benchmark::kMicrosecond);
+
+} // namespace

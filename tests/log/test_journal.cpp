@@ -1,0 +1,458 @@
+#include "support/test_support.h"
+
+#include "log/globales.h"
+#include "log/journal.h"
+#include "log/qso.h"
+#include "platform/colonnes.h"
+#include "platform/fichiers.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <functional>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+// Caps the size of any file this process writes, so that a write fails part-way (as on a full
+// disk) even for root. Put back when it goes out of scope.
+class Limite_Taille_Fichier
+{
+public:
+    explicit Limite_Taille_Fichier(rlim_t octets)
+    {
+        getrlimit(RLIMIT_FSIZE, &avant_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit r = avant_;
+        r.rlim_cur = octets;
+        setrlimit(RLIMIT_FSIZE, &r);
+    }
+    ~Limite_Taille_Fichier()
+    {
+        setrlimit(RLIMIT_FSIZE, &avant_);
+        std::signal(SIGXFSZ, signal_);
+    }
+
+private:
+    rlimit avant_{};
+    void (*signal_)(int) = nullptr;
+};
+
+std::vector<std::string> Lignes_De(const std::vector<std::string> &records)
+{
+    std::vector<std::string> l;
+    for (std::size_t i = 0; i < records.size(); ++i)
+        l.push_back(Ligne_Liste(static_cast<int>(i) + 1, records[i]));
+    return l;
+}
+
+std::vector<std::string> Records_De(const Modele_Lignes &m)
+{
+    std::vector<std::string> r;
+    for (const auto &l : m.Lignes())
+        r.push_back(Record_De_Ligne(l));
+    return r;
+}
+
+std::string Octets(const std::vector<std::string> &lignes)
+{
+    std::string s;
+    for (const auto &l : lignes)
+        s += l + "\r\n";
+    return s;
+}
+
+} // namespace
+
+class Journal : public Test_Tervane
+{
+protected:
+    void SetUp() override
+    {
+        Test_Tervane::SetUp();
+        Reinitialiser_Globales();
+        G().Indicatif_Station = QStringLiteral("F4TST");
+    }
+    QString Log() const { return Chemin(QStringLiteral("F4TST.log")); }
+    // The log file and the list both hold these records.
+    void Charger(const std::vector<std::string> &records)
+    {
+        Ecrire_Fichier_Test(Log(), records);
+        liste.Remplacer(Lignes_De(records));
+        G().Nombre_QSO = static_cast<int>(records.size());
+    }
+    // The list is numbered 1..n and the file holds its records, in order.
+    void Verifier_Fichier_Egal_Liste()
+    {
+        const auto &l = liste.Lignes();
+        for (std::size_t i = 0; i < l.size(); ++i)
+            EXPECT_EQ(Left(l[i], 6), Numero_Liste(static_cast<int>(i) + 1)) << i;
+        EXPECT_EQ(Lire_Fichier_Test(Log()), Records_De(liste));
+    }
+    void Verifier_Message_Erreur()
+    {
+        ASSERT_EQ(svc->messages.size(), 1u);
+        EXPECT_TRUE(svc->messages[0].texte.startsWith(QStringLiteral("Erreur"))) << svc->messages[0].texte.toStdString();
+        EXPECT_TRUE(svc->messages[0].texte.contains(QStringLiteral("F4TST.log")));
+    }
+    Modele_Lignes liste;
+};
+
+// ---- loading and rewriting ----
+
+TEST_F(Journal, LoadNumbersLinesAcrossDigitCountsInFileOrder)
+{
+    std::vector<std::string> records;
+    for (int i = 0; i < 10000; ++i)
+        records.push_back(Record_Test("01/01/21", "F" + std::to_string(i)));
+    Ecrire_Fichier_Test(Log(), records);
+    std::vector<std::string> lignes;
+    ASSERT_EQ(Lire_Log(Log(), lignes), Etat_Chargement::OK);
+    ASSERT_EQ(lignes.size(), records.size());
+    const struct { int numero; const char *debut; } cas[] = {
+        {1, "    1 "}, {9, "    9 "}, {10, "   10 "}, {99, "   99 "}, {100, "  100 "},
+        {999, "  999 "}, {1000, " 1000 "}, {9999, " 9999 "}, {10000, "10000 "}};
+    for (const auto &c : cas)
+        EXPECT_EQ(lignes[static_cast<std::size_t>(c.numero - 1)], c.debut + records[static_cast<std::size_t>(c.numero - 1)]);
+    // The list's text order is its number order.
+    EXPECT_TRUE(std::is_sorted(lignes.begin(), lignes.end()));
+}
+
+TEST_F(Journal, LoadThenRewriteGivesTheSameBytes)
+{
+    std::vector<std::string> records = {Record_Test("01/02/03", "F1ABC"), Record_Test("02/02/03", "ON4XX"),
+                                        Record_Test("03/02/03", "TK5EP")};
+    records[1].replace(168, 20, Cadre("Tr\xe8s bon signal \xe9t\xe9", 20)); // Windows-1252 bytes
+    const std::string octets = Octets(records);
+    ASSERT_TRUE(Ecrire_Octets(Log(), octets));
+    std::vector<std::string> lignes;
+    ASSERT_EQ(Lire_Log(Log(), lignes), Etat_Chargement::OK);
+    liste.Remplacer(lignes);
+    ASSERT_TRUE(Reecriture_Log(liste));
+    EXPECT_EQ(Lire_Octets(Log()), octets);
+    EXPECT_TRUE(svc->messages.empty());
+}
+
+TEST_F(Journal, LinesOfAnyLengthLoadAsReadAndTheRewriteCutsThemTo199)
+{
+    const std::string longue = Record_Test("01/01/21", "F1ABC") + "Z";           // 200 characters
+    const std::string courte = "ligne courte \xe9";
+    ASSERT_TRUE(Ecrire_Octets(Log(), longue + "\r\n" + courte + "\n\r\n" + "sans fin"));
+    std::vector<std::string> lignes;
+    ASSERT_EQ(Lire_Log(Log(), lignes), Etat_Chargement::OK);
+    ASSERT_EQ(lignes, (std::vector<std::string>{"    1 " + longue, "    2 " + courte, "    3 ", "    4 sans fin"}));
+    EXPECT_EQ(lignes[0].size(), 206u);
+    liste.Remplacer(lignes);
+    ASSERT_TRUE(Reecriture_Log(liste));
+    EXPECT_EQ(Lire_Octets(Log()), longue.substr(0, 199) + "\r\n" + courte + "\r\n\r\nsans fin\r\n");
+}
+
+TEST_F(Journal, EmptyMissingUnreadableAndTooLongLogs)
+{
+    std::vector<std::string> lignes = {"reste"};
+    ASSERT_TRUE(Ecrire_Octets(Log(), ""));
+    EXPECT_EQ(Lire_Log(Log(), lignes), Etat_Chargement::OK);
+    EXPECT_TRUE(lignes.empty());
+    ASSERT_TRUE(Reecriture_Log(liste));
+    EXPECT_EQ(Taille_Fichier(Log()), 0);
+
+    EXPECT_EQ(Lire_Log(Chemin(QStringLiteral("F9ABS.log")), lignes), Etat_Chargement::Absent);
+    QDir(Dossier()).mkdir(QStringLiteral("F9DIR.log"));
+    EXPECT_EQ(Lire_Log(Chemin(QStringLiteral("F9DIR.log")), lignes), Etat_Chargement::Illisible);
+
+    // 32,767 lines load; one more (even without its line end) is refused and nothing is filled.
+    std::string octets;
+    for (int i = 0; i < Nombre_QSO_Maximum; ++i)
+        octets += "x\r\n";
+    ASSERT_TRUE(Ecrire_Octets(Log(), octets));
+    EXPECT_EQ(Lire_Log(Log(), lignes), Etat_Chargement::OK);
+    EXPECT_EQ(lignes.size(), static_cast<std::size_t>(Nombre_QSO_Maximum));
+    EXPECT_EQ(lignes.back(), "32767 x");
+    ASSERT_TRUE(Ecrire_Octets(Log(), octets + "x"));
+    EXPECT_EQ(Lire_Log(Log(), lignes), Etat_Chargement::Trop_Long);
+    EXPECT_TRUE(lignes.empty());
+}
+
+TEST_F(Journal, AppendAddsOneRecordLine)
+{
+    const std::string a = Record_Test("01/01/21", "F1ABC"), b = Record_Test("02/01/21", "F5XYZ");
+    ASSERT_TRUE(Ajout_Ligne_Log(a)); // created when absent
+    ASSERT_TRUE(Ajout_Ligne_Log(b));
+    EXPECT_EQ(Lire_Octets(Log()), a + "\r\n" + b + "\r\n");
+    EXPECT_EQ(Taille_Fichier(Log()), 402);
+
+    // A last line without its end is ended first: the new record never joins it.
+    ASSERT_TRUE(Ecrire_Octets(Log(), a));
+    ASSERT_TRUE(Ajout_Ligne_Log(b));
+    EXPECT_EQ(Lire_Fichier_Test(Log()), (std::vector<std::string>{a, b}));
+    EXPECT_TRUE(svc->messages.empty());
+}
+
+TEST_F(Journal, FailedAppendKeepsTheFileAndTellsTheOperator)
+{
+    Charger({Record_Test("01/01/21", "F1ABC"), Record_Test("02/01/21", "F5XYZ")});
+    const auto avant = Lire_Octets(Log());
+    bool ok;
+    {
+        Limite_Taille_Fichier limite(static_cast<rlim_t>(avant->size() + 50)); // half a record fits
+        ok = Ajout_Ligne_Log(Record_Test("03/01/21", "F6AAA"));
+    }
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(Lire_Octets(Log()), avant);
+    Verifier_Message_Erreur();
+}
+
+// Every edit that cannot write the file leaves the file and the list as they were.
+TEST_F(Journal, FailedRewriteKeepsTheFileAndTheList)
+{
+    const std::vector<std::string> records = {Record_Test("03/01/21", "F1ABC"), Record_Test("01/01/21", "F5XYZ"),
+                                              Record_Test("02/01/21", "F6AAA")};
+    const struct { const char *nom; std::function<bool(Modele_Lignes &)> edition; } cas[] = {
+        {"rewrite", [](Modele_Lignes &m) { return Reecriture_Log(m); }},
+        {"deletion", [](Modele_Lignes &m) { return Suppression_QSO(m, 1); }},
+        {"modification",
+         [](Modele_Lignes &m) { return Modification_QSO(m, m.Lignes()[0], Ligne_Liste(1, Record_Test("03/01/21", "F2B")), 1); }},
+        {"insertion", [](Modele_Lignes &m) { return Insertion_QSO_Chronologique(m, Record_Test("02/01/21", "F8Z")); }},
+        {"sort", [](Modele_Lignes &m) { return Trier_Lignes(m); }},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        svc->messages.clear();
+        Charger(records);
+        G().Nombre_QSO = 4; // as the record button leaves it before an insertion
+        const auto lignes = liste.Lignes();
+        const auto octets = Lire_Octets(Log());
+        bool ok;
+        {
+            Limite_Taille_Fichier limite(300);
+            ok = c.edition(liste);
+        }
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(Lire_Octets(Log()), octets);
+        EXPECT_EQ(liste.Lignes(), lignes);
+        Verifier_Message_Erreur();
+        EXPECT_EQ(G().Nombre_QSO, c.nom == std::string("insertion") ? 3 : 4);
+        // No scratch file of the atomic write is left behind.
+        EXPECT_EQ(QDir(Dossier()).entryList({QStringLiteral("F4TST.log?*")}, QDir::Files), QStringList());
+    }
+}
+
+// ---- chronological insertion ----
+
+TEST_F(Journal, InsertionPlacesTheQsoByItsMomentAndRenumbers)
+{
+    const std::string nouveau = Record_Test("05/01/21", "F8NEW", "10:00");
+    // Into an empty log.
+    Charger({});
+    ASSERT_TRUE(Insertion_QSO_Chronologique(liste, nouveau));
+    EXPECT_EQ(liste.Lignes(), (std::vector<std::string>{"    1 " + nouveau}));
+    EXPECT_EQ(G().Position_Insertion, 1);
+    Verifier_Fichier_Egal_Liste();
+
+    // Nine QSOs a day apart at 10:00; QSO k is dated 0k/01/21.
+    std::vector<std::string> neuf;
+    for (int k = 1; k <= 9; ++k)
+        neuf.push_back(Record_Test("0" + std::to_string(k) + "/01/21", "F1K" + std::to_string(k), "10:00"));
+    const struct { const char *date; const char *heure; int position; } cas[] = {
+        {"05/01/21", "10:00", 5},  // same moment as QSO 5: before it
+        {"05/01/21", "09:59", 5},  {"05/01/21", "10:01", 6},
+        {"09/01/21", "09:00", 9},  // the former QSO 9 becomes QSO 10
+        {"10/01/21", "00:00", 10}, // later than all: appended
+        {"31/12/20", "23:59", 1},
+        {"01/01/50", "10:00", 1},  // 1950
+        {"01/01/49", "10:00", 10}, // 2049
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(std::string(c.date) + " " + c.heure);
+        Charger(neuf);
+        const std::string r = Record_Test(c.date, "F8NEW", c.heure);
+        ASSERT_TRUE(Insertion_QSO_Chronologique(liste, r));
+        EXPECT_EQ(G().Position_Insertion, c.position);
+        ASSERT_EQ(liste.Nombre(), 10);
+        const auto &l = liste.Lignes();
+        EXPECT_EQ(l[static_cast<std::size_t>(c.position - 1)], Ligne_Liste(c.position, r));
+        EXPECT_EQ(Left(l[9], 6), "   10 ");
+        Verifier_Fichier_Egal_Liste();
+        for (const auto &rec : Lire_Fichier_Test(Log()))
+            EXPECT_EQ(rec.size(), 199u);
+    }
+    EXPECT_EQ(G().Nombre_QSO, 9); // left as the caller set it
+    EXPECT_TRUE(svc->messages.empty());
+}
+
+TEST_F(Journal, InsertionKeepsUndatedQsosAndPutsAnUndatedOneFirst)
+{
+    const std::string mauvaise_date = Record_Test("31/02/21", "F1BAD", "10:00");
+    const std::string mauvaise_heure = Record_Test("03/01/21", "F2BAD", "25:00");
+    const std::vector<std::string> records = {Record_Test("01/01/21", "F1A"), mauvaise_date,
+                                              Record_Test("02/01/21", "F1B"), mauvaise_heure,
+                                              Record_Test("04/01/21", "F1C")};
+    Charger(records);
+    ASSERT_TRUE(Insertion_QSO_Chronologique(liste, Record_Test("03/01/21", "F8NEW")));
+    EXPECT_EQ(G().Position_Insertion, 5); // after the undated line, which keeps its place
+    EXPECT_EQ(Record_De_Ligne(liste.Lignes()[1]), mauvaise_date);
+    EXPECT_EQ(Record_De_Ligne(liste.Lignes()[3]), mauvaise_heure);
+
+    Charger(records);
+    const std::string sans_date = Record_Test("xx/01/21", "F9UND");
+    ASSERT_TRUE(Insertion_QSO_Chronologique(liste, sans_date));
+    EXPECT_EQ(G().Position_Insertion, 1);
+    auto attendu = records;
+    attendu.insert(attendu.begin(), sans_date);
+    EXPECT_EQ(Records_De(liste), attendu);
+    Verifier_Fichier_Egal_Liste();
+}
+
+TEST_F(Journal, InsertionIntoAFullLogIsRefused)
+{
+    std::vector<std::string> plein(static_cast<std::size_t>(Nombre_QSO_Maximum), Record_Test("01/01/21", "F1ABC"));
+    liste.Remplacer(Lignes_De(plein));
+    ASSERT_TRUE(Ecrire_Octets(Log(), "inchange\r\n"));
+    G().Nombre_QSO = Nombre_QSO_Maximum + 1;
+    EXPECT_FALSE(Insertion_QSO_Chronologique(liste, Record_Test("02/01/21", "F8NEW")));
+    EXPECT_EQ(liste.Nombre(), Nombre_QSO_Maximum);
+    EXPECT_EQ(G().Nombre_QSO, Nombre_QSO_Maximum);
+    EXPECT_EQ(Lire_Octets(Log()), "inchange\r\n");
+    ASSERT_EQ(svc->messages.size(), 1u);
+    EXPECT_TRUE(svc->messages[0].texte.contains(QStringLiteral("32767")));
+}
+
+// ---- sort ----
+
+TEST_F(Journal, SortOrdersByYearRuleMomentThenCallAndRewritesDateAndTime)
+{
+    std::string dix = Record_Test("01/01/2000", "F5DIX", "08:00");     // read as 01/01/20
+    std::string secondes = Record_Test("15/06/21", "F5SEC", "12:00:3"); // columns 28-29 cleared
+    const std::vector<std::string> records = {
+        Record_Test("01/01/49", "F1A", "00:00"), // 2049
+        Record_Test("31/12/99", "F1B", "23:59"), // 1999
+        Record_Test("01/01/50", "F1C", "00:00"), // 1950
+        Record_Test("02/01/20", "F5ZZZ", "08:00"), Record_Test("02/01/20", "F1ZZZ", "08:00"),
+        dix, Record_Test("31/12/19", "F6E", "23:59"), secondes};
+    Charger(records);
+    G().Nombre_QSO = 8;
+    ASSERT_TRUE(Trier_Lignes(liste));
+
+    std::vector<std::string> dates, indicatifs;
+    for (const auto &r : Records_De(liste)) {
+        dates.push_back(Champ_De(r, Col::Date) + "|" + Champ_De(r, Col::Debut));
+        indicatifs.push_back(Champ_Net(r, Col::Indicatif));
+    }
+    EXPECT_EQ(indicatifs, (std::vector<std::string>{"F1C", "F1B", "F6E", "F5DIX", "F1ZZZ", "F5ZZZ", "F5SEC", "F1A"}));
+    EXPECT_EQ(dates[3], "01/01/20  |08:00  ");
+    EXPECT_EQ(dates[6], "15/06/21  |12:00  ");
+    EXPECT_EQ(dates[0], "01/01/50  |00:00  ");
+    // The rest of each record is unchanged.
+    EXPECT_EQ(Mid(Records_De(liste)[3], 11), Mid(dix, 11, 12) + "08:00  " + Mid(dix, 30));
+    Verifier_Fichier_Egal_Liste();
+    EXPECT_EQ(G().Nombre_QSO, 8);
+}
+
+TEST_F(Journal, SortPutsUndatedRecordsFirstInTheirOrderAndUnchanged)
+{
+    const std::vector<std::string> sans_moment = {
+        Record_Test("31/02/21", "F9B", "10:00"), // no such day
+        Record_Test("aa/01/21", "F9A", "10:00"), Record_Test("01/13/21", "F9C", "10:00"),
+        Record_Test("29/02/21", "F9D", "10:00"), Record_Test("01/01/21", "F9E", "24:00"),
+        Record_Test("01/01/21", "F9F", "12:60"), Record_Test("01-01-21", "F9G", "10:00"), "ligne courte"};
+    const std::string bissextile = Record_Test("29/02/24", "F1L", "10:00");
+    std::vector<std::string> records = {Record_Test("02/01/21", "F1X")};
+    records.insert(records.end(), sans_moment.begin(), sans_moment.begin() + 4);
+    records.push_back(bissextile);
+    records.insert(records.end(), sans_moment.begin() + 4, sans_moment.end());
+    records.push_back(Record_Test("01/01/21", "F1W"));
+    Charger(records);
+    ASSERT_TRUE(Trier_Lignes(liste));
+    auto attendu = sans_moment;
+    attendu.push_back(Record_Test("01/01/21", "F1W"));
+    attendu.push_back(Record_Test("02/01/21", "F1X"));
+    attendu.push_back(bissextile);
+    EXPECT_EQ(Records_De(liste), attendu);
+    Verifier_Fichier_Egal_Liste();
+}
+
+// ---- deletion and modification ----
+
+TEST_F(Journal, DeletionRenumbersAndSetsTheCount)
+{
+    std::vector<std::string> records;
+    for (int k = 1; k <= 11; ++k)
+        records.push_back(Record_Test("01/01/21", "F1K" + std::to_string(k)));
+    Charger(records);
+    ASSERT_TRUE(Suppression_QSO(liste, 2));
+    records.erase(records.begin() + 2);
+    EXPECT_EQ(Records_De(liste), records);
+    EXPECT_EQ(Left(liste.Lignes()[9], 6), "   10 ");
+    EXPECT_EQ(G().Nombre_QSO, 10);
+    Verifier_Fichier_Egal_Liste();
+
+    EXPECT_FALSE(Suppression_QSO(liste, 10)); // no such line: nothing changes
+    EXPECT_EQ(liste.Nombre(), 10);
+
+    Charger({records[0]});
+    ASSERT_TRUE(Suppression_QSO(liste, 0));
+    EXPECT_EQ(liste.Nombre(), 0);
+    EXPECT_EQ(G().Nombre_QSO, 0);
+    EXPECT_EQ(Taille_Fichier(Log()), 0);
+    EXPECT_TRUE(svc->messages.empty());
+}
+
+TEST_F(Journal, ModificationReplacesTheEqualLineOrAddsTheNewOne)
+{
+    const std::vector<std::string> records = {Record_Test("01/01/21", "F1A"), Record_Test("02/01/21", "F1B"),
+                                              Record_Test("03/01/21", "F1C")};
+    Charger(records);
+    G().Nombre_QSO = 3;
+    const std::string nouvelle = Ligne_Liste(2, Record_Test("02/01/21", "F1BB"));
+    ASSERT_TRUE(Modification_QSO(liste, liste.Lignes()[1], nouvelle, 2));
+    EXPECT_EQ(liste.Lignes()[1], nouvelle);
+    EXPECT_EQ(liste.Nombre(), 3);
+    Verifier_Fichier_Egal_Liste();
+
+    // The old line is gone: the edit is kept, beside the line that bears its number.
+    const std::string autre = Ligne_Liste(2, Record_Test("02/01/21", "F1BC"));
+    ASSERT_TRUE(Modification_QSO(liste, "absente", autre, 2));
+    EXPECT_EQ(liste.Lignes(), (std::vector<std::string>{Ligne_Liste(1, records[0]), nouvelle, autre,
+                                                         Ligne_Liste(3, records[2])}));
+    EXPECT_EQ(Lire_Fichier_Test(Log()), Records_De(liste));
+    EXPECT_EQ(G().Nombre_QSO, 3);
+}
+
+// ---- line replacement in a file ----
+
+TEST_F(Journal, LineReplacementChangesEveryEqualLineOnly)
+{
+    const std::string a = Record_Test("01/01/21", "F1A"), b = Record_Test("02/01/21", "F1B");
+    const std::string nouvelle = Record_Test("01/01/21", "F1A", "12:00", "144 Mhz", "", "", '4');
+    Charger({a, b, a, a + " "});
+    const auto lignes = liste.Lignes();
+    ASSERT_TRUE(Remplace_Ligne_Fichier(a, nouvelle, QStringLiteral("\\F4TST.log")));
+    EXPECT_EQ(Lire_Fichier_Test(Log()), (std::vector<std::string>{nouvelle, b, nouvelle, a + " "}));
+    EXPECT_EQ(liste.Lignes(), lignes);
+    EXPECT_FALSE(QFileInfo::exists(Chemin(QStringLiteral("Temporaire4.txt"))));
+
+    // The name as the operator's older system wrote it finds the same file.
+    ASSERT_TRUE(Remplace_Ligne_Fichier(b, a, QStringLiteral("\\F4TST.Log")));
+    EXPECT_EQ(Lire_Fichier_Test(Log())[1], a);
+    EXPECT_TRUE(svc->messages.empty());
+}
+
+TEST_F(Journal, LineReplacementFailuresKeepTheFile)
+{
+    const std::string a = Record_Test("01/01/21", "F1A");
+    EXPECT_FALSE(Remplace_Ligne_Fichier(a, "x", QStringLiteral("/F4TST.log")));
+    EXPECT_FALSE(QFileInfo::exists(Log()));
+    Verifier_Message_Erreur();
+
+    svc->messages.clear();
+    Charger({a, a});
+    const auto avant = Lire_Octets(Log());
+    {
+        Limite_Taille_Fichier limite(300);
+        EXPECT_FALSE(Remplace_Ligne_Fichier(a, a + "x", QStringLiteral("F4TST.log")));
+    }
+    EXPECT_EQ(Lire_Octets(Log()), avant);
+    EXPECT_FALSE(QFileInfo::exists(Chemin(QStringLiteral("Temporaire4.txt"))));
+    Verifier_Message_Erreur();
+}

@@ -1,0 +1,160 @@
+#include "support/test_support.h"
+
+#include "log/fichier_nomenclature.h"
+#include "log/globales.h"
+#include "log/nomenclature.h"
+#include "platform/fichiers.h"
+
+#include <QTest>
+
+namespace {
+
+class Nomenclature : public Test_Tervane
+{
+protected:
+    void SetUp() override
+    {
+        Test_Tervane::SetUp();
+        Reinitialiser_Globales();
+    }
+    void TearDown() override
+    {
+        Decharger<Fichier_Nomenclature>();
+        Test_Tervane::TearDown();
+    }
+    const std::vector<std::string> lignes = {"F6ABC      75 JN18DU", "F5XYZ      5  JN03",
+                                             "F6ABC      13 JN23", "ON4AA      00 JO20AA"};
+};
+
+} // namespace
+
+TEST_F(Nomenclature, LookUpTakesTheFirstLineOfTheCall)
+{
+    EXPECT_TRUE(Lire_Fichier_Test(Chemin_Nomenclature()).empty()) << "installed empty";
+    std::string d = "x", l = "x";
+    Lecture_Nomenclature("F6ABC", d, l);
+    EXPECT_EQ(d + l, "");
+    EXPECT_TRUE(svc->messages.empty());
+
+    Ecrire_Fichier_Test(Chemin_Nomenclature(), lignes);
+    const struct { const char *indicatif, *dep, *loc; } cas[] = {
+        {"F6ABC", "75", "JN18DU"}, {"F5XYZ", "05", "JN03"}, {"ON4AA", "00", "JO20AA"},
+        {"F6AB", "", ""},          {"F6ABCD", "", ""},      {"F6ABC/P", "", ""}, {"F6ABC12345X", "", ""}};
+    for (const auto &c : cas) {
+        Lecture_Nomenclature(c.indicatif, d, l);
+        EXPECT_EQ(d, c.dep) << c.indicatif;
+        EXPECT_EQ(l, c.loc) << c.indicatif;
+    }
+
+    QFile::remove(Chemin_Nomenclature());
+    Lecture_Nomenclature("F6ABC", d, l);
+    EXPECT_EQ(d + l, "");
+    EXPECT_EQ(svc->Textes(), std::vector<QString>{QStringLiteral("Fichier Nomenclature.txt absent")});
+}
+
+TEST_F(Nomenclature, WriteReplacesEveryLineOfTheCallOrAddsItLast)
+{
+    Ecrire_Fichier_Test(Chemin_Nomenclature(), lignes);
+    EXPECT_TRUE(Ecriture_Nomenclature("F6ABC", "2b", "JN42AB"));
+    EXPECT_EQ(Lire_Fichier_Test(Chemin_Nomenclature()),
+              (std::vector<std::string>{"F6ABC      2b JN42AB", lignes[1], "F6ABC      2b JN42AB", lignes[3]}));
+    EXPECT_TRUE(Ecriture_Nomenclature("DL1AAA/P", "", ""));
+    const auto apres = Lire_Fichier_Test(Chemin_Nomenclature());
+    ASSERT_EQ(apres.size(), 5u);
+    EXPECT_EQ(apres[4], "DL1AAA/P      ") << "an empty locator ends the line at column 14";
+    EXPECT_FALSE(Fichier_Existe(Chemin("Temporaire5.txt")));
+    EXPECT_TRUE(svc->messages.empty());
+
+    // A call longer than the call column is refused; a missing file is not created.
+    const auto octets = Lire_Octets(Chemin_Nomenclature());
+    EXPECT_FALSE(Ecriture_Nomenclature("F6ABCDEFGHI", "75", "JN18DU"));
+    EXPECT_EQ(Lire_Octets(Chemin_Nomenclature()), octets);
+    QFile::remove(Chemin_Nomenclature());
+    EXPECT_FALSE(Ecriture_Nomenclature("F6ABC", "75", "JN18DU"));
+    EXPECT_FALSE(Fichier_Existe(Chemin_Nomenclature()));
+    EXPECT_EQ(svc->messages.size(), 2u);
+}
+
+TEST_F(Nomenclature, EditorAddsChangesDeletesAndSavesSorted)
+{
+    Ecrire_Fichier_Test(Chemin_Nomenclature(), lignes);
+    G().Locator_Nomenclature = "JN18DU";
+    Fichier_Nomenclature &w = Fenetre<Fichier_Nomenclature>();
+    w.show();
+    EXPECT_TRUE(G().Locator_Nomenclature.empty());
+    ASSERT_EQ(w.Liste_Nomenclature->Nombre(), 4);
+    EXPECT_EQ(w.Liste_Nomenclature->Ligne(0), lignes[1]) << "sorted";
+
+    // Add: the Enter chain, then the record; the file comes out in list order.
+    QTest::mouseClick(w.Ajouter, Qt::LeftButton);
+    EXPECT_EQ(G().Mode_Nomenclature, 2);
+    QTest::keyClicks(w.Ind_Edit, QStringLiteral("f4aaaaaaaaa"));
+    QTest::keyClick(w.Ind_Edit, Qt::Key_Return);
+    EXPECT_EQ(svc->Textes(), std::vector<QString>{QStringLiteral("Attention 10 caracteres maxi pour l'indicatif")});
+    EXPECT_FALSE(w.Loc_Edit->isEnabled());
+    QTest::keyClick(w.Ind_Edit, Qt::Key_Backspace);
+    QTest::keyClick(w.Ind_Edit, Qt::Key_Return);
+    QTest::keyClicks(w.Loc_Edit, QStringLiteral("jn03"));
+    QTest::keyClick(w.Loc_Edit, Qt::Key_Return);
+    QTest::keyClicks(w.Dep_Edit, QStringLiteral("31"));
+    QTest::keyClick(w.Dep_Edit, Qt::Key_Return);
+    ASSERT_TRUE(w.Enregistrer->isEnabled());
+    QTest::mouseClick(w.Enregistrer, Qt::LeftButton);
+    EXPECT_EQ(Lire_Fichier_Test(Chemin_Nomenclature()),
+              (std::vector<std::string>{"F4AAAAAAAA 31   JN03", lignes[1], lignes[2], lignes[0], lignes[3]}));
+    EXPECT_FALSE(w.Enregistrer->isEnabled());
+    EXPECT_TRUE(w.Ind_Edit->text().isEmpty());
+
+    // Adding a call already present: the message, nothing written.
+    const auto avant = Lire_Octets(Chemin_Nomenclature());
+    QTest::mouseClick(w.Ajouter, Qt::LeftButton);
+    for (auto [c, t] : {std::pair{w.Ind_Edit, "on4aa"}, {w.Loc_Edit, ""}, {w.Dep_Edit, "1"}}) {
+        QTest::keyClicks(c, QString::fromLatin1(t));
+        QTest::keyClick(c, Qt::Key_Return);
+    }
+    svc->messages.clear();
+    QTest::mouseClick(w.Enregistrer, Qt::LeftButton);
+    EXPECT_EQ(svc->Textes(),
+              std::vector<QString>{QStringLiteral("Attention l'indicatif ON4AA est deja present dans le fichier")});
+    EXPECT_EQ(Lire_Octets(Chemin_Nomenclature()), avant);
+
+    // Change the selected line: it moves to its sorted place.
+    w.Liste_Nomenclature->Selectionner(3);
+    EXPECT_EQ(G().Mode_Nomenclature, 1);
+    EXPECT_EQ(w.Ind_Edit->text(), QStringLiteral("F6ABC"));
+    EXPECT_EQ(w.Dep_Edit->text(), QStringLiteral("75"));
+    EXPECT_EQ(w.Loc_Edit->text(), QStringLiteral("JN18DU"));
+    w.Ind_Edit->setText(QStringLiteral("A1B"));
+    QTest::keyClick(w.Ind_Edit, Qt::Key_Return);
+    QTest::keyClick(w.Loc_Edit, Qt::Key_Return);
+    QTest::keyClick(w.Dep_Edit, Qt::Key_Return);
+    QTest::mouseClick(w.Enregistrer, Qt::LeftButton);
+    EXPECT_EQ(Lire_Fichier_Test(Chemin_Nomenclature()),
+              (std::vector<std::string>{"A1B        75 JN18DU", "F4AAAAAAAA 31   JN03", lignes[1], lignes[2], lignes[3]}));
+    EXPECT_EQ(w.Liste_Nomenclature->Index(), 3);
+    EXPECT_TRUE(w.Ind_Edit->text().isEmpty());
+
+    // Delete the selected line.
+    w.Liste_Nomenclature->Selectionner(4);
+    QTest::mouseClick(w.Supprimer, Qt::LeftButton);
+    EXPECT_EQ(G().Mode_Nomenclature, 3);
+    QTest::mouseClick(w.Enregistrer, Qt::LeftButton);
+    EXPECT_EQ(Lire_Fichier_Test(Chemin_Nomenclature()).size(), 4u);
+    EXPECT_EQ(w.Liste_Nomenclature->Index(), -1);
+
+    // Delete or change with no selected line: nothing at all.
+    const auto reste = Lire_Octets(Chemin_Nomenclature());
+    w.Ind_Edit->setEnabled(true);
+    w.Ind_Edit->setText(QStringLiteral("F5XYZ"));
+    QTest::mouseClick(w.Supprimer, Qt::LeftButton);
+    ASSERT_TRUE(w.Enregistrer->isEnabled());
+    QTest::mouseClick(w.Enregistrer, Qt::LeftButton);
+    G().Mode_Nomenclature = 1;
+    QTest::mouseClick(w.Enregistrer, Qt::LeftButton);
+    EXPECT_EQ(Lire_Octets(Chemin_Nomenclature()), reste);
+    EXPECT_EQ(w.Liste_Nomenclature->Nombre(), 4);
+
+    // The mode survives the editor.
+    Decharger<Fichier_Nomenclature>();
+    EXPECT_EQ(G().Mode_Nomenclature, 1);
+}

@@ -1,0 +1,167 @@
+#include "support/test_support.h"
+
+#include "log/globales.h"
+#include "log/reglages.h"
+#include "main_window/ddfm.h"
+
+#include <QTest>
+
+namespace {
+
+class Annuler : public Test_Tervane
+{
+protected:
+    void SetUp() override
+    {
+        Test_Tervane::SetUp();
+        Reinitialiser_Globales();
+        w = std::make_unique<DDFM>();
+        w->Activ_A->addItems({QStringLiteral("QSO"), QStringLiteral("DFCF"), QStringLiteral("DMF")});
+    }
+    void TearDown() override
+    {
+        w.reset();
+        Test_Tervane::TearDown();
+    }
+    // Every entry field filled, enabled and green, as in the middle of an edit.
+    void Saisie_En_Cours()
+    {
+        for (QLineEdit *c : {static_cast<QLineEdit *>(w->Indicatif_A), static_cast<QLineEdit *>(w->Depart_A),
+                             static_cast<QLineEdit *>(w->Locator_A), static_cast<QLineEdit *>(w->Date_A),
+                             static_cast<QLineEdit *>(w->Debut_A), static_cast<QLineEdit *>(w->Fin_A),
+                             static_cast<QLineEdit *>(w->RSTE_A), static_cast<QLineEdit *>(w->RSTR_A),
+                             static_cast<QLineEdit *>(w->Prenom_A), static_cast<QLineEdit *>(w->QTH_A),
+                             static_cast<QLineEdit *>(w->Remarques_A), static_cast<QLineEdit *>(w->QSLE_A),
+                             static_cast<QLineEdit *>(w->QSLR_A), w->Distance_A, w->Azimut_A}) {
+            c->setText(QStringLiteral("X"));
+            c->setEnabled(true);
+            Fond(c, Couleurs::Vert_Clair);
+        }
+        for (QWidget *c : {static_cast<QWidget *>(w->Bande_A), static_cast<QWidget *>(w->Mode_A),
+                           static_cast<QWidget *>(w->Activ_A)}) {
+            c->setEnabled(true);
+            Fond(c, Couleurs::Vert_Clair);
+        }
+        w->Bande_A->setEnabled(false);
+        w->Indicatif_A->setEnabled(false);
+        w->Mode_A->Texte(QStringLiteral("CW"));
+        w->Activ_A->Texte(QStringLiteral("DMF"));
+        w->Liste_DFCF->show();
+        w->Label5->setText(QStringLiteral("Nouvel indicatif"));
+        w->Enregistrer->setText(QStringLiteral("Valider"));
+        w->Enregistrer->setEnabled(true);
+        Fond(w->Enregistrer, Couleurs::Vert_Clair);
+        w->Effacer->setEnabled(true);
+        Fond(w->Effacer, Couleurs::Vert_Clair);
+        w->Recherche->setEnabled(false);
+        w->Annuler->setEnabled(false);
+        G().Mode_Edition = true;
+    }
+    std::unique_ptr<DDFM> w;
+};
+
+} // namespace
+
+TEST_F(Annuler, ResetsEveryFieldOfTheEntryLine)
+{
+    Reglages::Ecrire_Station_Entier(Reglages::Cle::Bande_Utilisee, 10);
+    Reglages::Ecrire_Station_Entier(Reglages::Cle::Activite, 1);
+    Reglages::Ecrire_Station_Entier(Reglages::Cle::Mode_Utilise, 11);
+    G().Nombre_QSO = 41;
+    G().Nombre_Contactes = 12;
+    G().Bande_Tableau = "14 Mhz";
+    G().Clic_Liste_Actif = false;
+    Saisie_En_Cours();
+    const QColor jaune = Couleurs::Jaune_Clair, vert = Couleurs::Vert_Clair;
+
+    w->Annuler_Tout();
+
+    EXPECT_EQ(w->Bande_A->Texte(), QStringLiteral("144 Mhz"));
+    EXPECT_EQ(G().Index_Bande, 10);
+    EXPECT_EQ(w->Activ_A->Texte(), QStringLiteral("DFCF"));
+    EXPECT_EQ(w->Mode_A->Texte(), QStringLiteral("SSB"));
+    EXPECT_FALSE(G().Mode_Edition);
+    EXPECT_FALSE(G().Clic_Liste_Actif);
+
+    const struct {
+        const char *nom;
+        QWidget *champ;
+        const char *texte; // nullptr: a combo, checked above
+        QColor couleur;    // invalid: unchanged
+        bool actif;
+    } table[] = {
+        {"Bande_A", w->Bande_A, nullptr, jaune, true},
+        {"Indicatif_A", w->Indicatif_A, "", vert, true},
+        {"Depart_A", w->Depart_A, "", jaune, false},
+        {"Locator_A", w->Locator_A, "", jaune, false},
+        {"Mode_A", w->Mode_A, nullptr, jaune, false},
+        {"Activ_A", w->Activ_A, nullptr, jaune, false},
+        {"Date_A", w->Date_A, "", jaune, false},
+        {"Debut_A", w->Debut_A, "", jaune, false},
+        {"Fin_A", w->Fin_A, "", jaune, false},
+        {"RSTR_A", w->RSTR_A, "59", jaune, false},
+        {"RSTE_A", w->RSTE_A, "59", jaune, false},
+        {"Prenom_A", w->Prenom_A, "", jaune, false},
+        {"QTH_A", w->QTH_A, "", jaune, false},
+        {"Remarques_A", w->Remarques_A, "", jaune, false},
+        {"QSLE_A", w->QSLE_A, "", vert, false},   // its colour is left alone
+        {"QSLR_A", w->QSLR_A, "", vert, false},
+        {"Distance_A", w->Distance_A, "", jaune, true}, // enabled state left alone
+        {"Azimut_A", w->Azimut_A, "", jaune, true},
+    };
+    for (const auto &l : table) {
+        SCOPED_TRACE(l.nom);
+        if (l.texte)
+            EXPECT_EQ(static_cast<QLineEdit *>(l.champ)->text(), QString::fromLatin1(l.texte));
+        EXPECT_EQ(Fond_De(l.champ), l.couleur);
+        EXPECT_EQ(l.champ->isEnabled(), l.actif);
+    }
+    EXPECT_EQ(w->focusWidget(), w->Indicatif_A);
+
+    EXPECT_FALSE(w->Enregistrer->isEnabled());
+    EXPECT_EQ(Fond_De(w->Enregistrer), Couleurs::Face_Bouton());
+    EXPECT_EQ(w->Enregistrer->text(), QStringLiteral("Valider")); // caption left to the next record
+    EXPECT_TRUE(w->Annuler->isEnabled());
+    EXPECT_TRUE(w->Recherche->isEnabled());
+    EXPECT_EQ(Fond_De(w->Recherche), vert);
+    EXPECT_FALSE(w->Effacer->isEnabled());
+    EXPECT_EQ(Fond_De(w->Effacer), Couleurs::Face_Bouton());
+    EXPECT_TRUE(w->Liste_DFCF->isHidden());
+    EXPECT_EQ(w->Label5->text(), QStringLiteral("Indicatif"));
+    EXPECT_EQ(w->Frame4->title(), QStringLiteral("QSO numéro 42"));
+    // The caption tells the colouring that came before the call.
+    EXPECT_EQ(w->Frame3->title(), QStringLiteral(" 12 Départements sur 14 Mhz"));
+    EXPECT_TRUE(w->Option1_1->isChecked());
+}
+
+TEST_F(Annuler, MissingOrUnusableSettingsSelectTheFirstEntries)
+{
+    for (const bool absents : {true, false}) {
+        SCOPED_TRACE(absents ? "absent" : "unusable");
+        if (!absents) {
+            Reglages::Ecrire_Station(Reglages::Cle::Bande_Utilisee, QStringLiteral("99"));
+            Reglages::Ecrire_Station(Reglages::Cle::Activite, QStringLiteral("abc"));
+            Reglages::Ecrire_Station_Entier(Reglages::Cle::Mode_Utilise, -1); // a mode typed outside the list
+        }
+        Saisie_En_Cours();
+        w->Annuler_Tout();
+        EXPECT_EQ(w->Bande_A->Texte(), QStringLiteral("1.8 Mhz"));
+        EXPECT_EQ(G().Index_Bande, 0);
+        EXPECT_EQ(w->Mode_A->Texte(), QStringLiteral("AM"));
+        EXPECT_EQ(w->Activ_A->Texte(), QStringLiteral("QSO"));
+        EXPECT_EQ(w->Frame4->title(), QStringLiteral("QSO numéro 1"));
+    }
+}
+
+TEST_F(Annuler, ClickCancelsAnEditAndReactivatesListClicks)
+{
+    G().Clic_Liste_Actif = false;
+    Saisie_En_Cours();
+    QTest::mouseClick(w->Annuler, Qt::LeftButton); // disabled: nothing happens
+    EXPECT_TRUE(G().Mode_Edition);
+    w->Annuler->setEnabled(true);
+    QTest::mouseClick(w->Annuler, Qt::LeftButton);
+    EXPECT_FALSE(G().Mode_Edition);
+    EXPECT_TRUE(G().Clic_Liste_Actif);
+    EXPECT_TRUE(w->Indicatif_A->text().isEmpty());
+}

@@ -1,0 +1,233 @@
+#include "support/test_support.h"
+
+#include "log/globales.h"
+#include "log/reglages.h"
+#include "main_window/ddfm.h"
+#include "main_window/delta_qso.h"
+#include "platform/fichiers.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace {
+
+const char *const Suffixes_Station[] = {".log", "_Prefixe.txt", "_Activite.txt", "_Absent.txt"};
+const char *const Suffixes_Sauvegarde[] = {".bak", "_Prefixe.bak", "_Activite.bak", "_Absent.bak"};
+
+class Sauvegarde : public Test_Tervane
+{
+protected:
+    void SetUp() override
+    {
+        Test_Tervane::SetUp();
+        Reinitialiser_Globales();
+        G().Indicatif_Station = "F1ABC";
+        QDir(temp->path()).mkpath("sauve");
+        prefixe = temp->path() + "/sauve/F1ABC";
+        QString stocke = prefixe;
+        stocke.replace('/', '\\');  // either separator is accepted
+        Reglages::Ecrire_Station(Reglages::Cle::Chemin_Sauvegarde, stocke);
+        Ecrire_Station_Fichiers("v1");
+        Ecrire_Fichier_Test(Chemin("F1ABC_Departement.txt"), {"departements"});
+        Ecrire_Fichier_Test(Chemin("F1ABC_Locator.txt"), {"locators"});
+    }
+    void TearDown() override
+    {
+        Decharger<Delta_QSO>();
+        Test_Tervane::TearDown();
+    }
+    void Ecrire_Station_Fichiers(const std::string &version)
+    {
+        Ecrire_Fichier_Test(Chemin("F1ABC.log"), {Record_Test("01/02/21", "F5" + version), Record_Test("02/02/21", "G4" + version)});
+        for (int i = 1; i < 4; ++i)
+            Ecrire_Fichier_Test(Chemin(QString("F1ABC") + Suffixes_Station[i]), {version + Suffixes_Station[i]});
+    }
+    std::vector<std::string> Station(int i) const
+    {
+        return Lire_Fichier_Test(Chemin(QString("F1ABC") + Suffixes_Station[i]));
+    }
+    std::vector<std::string> Copie(int i) const
+    {
+        return Lire_Fichier_Test(prefixe + Suffixes_Sauvegarde[i]);
+    }
+    QString prefixe;
+};
+
+} // namespace
+
+TEST_F(Sauvegarde, FourCopiesUnderThePrefixAndASecondBackupReplacesThem)
+{
+    DDFM w;
+    EXPECT_TRUE(w.Sauvegarde_Auto());
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(Fichier_Existe(prefixe + Suffixes_Sauvegarde[i])) << Suffixes_Sauvegarde[i];
+        EXPECT_EQ(Copie(i), Station(i));
+    }
+    EXPECT_EQ(QDir(temp->path() + "/sauve").entryList(QDir::Files).size(), 4);
+    Ecrire_Station_Fichiers("v2");
+    EXPECT_TRUE(w.Sauvegarde_Auto());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Copie(i), Station(i));
+    EXPECT_EQ(Copie(1), std::vector<std::string>{"v2_Prefixe.txt"});
+    EXPECT_TRUE(svc->messages.empty());
+}
+
+TEST_F(Sauvegarde, WithoutAPrefixTheBackupsStandBesideTheProgramFolder)
+{
+    G().Indicatif_Station = "F9NEW";  // a station whose section holds no prefix
+    Ecrire_Fichier_Test(Chemin("F9NEW.log"), {Record_Test("01/02/21", "F5AA")});
+    for (int i = 1; i < 4; ++i)
+        Ecrire_Fichier_Test(Chemin(QString("F9NEW") + Suffixes_Station[i]), {});
+    DDFM w;
+    EXPECT_TRUE(w.Sauvegarde_Auto());
+    EXPECT_EQ(G().Chemin_Sauvegarde, Dossier());
+    for (const char *s : Suffixes_Sauvegarde)
+        EXPECT_TRUE(Fichier_Existe(Dossier() + s)) << s;
+}
+
+TEST_F(Sauvegarde, FailuresAreReportedToTheCallers)
+{
+    DDFM w;
+    // A source file missing: the others are still saved, the backup is not reported done.
+    QFile::remove(Chemin("F1ABC_Absent.txt"));
+    EXPECT_FALSE(w.Sauvegarde_Auto());
+    EXPECT_EQ(Copie(0), Station(0));
+    EXPECT_FALSE(Fichier_Existe(prefixe + "_Absent.bak"));
+
+    // The menu backup says so and leaves "Numero Sauvegarde" alone.
+    G().Nombre_QSO = 42;
+    w.Mnu_Sauvegarde_Click();
+    ASSERT_EQ(svc->messages.size(), 1u);
+    EXPECT_TRUE(svc->messages[0].texte.contains("a échoué"));
+    EXPECT_EQ(Reglages::Lire_Station(Reglages::Cle::Numero_Sauvegarde, "absent"), "absent");
+    EXPECT_EQ(G().Numero_Sauvegarde, 1);
+
+    // A folder that does not exist, or the "not set" marker: nothing written anywhere.
+    Ecrire_Fichier_Test(Chemin("F1ABC_Absent.txt"), {});
+    for (const QString &chemin : {temp->path() + "/absent/F1ABC", QString("X:\\XXXXXXX")}) {
+        Reglages::Ecrire_Station(Reglages::Cle::Chemin_Sauvegarde, chemin);
+        EXPECT_FALSE(w.Sauvegarde_Auto()) << chemin.toStdString();
+    }
+    EXPECT_FALSE(QDir(temp->path() + "/absent").exists());
+}
+
+TEST_F(Sauvegarde, MenuBackupStoresTheQsoCount)
+{
+    DDFM w;
+    G().Nombre_QSO = 42;
+    w.Mnu_Sauvegarde_Click();
+    EXPECT_TRUE(svc->messages.empty());
+    EXPECT_EQ(Reglages::Lire_Station(Reglages::Cle::Numero_Sauvegarde, ""), "42");
+    EXPECT_EQ(G().Numero_Sauvegarde, 42);
+    EXPECT_EQ(Copie(0), Station(0));
+}
+
+TEST_F(Sauvegarde, RestoreCancelChangesNothingOkBringsTheBackupBack)
+{
+    DDFM w;
+    ASSERT_TRUE(w.Sauvegarde_Auto());
+    Ecrire_Station_Fichiers("v2");
+    const auto avant = Lire_Octets(Chemin("F1ABC.log")).value();
+
+    svc->reponses = {Reponse::Annuler};
+    w.Mnu_Restauration_Click();
+    ASSERT_EQ(svc->messages.size(), 1u);
+    EXPECT_EQ(svc->messages[0].texte, "   !!! ATTENTION !!! Tout les fichiers vont etre effacé\r\n"
+                                      "et remplacé par ceux de la derniere sauvegarde, Continuer ?");
+    EXPECT_EQ(svc->messages[0].boutons, Boutons::OK_Annuler);
+    EXPECT_EQ(svc->messages[0].icone, Icone::Critique);
+    EXPECT_EQ(Lire_Octets(Chemin("F1ABC.log")).value(), avant);
+    EXPECT_EQ(Station(1), std::vector<std::string>{"v2_Prefixe.txt"});
+
+    svc->messages.clear();
+    w.Mnu_Restauration_Click();
+    ASSERT_EQ(svc->messages.size(), 2u);
+    EXPECT_TRUE(svc->messages[1].texte.contains("restaurés"));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Lire_Octets(Chemin(QString("F1ABC") + Suffixes_Station[i])),
+                  Lire_Octets(prefixe + Suffixes_Sauvegarde[i]));
+    EXPECT_EQ(Station(1), std::vector<std::string>{"v1_Prefixe.txt"});
+    EXPECT_EQ(Lire_Fichier_Test(Chemin("F1ABC_Departement.txt")), std::vector<std::string>{"departements"});
+    EXPECT_EQ(Lire_Fichier_Test(Chemin("F1ABC_Locator.txt")), std::vector<std::string>{"locators"});
+    EXPECT_TRUE(w.Option1_1->isChecked());
+    EXPECT_TRUE(w.Frame3->title().contains(" Départements sur "));
+}
+
+TEST_F(Sauvegarde, RestoreWithABackupMissingChangesNothing)
+{
+    DDFM w;
+    ASSERT_TRUE(w.Sauvegarde_Auto());
+    Ecrire_Station_Fichiers("v2");
+    QFile::remove(prefixe + "_Activite.bak");
+    w.Mnu_Restauration_Click();
+    ASSERT_EQ(svc->messages.size(), 2u);
+    EXPECT_TRUE(svc->messages[1].texte.contains(QDir::toNativeSeparators(prefixe + "_Activite.bak")));
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(Station(i), std::vector<std::string>{std::string("v2") + Suffixes_Station[i]});
+    EXPECT_EQ(Station(0)[0], Record_Test("01/02/21", "F5v2"));
+}
+
+TEST_F(Sauvegarde, RestoreThatCannotWriteAFilePutsBackTheOthers)
+{
+    DDFM w;
+    ASSERT_TRUE(w.Sauvegarde_Auto());
+    Ecrire_Station_Fichiers("v2");
+    // The last station file cannot be replaced: a folder stands in its place.
+    QFile::remove(Chemin("F1ABC_Absent.txt"));
+    QDir(Dossier()).mkdir("F1ABC_Absent.txt");
+    w.Mnu_Restauration_Click();
+    ASSERT_EQ(svc->messages.size(), 2u);
+    EXPECT_TRUE(svc->messages[1].texte.contains("restés tels qu'ils étaient"));
+    EXPECT_EQ(Station(0)[0], Record_Test("01/02/21", "F5v2"));
+    EXPECT_EQ(Station(1), std::vector<std::string>{"v2_Prefixe.txt"});
+    EXPECT_EQ(Station(2), std::vector<std::string>{"v2_Activite.txt"});
+}
+
+// ---- the settings window -----------------------------------------------------------------------
+
+TEST_F(Sauvegarde, SettingsWindowShowsStoresAndRefusesANonNumericInterval)
+{
+    Reglages::Ecrire_Station(Reglages::Cle::Delta_Sauvegarde, "25");
+    Reglages::Ecrire_Station(Reglages::Cle::Sauvegarde_ADIF, "1");
+    auto &d = Fenetre<Delta_QSO>();
+    d.Montrer();
+    EXPECT_EQ(d.Val_Delta->text(), "25");
+    EXPECT_EQ(d.Le_Chemin->text(), Reglages::Lire_Station(Reglages::Cle::Chemin_Sauvegarde, ""));
+    EXPECT_TRUE(d.Sauve_ADIF->isChecked());
+    EXPECT_FALSE(d.Sauve_Fin->isChecked());
+
+    // A cancelled dialog: a message, the prefix stays; the switches are stored at once.
+    d.Sauve_Fin->setChecked(true);
+    QTest::mouseClick(d.New_Rep, Qt::LeftButton);
+    ASSERT_EQ(svc->Textes(), std::vector<QString>{"selectionnez un fichier ou quitter"});
+    EXPECT_EQ(Reglages::Lire_Station(Reglages::Cle::Sauvegarde_Fin, ""), "1");
+    EXPECT_EQ(G().Sauvegarde_Fin, 0);
+
+    const QString nouveau = temp->path() + "/ailleurs/MonLog";
+    svc->fichiers_enregistres = {nouveau};
+    QTest::mouseClick(d.New_Rep, Qt::LeftButton);
+    EXPECT_EQ(d.Le_Chemin->text(), nouveau);
+    EXPECT_NE(Reglages::Lire_Station(Reglages::Cle::Chemin_Sauvegarde, ""), nouveau);
+
+    svc->messages.clear();
+    d.Val_Delta->setText("dix");
+    QTest::mouseClick(d.Enregistrer, Qt::LeftButton);
+    ASSERT_EQ(svc->messages.size(), 1u);
+    EXPECT_TRUE(svc->messages[0].texte.contains("nombre entier"));
+    EXPECT_EQ(Reglages::Lire_Station(Reglages::Cle::Delta_Sauvegarde, ""), "25");
+    EXPECT_NE(Reglages::Lire_Station(Reglages::Cle::Chemin_Sauvegarde, ""), nouveau);
+    EXPECT_TRUE(d.isVisible());
+
+    d.Val_Delta->setText("15");
+    d.Sauve_ADIF->setChecked(false);
+    QTest::mouseClick(d.Enregistrer, Qt::LeftButton);
+    EXPECT_EQ(Reglages::Lire_Station(Reglages::Cle::Delta_Sauvegarde, ""), "15");
+    EXPECT_EQ(Reglages::Lire_Station(Reglages::Cle::Chemin_Sauvegarde, ""), nouveau);
+    EXPECT_EQ(Reglages::Lire_Station(Reglages::Cle::Sauvegarde_ADIF, ""), "0");
+    EXPECT_EQ(Reglages::Lire_Station(Reglages::Cle::Sauvegarde_Fin, ""), "1");
+    EXPECT_EQ(G().Delta_Sauvegarde, "15");
+    EXPECT_EQ(G().Chemin_Sauvegarde, nouveau);
+    EXPECT_EQ(G().Sauvegarde_ADIF, 0);
+    EXPECT_EQ(G().Sauvegarde_Fin, 1);
+    EXPECT_FALSE(d.isVisible());
+}
