@@ -297,32 +297,31 @@ void DDFM::Fermeture()
 {
     Globales &g = G();
     if (g.Sauvegarde_Fin == 1) {
-        const bool log = Sauvegarde_Auto();
+        const bool fichiers = Sauvegarde_Auto();
         const bool avec_adif = g.Sauvegarde_ADIF == 1;
         bool adif = false;
         if (avec_adif) {
+            // The copy that goes with a backup holds the whole log; it tells its own failures.
             g.Message_Export_Adif = false;
-            adif = Exporter_Log_Adif();
+            adif = Exporter_Log_Adif_Complet();
         }
-        if (log && (!avec_adif || adif)) {
-            if (avec_adif)
-                Afficher_Flash_Sauvegarde(QStringLiteral("Sauvegarde Log effectuée"),
-                                          QStringLiteral("Sauvegarde ADIF effectuée"));
-            else
-                Afficher_Flash_Sauvegarde(QStringLiteral("Sauvegarde du Log"),
-                                          QStringLiteral("de ") + g.Indicatif_Station + QStringLiteral(" effectuée"));
-        } else {
-            QString texte;
-            texte += log ? QStringLiteral("Sauvegarde du log de ") + g.Indicatif_Station + QStringLiteral(" effectuée.\n")
-                         : QStringLiteral("Attention : la sauvegarde du log de ") + g.Indicatif_Station +
-                               QStringLiteral(" a échoué, aucune copie n'a été faite vers ") + g.Chemin_Sauvegarde +
-                               QStringLiteral(".\n");
-            if (avec_adif && !adif)
-                texte += QStringLiteral("Attention : la copie ADIF du log n'a pas pu être écrite.\n");
-            texte += QStringLiteral("Les fichiers de la station sont restés tels quels dans ") + Dossier_Programme() +
-                     QStringLiteral(".");
-            services().Message(texte, Boutons::OK, Icone::Exclamation);
-        }
+        // "effectuée" is said only of the copies really written.
+        if (fichiers && avec_adif && adif)
+            Afficher_Flash_Sauvegarde(QStringLiteral("Sauvegarde Log effectuée"),
+                                      QStringLiteral("Sauvegarde ADIF effectuée"));
+        else if (fichiers)
+            Afficher_Flash_Sauvegarde(QStringLiteral("Sauvegarde du Log"),
+                                      QStringLiteral("de ") + g.Indicatif_Station + QStringLiteral(" effectuée"));
+        else
+            services().Message(QStringLiteral("Attention : la sauvegarde des fichiers de la station ") +
+                                   Indicatif_Affiche() + QStringLiteral(" vers ") +
+                                   QDir::toNativeSeparators(g.Chemin_Sauvegarde) +
+                                   QStringLiteral(" n'a pas pu être faite entièrement.\n") +
+                                   (avec_adif && adif ? QStringLiteral("La copie ADIF du log a été écrite.\n")
+                                                      : QString()) +
+                                   QStringLiteral("Les fichiers de la station restent tels quels dans ") +
+                                   QDir::toNativeSeparators(Dossier_Programme()) + QStringLiteral("."),
+                               Boutons::OK, Icone::Exclamation);
     }
     // Every setting was synced when written: the program ends at once, without the closing
     // steps of the other windows.

@@ -7,6 +7,7 @@
 #include "main_window/gestion_erreur.h"
 #include "main_window/notices.h"
 #include "main_window/station.h"
+#include "platform/dossier.h"
 #include "platform/fichiers.h"
 
 #include <QDirIterator>
@@ -61,6 +62,9 @@ void Test_Fenetre_Principale::Installer_Station(const QString &indicatif, const 
     Ecrire(Reglages::Setup, Cle::Locator_Station, locator);
     Creer_Section_Station(indicatif, locator);
     Ecrire_Fichier_Test(Chemin(indicatif + QStringLiteral(".log")), records);
+    ASSERT_TRUE(Copier_Fichier(Chemin_Ressource(QStringLiteral("FXXXX_Prefixe.txt")),
+                               Chemin(indicatif + QStringLiteral("_Prefixe.txt"))));
+    Ecrire_Fichier_Test(Chemin(indicatif + QStringLiteral("_Absent.txt")), {});
 }
 
 void Test_Fenetre_Principale::Ecrire_Section(const QString &indicatif, const QString &cle, const QString &valeur)

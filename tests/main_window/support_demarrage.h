@@ -26,7 +26,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Makes `indicatif` the running station of the store, with its log holding these records.
+    // Makes `indicatif` the running station of the store, with its log holding these records, a
+    // blank prefix file and an empty absent list.
     void Installer_Station(const QString &indicatif, const QString &locator,
                            const std::vector<std::string> &records = {});
     // A key of a station's section.

@@ -13,6 +13,8 @@
 #include "platform/registre.h"
 
 #include <QDir>
+#include <algorithm>
+#include <optional>
 #include <QTest>
 
 using namespace Reglages;
@@ -132,7 +134,7 @@ TEST_F(Demarrage, StoredValuesOutOfRangeFallBackToSoundOnes)
     EXIGER_LECTEUR_LOG();
     Installer_Station("F4ABC", "JN18DU");
     const struct { QString cle, valeur; } reglages[] = {
-        {Cle::Bande_Utilisee, "99"}, {Cle::Mode_Utilise, "-1"},   {Cle::Activite, "12"},
+        {Cle::Bande_Utilisee, "99"}, {Cle::Mode_Utilise, "40"},   {Cle::Activite, "12"},
         {Cle::NB_Activite, "-3"},    {Cle::Numero_Sauvegarde, "x"}, {Cle::Delta_Sauvegarde, "dix"},
         {Cle::Sauvegarde_Fin, "oui"}, {Cle::Sauvegarde_ADIF, "1"}};
     for (const auto &r : reglages)
@@ -143,7 +145,7 @@ TEST_F(Demarrage, StoredValuesOutOfRangeFallBackToSoundOnes)
 
     EXPECT_EQ(w.Bande_A->currentText(), "1.8 Mhz");
     EXPECT_EQ(G().Index_Bande, 0);
-    EXPECT_EQ(w.Mode_A->Index(), -1) << "-1 is the stored form of no mode selected";
+    EXPECT_EQ(w.Mode_A->currentText(), "AM");
     EXPECT_EQ(w.Activ_A->count(), 0) << "a negative count lists no award";
     EXPECT_EQ(G().Numero_Sauvegarde, 1);
     EXPECT_EQ(G().Delta_Sauvegarde, "10");
@@ -323,17 +325,32 @@ protected:
 TEST_F(Demarrage, ShutdownBacksUpOnlyWhenAskedAndEndsAtOnce)
 {
     EXIGER_LECTEUR_LOG();
+    using Lignes_Notice = std::pair<QString, QString>;
+    const Lignes_Notice log_seul{"Sauvegarde du Log", QString::fromUtf8("de F4ABC effectuée")};
+    const Lignes_Notice log_et_adif{QString::fromUtf8("Sauvegarde Log effectuée"),
+                                    QString::fromUtf8("Sauvegarde ADIF effectuée")};
     const struct {
         int fin, adif;
-    } cas[] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
+        bool dossier_utilisable;
+        std::optional<Lignes_Notice> notice; // none: no notice
+        bool alerte;                         // a message says the backup failed
+    } cas[] = {
+        {0, 0, true, std::nullopt, false},
+        {0, 1, true, std::nullopt, false},
+        {1, 0, true, log_seul, false},
+        {1, 1, true, log_et_adif, false},
+        {1, 0, false, std::nullopt, true},
+        {1, 1, false, std::nullopt, true},
+    };
     for (const auto &c : cas) {
-        SCOPED_TRACE(testing::Message() << "Sauvegarde Fin " << c.fin << ", Sauvegarde ADIF " << c.adif);
+        SCOPED_TRACE(testing::Message() << "Sauvegarde Fin " << c.fin << ", Sauvegarde ADIF " << c.adif
+                                        << (c.dossier_utilisable ? "" : ", unusable backup folder"));
         TearDown();
         SetUp();
         Installer_Station("F4ABC", "JN18DU", {Record_Test("01/02/21", "F1AAA")});
         const QString dossier_sauvegarde = temp->path() + "/sauvegardes";
         QDir().mkpath(dossier_sauvegarde);
-        const QString prefixe = dossier_sauvegarde + "/F4ABC";
+        const QString prefixe = c.dossier_utilisable ? dossier_sauvegarde + "/F4ABC" : QString("X:\\XXXXXXX");
         Ecrire_Section("F4ABC", Cle::Chemin_Sauvegarde, prefixe);
         Ecrire_Section("F4ABC", Cle::Sauvegarde_Fin, QString::number(c.fin));
         Ecrire_Section("F4ABC", Cle::Sauvegarde_ADIF, QString::number(c.adif));
@@ -347,32 +364,21 @@ TEST_F(Demarrage, ShutdownBacksUpOnlyWhenAskedAndEndsAtOnce)
         w.Mnu_Quitter->trigger();
 
         EXPECT_EQ(svc->sorties, 1);
-        EXPECT_EQ(temoin.fermetures, 0);
+        EXPECT_EQ(temoin.fermetures, 0) << "other windows' closing steps do not run";
         const auto &notices = Notice::Journal();
-        if (c.fin == 0) {
-            EXPECT_TRUE(notices.empty());
-            EXPECT_TRUE(svc->messages.empty());
-            EXPECT_FALSE(QFile::exists(prefixe + ".bak"));
-            continue;
-        }
-        // "effectuée" is told only for copies that were really written.
-        const bool log_ecrit = QFile::exists(prefixe + ".bak");
-        const bool adif_ecrit = !QDir(dossier_sauvegarde).entryList({"*.adi"}, QDir::Files).isEmpty();
-        if (log_ecrit && (c.adif == 0 || adif_ecrit)) {
+        if (c.notice) {
             ASSERT_EQ(notices.size(), 1u);
-            if (c.adif == 1)
-                EXPECT_EQ(notices[0], std::make_pair(QString::fromUtf8("Sauvegarde Log effectuée"),
-                                                     QString::fromUtf8("Sauvegarde ADIF effectuée")));
-            else
-                EXPECT_EQ(notices[0], std::make_pair(QString::fromUtf8("Sauvegarde du Log"),
-                                                     QString::fromUtf8("de F4ABC effectuée")));
-            EXPECT_TRUE(svc->messages.empty());
+            EXPECT_EQ(notices[0], *c.notice);
         } else {
             EXPECT_TRUE(notices.empty());
-            ASSERT_EQ(svc->messages.size(), 1u);
-            EXPECT_TRUE(svc->messages[0].texte.contains("Attention"));
-            EXPECT_EQ(svc->messages[0].texte.contains(QString::fromUtf8("Sauvegarde du log de F4ABC effectuée")),
-                      log_ecrit);
         }
+        const bool alerte = std::any_of(svc->messages.begin(), svc->messages.end(),
+                                        [](const Message_Affiche &m) { return m.texte.startsWith("Attention"); });
+        EXPECT_EQ(alerte, c.alerte);
+        if (c.fin == 0)
+            EXPECT_TRUE(svc->messages.empty());
+        EXPECT_EQ(QFile::exists(dossier_sauvegarde + "/F4ABC.bak"), c.fin == 1 && c.dossier_utilisable);
+        EXPECT_EQ(QDir(dossier_sauvegarde).entryList({"*.adi"}, QDir::Files).size(),
+                  c.fin == 1 && c.adif == 1 && c.dossier_utilisable ? 1 : 0);
     }
 }
