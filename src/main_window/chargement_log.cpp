@@ -10,6 +10,7 @@
 #include "platform/services.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 
 namespace {
 // A log that cannot be loaded whole cannot be worked on: any later rewrite from a partial or
@@ -17,6 +18,8 @@ namespace {
 // program ends.
 void Refuser(const QString &texte)
 {
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
     services().Message(texte, Boutons::OK, Icone::Critique);
     services().Quitter_Programme();
 }

@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPointer>
 
 namespace {
@@ -98,6 +99,9 @@ void Gestion_Erreur::closeEvent(QCloseEvent *e)
 
 void Gestion_Erreur::Signaler_Fichier_Absent(const QString &suffixe)
 {
+    // The operator must be able to click: no hourglass over the window.
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
     Gestion_Erreur &f = Fenetre<Gestion_Erreur>();
     f.Err_Departement->setText(suffixe);
     f.Montrer();
