@@ -1,6 +1,111 @@
 #include "interchange/imports.h"
 
-// Placeholder bodies: the imports are being built.
-void Importer_ADIF() {}
-void Importer_EDI() {}
-void Importer_VRN() {}
+#include "interchange/adif_import.h"
+#include "interchange/edi_import.h"
+#include "interchange/vrn_import.h"
+#include "log/globales.h"
+#include "log/qso.h"
+#include "platform/dossier.h"
+#include "platform/fichiers.h"
+#include "platform/services.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+QString Filtre_Import(Format_Import f)
+{
+    switch (f) {
+    case Format_Import::ADIF: return QStringLiteral(".adi (adi) (*.adi *.ADI *.Adi)");
+    case Format_Import::EDI: return QStringLiteral(".edi (edi) (*.edi *.EDI *.Edi)");
+    case Format_Import::VRN: return QStringLiteral(".vrn (vrn) (*.vrn *.VRN *.Vrn)");
+    }
+    return {};
+}
+
+QString Fichier_Temporaire_Import(Format_Import f)
+{
+    return f == Format_Import::ADIF ? QStringLiteral("Temporaire8.txt") : QStringLiteral("Temporaire7.txt");
+}
+
+Bloc_Import Lire_Fichier_Import(Format_Import f, std::string_view octets, const Contexte_Import &contexte)
+{
+    switch (f) {
+    case Format_Import::ADIF: return Lire_ADIF(octets, Contexte_ADIF{contexte.locator_station, contexte.liste_qso});
+    case Format_Import::EDI: return Lire_EDI(octets);
+    case Format_Import::VRN: return Lire_VRN(octets);
+    }
+    return {};
+}
+
+Bilan_Import Importer_Fichier(Format_Import f, const QString &fichier, const QString &chemin_log,
+                              const QString &chemin_temporaire, const Contexte_Import &contexte)
+{
+    Bilan_Import bilan;
+    const QString nom = QFileInfo(fichier).fileName();
+    const auto octets = Lire_Octets(fichier);
+    if (!octets) {
+        bilan.erreur = QStringLiteral("Impossible de lire le fichier %1 : rien n'a été importé.").arg(nom);
+        return bilan;
+    }
+    Bloc_Import bloc = Lire_Fichier_Import(f, *octets, contexte);
+    if (!bloc.erreur.isEmpty()) {
+        bilan.erreur = QStringLiteral("%1\n%2").arg(nom, bloc.erreur);
+        return bilan;
+    }
+    for (const auto &r : bloc.records)
+        if (std::string_view(r).substr(0, Debut_Sentinelle.size()) != Debut_Sentinelle)
+            ++bilan.nombre;
+    if (bilan.nombre == 0) {
+        bilan.erreur = QStringLiteral("%1\nLe fichier ne contient aucun QSO : rien n'a été importé.").arg(nom);
+        return bilan;
+    }
+
+    Lignes log;
+    if (Fichier_Existe(chemin_log)) {
+        auto lu = Lire_Lignes(chemin_log);
+        if (!lu) {
+            bilan.erreur = QStringLiteral("Impossible de lire le fichier log : rien n'a été importé.");
+            return bilan;
+        }
+        log = std::move(*lu);
+    }
+    const Lignes fusion = Fusion_Import(log, bloc.records, bloc.premier);
+    if (fusion.size() > static_cast<std::size_t>(Nombre_QSO_Maximum)) {
+        bilan.erreur = QStringLiteral("%1\nAvec ses %2 QSO, le log dépasserait %3 QSO : rien n'a été importé.")
+                           .arg(nom)
+                           .arg(bilan.nombre)
+                           .arg(Nombre_QSO_Maximum);
+        return bilan;
+    }
+    if (!Ecrire_Lignes(chemin_temporaire, fusion) || !Remplacer_Par(chemin_temporaire, chemin_log)) {
+        if (QFileInfo(chemin_temporaire).isFile())
+            QFile::remove(chemin_temporaire);
+        bilan.erreur = QStringLiteral("Erreur d'écriture du fichier log : rien n'a été importé, le log est inchangé.");
+        return bilan;
+    }
+    bilan.ecrit = true;
+    bilan.remplacements = std::move(bloc.remplacements);
+    return bilan;
+}
+
+Bilan_Import Executer_Import(Format_Import f, const Contexte_Import &contexte)
+{
+    const QString fichier = services().Choisir_Fichier_Ouvrir(Filtre_Import(f));
+    if (fichier.isEmpty()) {
+        services().Message(QStringLiteral("selectionnez un fichier ou quitter"));
+        return {};
+    }
+    Bilan_Import b = Importer_Fichier(f, fichier, Fichier_Station(QStringLiteral(".log")),
+                                      Chemin_Programme(Fichier_Temporaire_Import(f)), contexte);
+    if (!b.erreur.isEmpty())
+        services().Message(b.erreur, Boutons::OK, Icone::Exclamation);
+    return b;
+}
+
+QString Resume_Remplacements(const std::vector<std::pair<QString, int>> &remplacements)
+{
+    QStringList lignes;
+    for (const auto &[texte, n] : remplacements)
+        lignes << QStringLiteral("%1 : %2 QSO").arg(texte).arg(n);
+    return lignes.join(QLatin1Char('\n'));
+}

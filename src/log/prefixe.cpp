@@ -4,6 +4,7 @@
 #include "log/progression.h"
 #include "log/qso.h"
 #include "platform/colonnes.h"
+#include "log/vue_colonnes.h"
 #include "platform/dossier.h"
 #include "platform/notice.h"
 #include "platform/services.h"
@@ -15,28 +16,9 @@ namespace {
 
 constexpr int Nombre_Bandes = static_cast<int>(Liste_Bandes.size());
 
-// Blanks removed at either end, without copying.
-std::string_view Sans_Blancs(std::string_view t)
-{
-    while (!t.empty() && t.front() == ' ')
-        t.remove_prefix(1);
-    while (!t.empty() && t.back() == ' ')
-        t.remove_suffix(1);
-    return t;
-}
-
-// Columns [debut, debut + largeur) of a text (1-based), without copying; empty past the end.
-std::string_view Colonnes(std::string_view t, int debut, int largeur)
-{
-    const auto d = static_cast<std::size_t>(debut - 1);
-    if (d >= t.size())
-        return {};
-    return t.substr(d, static_cast<std::size_t>(largeur));
-}
-
 std::string_view Prefixe_Vue(std::string_view ligne)
 {
-    return Sans_Blancs(Colonnes(ligne, 1, 5));
+    return Trim_Vue(Mid_Vue(ligne, 1, 5));
 }
 
 // Calls f(line, offset of its first byte) for each line of the bytes (LF or CR LF ends, a last
@@ -161,9 +143,9 @@ bool Prefixe_Deja_Contacte(const std::vector<std::string> &liste_qso, std::strin
 {
     for (const std::string &l : liste_qso) {
         const std::string_view ligne(l);
-        if (Sans_Blancs(Colonnes(ligne, Col::Bande.debut + Decalage_Liste, 8)) != bande)
+        if (Trim_Vue(Mid_Vue(ligne, Col::Bande.debut + Decalage_Liste, 8)) != bande)
             continue;
-        if (Prefixe_Correspond(prefixe, Sans_Blancs(Colonnes(ligne, Col::Indicatif.debut + Decalage_Liste,
+        if (Prefixe_Correspond(prefixe, Trim_Vue(Mid_Vue(ligne, Col::Indicatif.debut + Decalage_Liste,
                                                              Col::Indicatif.largeur))))
             return true;
     }
@@ -296,9 +278,9 @@ void Appliquer_Log(Reconstruction_Prefixes &r, const Lignes &log, const std::fun
         if (progression)
             progression(n);
         const std::string_view record(l);
-        Recherche_Prefixe_Nouveau(r, Sans_Blancs(Colonnes(record, Col::Indicatif.debut, Col::Indicatif.largeur)),
-                                  Sans_Blancs(Colonnes(record, Col::Bande.debut, 8)),
-                                  Sans_Blancs(Colonnes(record, Col::Etat_QSL.debut, 1)));
+        Recherche_Prefixe_Nouveau(r, Trim_Vue(Mid_Vue(record, Col::Indicatif.debut, Col::Indicatif.largeur)),
+                                  Trim_Vue(Mid_Vue(record, Col::Bande.debut, 8)),
+                                  Trim_Vue(Mid_Vue(record, Col::Etat_QSL.debut, 1)));
         ++n;
     }
 }

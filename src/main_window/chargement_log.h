@@ -3,7 +3,9 @@
 
 #include <QString>
 
-// Fills Liste_QSO from "<call>.log" behind the loading notice, the main window hidden meanwhile;
-// sets Nombre_QSO and the caption "QSO numéro n+1". A missing file opens the missing-file window.
-// Returns false when nothing was loaded.
+// Fills Liste_QSO in one go from "<call>.log" behind the loading notice, the main window hidden
+// meanwhile; sets Nombre_QSO and the caption "QSO numéro n+1". A missing file opens the
+// missing-file window; a file that cannot be read, or that holds more QSOs than the log's limit,
+// is refused whole with a message (never loaded in part) and the program ends. Returns false
+// when nothing was loaded; the caller then stops.
 bool Chargement_Log(const QString &indicatif);

@@ -141,7 +141,8 @@ void DDFM::Construire_Fenetre()
         Fond(e, Couleurs::Jaune_Clair);
     }
 
-    Label15 = Etiquette(Frame4, QStringLiteral("Date automatique"), 120, 960, 1300, 255, Qt::AlignCenter);
+    Label15 = Etiquette(Frame4, QStringLiteral("Date automatique"), 0, 960, 1455, 255, Qt::AlignCenter);
+    Label15->setFont(Police(QStringLiteral("MS Sans Serif"), 8.25, true));
     Date_A = Champ_Saisie(Frame4, 120, 1200, 1215);
     Etiquette(Frame4, QStringLiteral("Début"), 1400, 960, 855, 255, Qt::AlignCenter);
     Debut_A = Champ_Saisie(Frame4, 1400, 1200, 855);
@@ -190,6 +191,8 @@ void DDFM::Construire_Fenetre()
     Placer_Twips(Recherche, 7080, 480, 1695, 435);
     Recherche->setToolTip(QStringLiteral("Rechercher un QSO par indicatif, date, departement, ou locator"));
     Fond(Recherche, Couleurs::Vert_Clair);
+    for (QPushButton *b : {Enregistrer, Annuler, Effacer, Recherche})
+        b->setFont(Police(QStringLiteral("MS Sans Serif"), 8.25, true));
 
     // Worked board.
     Frame3 = Cadre_Fenetre(centre, QString(), 9240, 960, 5535, 4455);

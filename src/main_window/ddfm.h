@@ -19,7 +19,7 @@ public:
     DDFM();
     ~DDFM() override;
 
-    // The start-up (the window's load handler); `afficher` false keeps it hidden (tests).
+    // The start-up (the window's load handler).
     void Form_Load();
     // The single main window, created by the program (nullptr before).
     static DDFM *instance();
@@ -156,8 +156,32 @@ protected:
 
     // ---- helpers of each theme (each file adds its own below) -------------------------------
     // ddfm_demarrage.cpp
+    friend class Station; // its validation brings the window up to date as the start-up does
+    // Selects entry `index` of Bande_A (entry 0 when out of range) and sets Index_Bande and
+    // Bande_Saisie.
+    void Selectionner_Bande(int index);
+    // Selects entry `index` of Mode_A (-1: none; entry 0 when out of range).
+    void Selectionner_Mode(int index);
+    // Band, mode and the four option pairs of the running station's section.
+    void Lire_Options_Station();
+    // I_Station, L_Station and the caption of Frame5 from the running station.
+    void Afficher_Station();
+    // Label15 over the date field.
+    void Afficher_Date_Automatique(bool automatique);
+    // Activ_A filled from the running station's award list, its stored entry selected.
+    void Remplir_Activites();
+    // The five backup settings of the running station.
+    void Lire_Reglages_Sauvegarde();
+    // Copies the running station and its settings from the older application "DDFM".
+    void Migrer_Ancienne_Application();
+    // Recolours the board for `bande`, selects "Dpt" and captions Frame3.
+    void Recompter_Tableau(const std::string &bande, const QString &legende);
 
     // ddfm_menus.cpp
+    // Choosing "Oui" (valeur true) or "Non" of an option pair.
+    void Choisir_Option(QAction *oui, QAction *non, const QString &cle, bool valeur);
+    void Mnu_Exporter_Click();
+    void Mnu_Cluster_Click();
 
     // ddfm_saisie.cpp
     // Distance and azimuth from the station's locator (L_Station) to this locator into their

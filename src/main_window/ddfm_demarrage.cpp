@@ -1,4 +1,329 @@
+// Start-up and shutdown of the main window.
 #include "main_window/ddfm.h"
 
-void DDFM::Form_Load() {}
-void DDFM::Fermeture() {}
+#include "interchange/export_adif.h"
+#include "log/globales.h"
+#include "log/qso.h"
+#include "log/reglages.h"
+#include "main_window/chargement_log.h"
+#include "main_window/notices.h"
+#include "main_window/station.h"
+#include "platform/dossier.h"
+#include "platform/fichiers.h"
+#include "platform/registre.h"
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+#include <optional>
+
+using namespace Reglages;
+
+namespace {
+
+const QString En_Tete_Log = QStringLiteral(
+    "  Indicatif             Debut         Fin        Dpt        Locator         Bande        Mode            RstE"
+    "                RstR                   QTH                                            Prénom");
+
+QString Texte_Historique()
+{
+    const char *lignes[] = {
+        "V6.0.0   le 31/11/2007 création Orbel_Tervane a partir de Tervane Rev 5.6.8",
+        "V6.3.0   le 24/01/2008 Premiere version exploitable",
+        "V6.3.1   le 01/02/2008 Reprise centrage des etiquettes QSL",
+        "V6.3.2   le 10/02/2008 Fenêtre cluster : accès au site web d'une base de données d'indicatifs",
+        "V6.3.3   le 22/03/2008 Corrigé erreur dans Exportation ADIF (manque <eor>)",
+        "V6.3.4   le 24/03/2008 Ajout gestion du diplôme DDFM",
+        "V6.3.5   le 25/03/2008 Ajout gestion du diplôme DPF",
+        "V6.3.6   le 30/04/2008 Corrigé erreur affichage 'QSL E''QSL R'en un click",
+        "V6.3.7   le 25/05/2008 Corrigé bug Dpt 00 en VHF ",
+        "V6.3.8   le 07/12/2008 Ajouté dans import et export adif 'Departement' dans <STATE>",
+        "V6.3.9   le 08/04/2009 Supprimé Relais SAT et Autre dans mode",
+        "V6.4.0   le 15/04/2009 Ajouté verification province existante dans DCI et region dans DAI",
+        "V6.4.1   le 18/12/2010 Affichage nom Etat US dans importation ADIF",
+        "V6.4.2   le 05/01/2011 Ajout carte Europe des locators contactés",
+    };
+    QString h;
+    for (const char *l : lignes)
+        h += QString::fromUtf8(l) + QStringLiteral("\r\n");
+    return h;
+}
+
+// A whole number written in decimal (an optional "-" and digits, nothing else), else nothing.
+std::optional<int> Entier_Strict(const QString &texte)
+{
+    static const QRegularExpression forme(QStringLiteral("^-?[0-9]{1,9}$"));
+    if (!forme.match(texte).hasMatch())
+        return std::nullopt;
+    return texte.toInt();
+}
+
+// An index read from the store: kept when it names an entry of a list of n entries (or -1 when
+// the list may have no selection), else entry 0.
+int Index_Borne(int index, int n, bool aucun_permis)
+{
+    if (aucun_permis && index == -1)
+        return -1;
+    return index >= 0 && index < n ? index : 0;
+}
+
+// The backup prefix migrated from the older application: its folder must exist here.
+QString Prefixe_Sauvegarde_Migre(const QString &prefixe)
+{
+    const QFileInfo f(Chemin_Natif(prefixe));
+    if (prefixe.isEmpty() || Chemin_Non_Defini(prefixe) || !f.absoluteDir().exists())
+        return Dossier_Programme();
+    return prefixe;
+}
+
+} // namespace
+
+// ---- helpers shared with the station window -----------------------------------------------
+
+void DDFM::Selectionner_Bande(int index)
+{
+    index = Index_Borne(index, Bande_A->count(), false);
+    G().Index_Bande = index;
+    Bande_A->Selectionner(index);
+    G().Bande_Saisie = Depuis_QString(Bande_A->itemText(index));
+}
+
+void DDFM::Selectionner_Mode(int index)
+{
+    Mode_A->Selectionner(Index_Borne(index, Mode_A->count(), true));
+}
+
+void DDFM::Afficher_Date_Automatique(bool automatique)
+{
+    Label15->setText(automatique ? QStringLiteral("Date automatique") : QStringLiteral("Date manuelle"));
+}
+
+void DDFM::Lire_Options_Station()
+{
+    Selectionner_Bande(Lire_Station_Entier(Cle::Bande_Utilisee, 0));
+    Selectionner_Mode(Lire_Station_Entier(Cle::Mode_Utilise, 0));
+    Cocher_Option(Mnu_UTC_Oui, Mnu_UTC_Non, Lire_Station_Booleen(Cle::Heure_UTC, true));
+    Cocher_Option(Mnu_Sep_Oui, Mnu_Sep_Non, Lire_Station_Booleen(Cle::Separateur, false));
+    const bool automatique = Lire_Station_Booleen(Cle::Date_Automatique, true);
+    Cocher_Option(Mnu_Auto_Oui, Mnu_Auto_Non, automatique);
+    Afficher_Date_Automatique(automatique);
+    Cocher_Option(Mnu_Exp_Oui, Mnu_Exp_Non, Lire_Station_Booleen(Cle::Exporter_QSO, false));
+}
+
+void DDFM::Afficher_Station()
+{
+    I_Station->setText(Indicatif_Affiche());
+    L_Station->setText(G().Locator_Station);
+    Frame5->setTitle(QStringLiteral("Carnet de trafic de ") + Indicatif_Affiche());
+}
+
+void DDFM::Remplir_Activites()
+{
+    const QStringList activites = Lire_Activites(5, QStringLiteral("err1"));
+    G().Nb_Activite = static_cast<int>(activites.size());
+    Activ_A->clear();
+    Activ_A->addItems(activites);
+    Activ_A->Selectionner(Index_Borne(Lire_Station_Entier(Cle::Activite, 0), Activ_A->count(), true));
+}
+
+void DDFM::Lire_Reglages_Sauvegarde()
+{
+    Globales &g = G();
+    g.Chemin_Sauvegarde = Lire_Station(Cle::Chemin_Sauvegarde, Dossier_Programme());
+    g.Numero_Sauvegarde = Entier_Strict(Lire_Station(Cle::Numero_Sauvegarde, QStringLiteral("1"))).value_or(1);
+    const QString delta = Lire_Station(Cle::Delta_Sauvegarde, QStringLiteral("10"));
+    g.Delta_Sauvegarde = Entier_Strict(delta).value_or(-1) >= 0 ? delta : QStringLiteral("10");
+    g.Sauvegarde_ADIF = Entier_Strict(Lire_Station(Cle::Sauvegarde_ADIF, QStringLiteral("0"))).value_or(0);
+    g.Sauvegarde_Fin = Entier_Strict(Lire_Station(Cle::Sauvegarde_Fin, QStringLiteral("0"))).value_or(0);
+}
+
+void DDFM::Recompter_Tableau(const std::string &bande, const QString &legende)
+{
+    G().Nombre_Contactes = Coloriage_Dpt_DDFM(bande);
+    Option1_1->Selectionner();
+    Frame3->setTitle(QStringLiteral(" ") + QString::number(G().Nombre_Contactes) + legende +
+                     Vers_QString(bande));
+}
+
+void DDFM::Migrer_Ancienne_Application()
+{
+    const QString &ancienne = Ancienne_Application;
+    QString indicatif = Base_Registre::Lire(ancienne, Setup, Cle::Indicatif_Station, Pas_De_Station);
+    // The call names files and a settings section: anything but a safe stem means no station.
+    if (!Indicatif_Valide_Pour_Fichier(indicatif))
+        indicatif = Pas_De_Station;
+    if (indicatif == Pas_De_Station)
+        return;
+    const QString section = Section_De(indicatif);
+    auto lire = [&](const QString &cle, const QString &defaut) {
+        return Base_Registre::Lire(ancienne, section, cle, defaut);
+    };
+    auto lire_booleen = [&](const QString &cle, bool defaut) {
+        return Base_Registre::Lire_Booleen(ancienne, section, cle, defaut);
+    };
+
+    Globales &g = G();
+    g.Indicatif_Station = indicatif;
+    Ecrire(Setup, Cle::Indicatif_Station, indicatif);
+    Ecrire_Station(Cle::Indicatif_Station, indicatif);
+    g.Locator_Station = Base_Registre::Lire(ancienne, Setup, Cle::Locator_Station, Pas_De_Locator);
+    Ecrire(Setup, Cle::Locator_Station, g.Locator_Station);
+    Ecrire_Station(Cle::Locator_Station, g.Locator_Station);
+    Afficher_Station();
+
+    const bool utc = lire_booleen(Cle::Heure_UTC, true);
+    Cocher_Option(Mnu_UTC_Oui, Mnu_UTC_Non, utc);
+    Ecrire_Station_Booleen(Cle::Heure_UTC, utc);
+    const bool automatique = lire_booleen(Cle::Date_Automatique, true);
+    Cocher_Option(Mnu_Auto_Oui, Mnu_Auto_Non, automatique);
+    Afficher_Date_Automatique(automatique);
+    Ecrire_Station_Booleen(Cle::Date_Automatique, automatique);
+    const bool separateur = lire_booleen(Cle::Separateur, false);
+    Cocher_Option(Mnu_Sep_Oui, Mnu_Sep_Non, separateur);
+    Ecrire_Station_Booleen(Cle::Separateur, separateur);
+    const bool exporter = lire_booleen(Cle::Exporter_QSO, false);
+    Cocher_Option(Mnu_Exp_Oui, Mnu_Exp_Non, exporter);
+    Ecrire_Station_Booleen(Cle::Exporter_QSO, exporter);
+
+    Selectionner_Bande(Nombre_De(lire(Cle::Bande_Utilisee, QStringLiteral("0"))));
+    Ecrire_Station_Entier(Cle::Bande_Utilisee, g.Index_Bande);
+    Selectionner_Mode(Nombre_De(lire(Cle::Mode_Utilise, QStringLiteral("0"))));
+    Ecrire_Station_Entier(Cle::Mode_Utilise, Mode_A->Index());
+
+    g.Chemin_Sauvegarde = Prefixe_Sauvegarde_Migre(lire(Cle::Chemin_Sauvegarde, Dossier_Programme()));
+    Ecrire_Station(Cle::Chemin_Sauvegarde, g.Chemin_Sauvegarde);
+    const QString delta = lire(Cle::Delta_Sauvegarde, QStringLiteral("10"));
+    Ecrire_Station(Cle::Delta_Sauvegarde, Entier_Strict(delta).value_or(-1) >= 0 ? delta : QStringLiteral("10"));
+    Ecrire_Station_Entier(Cle::Numero_Sauvegarde,
+                          Entier_Strict(lire(Cle::Numero_Sauvegarde, QStringLiteral("1"))).value_or(1));
+
+    g.Nb_Activite = std::clamp(Nombre_De(lire(Cle::NB_Activite, QStringLiteral("5"))), 0, 10000);
+    Ecrire_Station_Entier(Cle::NB_Activite, g.Nb_Activite);
+    Activ_A->clear();
+    for (int i = 0; i < g.Nb_Activite; ++i) {
+        const QString nom = lire(Cle::Activite_N(i), QStringLiteral("err1"));
+        Activ_A->addItem(nom);
+        Ecrire_Station(Cle::Activite_N(i), nom);
+    }
+    Activ_A->Selectionner(Index_Borne(Nombre_De(lire(Cle::Activite, QStringLiteral("0"))), Activ_A->count(), true));
+    Ecrire_Station_Entier(Cle::Activite, Activ_A->Index());
+}
+
+// ---- start-up -------------------------------------------------------------------------------
+
+void DDFM::Form_Load()
+{
+    Globales &g = G();
+    g.Clic_Liste_Actif = false;
+    Timer1->start();
+
+    // 1-3: place the window (300 twips above the centre); the lists were filled when it was
+    // built; show it.
+    Centrer(this, -300);
+    show();
+
+    // 4-6: the running station and its options.
+    g.Indicatif_Station = Lire_Indicatif_Station();
+    g.Locator_Station = Lire_Locator_Station();
+    Lire_Options_Station();
+    Afficher_Station();
+
+    // 7-9.
+    g.Mode_Edition = false;
+    Fond(Enregistrer, Couleurs::Face_Bouton());
+    Enregistrer->setEnabled(false);
+    Historique = Texte_Historique();
+    setWindowTitle(QStringLiteral("Orbel_Tervane      Révision ") + Revision);
+    g.Bande_Tableau = g.Bande_Saisie;
+    Carre_DDFM->setEnabled(false);
+    Bande_DDFM->setEnabled(true);
+    Bande_DDFM->Texte(Vers_QString(g.Bande_Saisie));
+    Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(g.Nombre_QSO + 1));
+    Indicatif_A->setEnabled(true);
+    Fond(Bande_A, Couleurs::Jaune_Clair);
+    Indicatif_A->setFocus();
+    Fond(Indicatif_A, Couleurs::Vert_Clair);
+
+    // 10: the geodesic constants are compile-time constants of the locator geometry.
+
+    // 11: migration from the older application, then the first installation.
+    if (g.Indicatif_Station == Pas_De_Station) {
+        Migrer_Ancienne_Application();
+        if (g.Indicatif_Station == Pas_De_Station) {
+            services().Message(
+                QStringLiteral("Premiere installation, vous devez entrer votre Indicatif et votre Locator"));
+            Station &s = Fenetre<Station>();
+            if (Station::Affichage_Modal)
+                Station::Affichage_Modal(s);
+            else
+                s.Montrer_Modal();
+        }
+    }
+
+    // 12: the log. A missing or unreadable log stops the start-up here.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool charge = Chargement_Log(g.Indicatif_Station);
+    QApplication::restoreOverrideCursor();
+    if (!charge)
+        return;
+
+    // 13-17.
+    Recompter_Tableau(g.Bande_Saisie, QStringLiteral(" Départements sur "));
+    Remplir_Activites();
+    Ecrire_Fichier_Activite();
+    Ecrire_Station(Cle::Revision, Revision);
+    Ecrire(Setup, Cle::Chemin_Repertoire, Dossier_Programme());
+    Lire_Reglages_Sauvegarde();
+
+    // 18-22: the last line highlighted (list clicks are still inactive, so nothing is shown),
+    // the entry prepared for the next QSO.
+    g.Ligne_Selectionnee.clear();
+    Label29->setText(En_Tete_Log);
+    Liste_QSO->Surligner(Liste_QSO->Nombre() - 1);
+    Annuler_Tout();
+    Fond(Effacer, Couleurs::Face_Bouton());
+    Effacer->setEnabled(false);
+    g.Clic_Liste_Actif = true;
+    g.Liste_QSL_Preremplie = false;
+    g.Message_Export_Adif = false;
+}
+
+// ---- shutdown -------------------------------------------------------------------------------
+
+void DDFM::Fermeture()
+{
+    Globales &g = G();
+    if (g.Sauvegarde_Fin == 1) {
+        const bool fichiers = Sauvegarde_Auto();
+        const bool avec_adif = g.Sauvegarde_ADIF == 1;
+        bool adif = false;
+        if (avec_adif) {
+            // The copy that goes with a backup holds the whole log; it tells its own failures.
+            g.Message_Export_Adif = false;
+            adif = Exporter_Log_Adif_Complet();
+        }
+        // "effectuée" is said only of the copies really written.
+        if (fichiers && avec_adif && adif)
+            Afficher_Flash_Sauvegarde(QStringLiteral("Sauvegarde Log effectuée"),
+                                      QStringLiteral("Sauvegarde ADIF effectuée"));
+        else if (fichiers)
+            Afficher_Flash_Sauvegarde(QStringLiteral("Sauvegarde du Log"),
+                                      QStringLiteral("de ") + g.Indicatif_Station + QStringLiteral(" effectuée"));
+        else
+            services().Message(QStringLiteral("Attention : la sauvegarde des fichiers de la station ") +
+                                   Indicatif_Affiche() + QStringLiteral(" vers ") +
+                                   QDir::toNativeSeparators(g.Chemin_Sauvegarde) +
+                                   QStringLiteral(" n'a pas pu être faite entièrement.\n") +
+                                   (avec_adif && adif ? QStringLiteral("La copie ADIF du log a été écrite.\n")
+                                                      : QString()) +
+                                   QStringLiteral("Les fichiers de la station restent tels quels dans ") +
+                                   QDir::toNativeSeparators(Dossier_Programme()) + QStringLiteral("."),
+                               Boutons::OK, Icone::Exclamation);
+    }
+    // Every setting was synced when written: the program ends at once, without the closing
+    // steps of the other windows.
+    services().Quitter_Programme();
+}

@@ -1,5 +1,21 @@
 #include "main_window/ddfm.h"
 
+#include "interchange/export_adif_fenetre.h"
+#include "interchange/imports.h"
+#include "log/ajout_prefixe.h"
+#include "log/dates.h"
+#include "log/fichier_nomenclature.h"
+#include "log/globales.h"
+#include "log/prefixe.h"
+#include "log/reglages.h"
+#include "main_window/delta_qso.h"
+#include "main_window/diplomes.h"
+#include "main_window/station.h"
+#include "platform/colonnes.h"
+#include "platform/fichiers.h"
+#include "platform/services.h"
+#include "tools/statistique_prefixe.h"
+
 #include <QMenuBar>
 
 namespace {
@@ -100,10 +116,104 @@ void DDFM::Construire_Menus()
                        Mnu_Reglement_DDFM, Mnu_DPF_Simple, Mnu_DPF_5B, Mnu_Reglement_DPF})
         a->setEnabled(false);
 
+    // "Gérer les QSL" opens the QSL window of the highlighted QSO, which does not exist yet.
+    Mnu_Gerer_QSL->setEnabled(false);
+
+    // Fichier.
+    connect(Mnu_RAZ_All, &QAction::triggered, this, &DDFM::Mnu_RAZ_All_Click);
+    connect(Mnu_Sauvegarde, &QAction::triggered, this, &DDFM::Mnu_Sauvegarde_Click);
+    connect(Mnu_Restauration, &QAction::triggered, this, &DDFM::Mnu_Restauration_Click);
+    connect(Mnu_Import_EDI, &QAction::triggered, this, [] { Importer_EDI(); });
+    connect(Mnu_Import_ADIF, &QAction::triggered, this, [] { Importer_ADIF(); });
+    connect(Mnu_Import_VRN, &QAction::triggered, this, [] { Importer_VRN(); });
+    connect(Mnu_Export_Adif, &QAction::triggered, this, [] { Fenetre<Export_Adif>().Montrer(); });
     connect(Mnu_Quitter, &QAction::triggered, this, &QWidget::close);
+
+    // Station.
+    connect(Mnu_Indicatif, &QAction::triggered, this, [] { Fenetre<Station>().Montrer(); });
+
+    // Options.
+    using namespace Reglages;
+    const struct {
+        QAction *oui, *non;
+        const QString &cle;
+    } options[] = {{Mnu_Auto_Oui, Mnu_Auto_Non, Cle::Date_Automatique},
+                   {Mnu_UTC_Oui, Mnu_UTC_Non, Cle::Heure_UTC},
+                   {Mnu_Sep_Oui, Mnu_Sep_Non, Cle::Separateur},
+                   {Mnu_Exp_Oui, Mnu_Exp_Non, Cle::Exporter_QSO}};
+    for (const auto &o : options) {
+        QAction *oui = o.oui, *non = o.non;
+        const QString cle = o.cle;
+        connect(oui, &QAction::triggered, this, [this, oui, non, cle] { Choisir_Option(oui, non, cle, true); });
+        connect(non, &QAction::triggered, this, [this, oui, non, cle] { Choisir_Option(oui, non, cle, false); });
+    }
+    connect(Mnu_Val_Sauve, &QAction::triggered, this, [] { Fenetre<Delta_QSO>().Montrer(); });
+
+    // Outils.
+    connect(Mnu_MAJ_Prefixe, &QAction::triggered, this, [] { Mise_A_Jour_Prefixe(); });
+    connect(Mnu_Nomenclature, &QAction::triggered, this, [] { Fenetre<Fichier_Nomenclature>().Montrer(); });
+    connect(Mnu_Prefixe, &QAction::triggered, this, [] { Fenetre<Ajout_Prefixe>().Montrer(); });
+    connect(Mnu_Tri_Log, &QAction::triggered, this, &DDFM::Trier_Log);
+
+    // Statistiques.
+    connect(Mnu_Stat_Prefixe, &QAction::triggered, this, [] { Fenetre<Statistique_Prefixe>().Montrer(); });
+
+    // Entries of the bar itself.
+    connect(Mnu_Cluster, &QAction::triggered, this, &DDFM::Mnu_Cluster_Click);
+    connect(Mnu_Exporter, &QAction::triggered, this, &DDFM::Mnu_Exporter_Click);
+
+    // Aide.
+    connect(Mnu_Historique, &QAction::triggered, this, [this] { services().Message(Historique); });
+    connect(Mnu_A_Propos, &QAction::triggered, this, [this] {
+        services().Message(QStringLiteral("    ORBEL_TERVANE\r\n      révision ") + Revision);
+    });
 }
 
-void DDFM::Timer1_Timer() {}
+void DDFM::Choisir_Option(QAction *oui, QAction *non, const QString &cle, bool valeur)
+{
+    Cocher_Option(oui, non, valeur);
+    Reglages::Ecrire_Station_Booleen(cle, valeur);
+    if (oui == Mnu_Auto_Oui) {
+        Afficher_Date_Automatique(valeur);
+        if (valeur) {
+            Date_A->clear();
+            Remarques_A->clear();
+        }
+    }
+}
+
+void DDFM::Mnu_Cluster_Click()
+{
+    services().Message(QStringLiteral("Orbel_Tervane n'a pas de fenêtre de cluster."), Boutons::OK,
+                       Icone::Information);
+}
+
+void DDFM::Mnu_Exporter_Click()
+{
+    const QString absent = QStringLiteral("Pas de logiciel de gestion de ce diplôme installé sur cet ordinateur ");
+    if (G().Ligne_Selectionnee.empty()) {
+        services().Message(QStringLiteral("Selectionnez un QSO a exporter"));
+        return;
+    }
+    int installe = 0;
+    QString programme;
+    Exporter_Multi_Activites(Activ_A->Texte(), installe, programme);
+    if (installe == 0)
+        services().Message(absent);
+    if (Exporter_Diplomes().trouve == 0)
+        services().Message(absent);
+}
+
+void DDFM::Timer1_Timer()
+{
+    // The clock: the time of the chosen reference in black, the other one greyed.
+    const bool utc = Option_Active(Mnu_UTC_Oui);
+    Label37->setEnabled(utc);
+    Label37->setText(Vers_QString(Left(Heure_Courante_UTC(), 5)) + QStringLiteral(" Utc"));
+    Label34->setEnabled(!utc);
+    Label34->setText(Vers_QString(Left(Heure_Courante_Locale(), 5)) + QStringLiteral(" Loc"));
+    Label33->setText(Vers_QString(utc ? Date_Jour_UTC() : Date_Jour_Locale()));
+}
 
 void DDFM::Cocher_Option(QAction *oui, QAction *non, bool valeur)
 {

@@ -1,3 +1,70 @@
+// Reset of the running station's files to the blank templates.
 #include "main_window/ddfm.h"
 
-void DDFM::Mnu_RAZ_All_Click() {}
+#include "log/globales.h"
+#include "main_window/chargement_log.h"
+#include "main_window/station.h"
+#include "platform/dossier.h"
+#include "platform/fichiers.h"
+#include "platform/services.h"
+
+#include <QFileInfo>
+
+void DDFM::Mnu_RAZ_All_Click()
+{
+    Globales &g = G();
+    if (services().Message(QStringLiteral("!!! ATTENTION !!! tout les fichiers ") + g.Indicatif_Station +
+                               QStringLiteral(" vont etre effacé , Continuer ?"),
+                           Boutons::OK_Annuler, Icone::Critique) != Reponse::OK)
+        return;
+
+    const std::vector<Copie_Modele> copies = {
+        {Chemin_Ressource(QStringLiteral("FXXXX.log")), Fichier_Station(QStringLiteral(".log"))},
+        {Chemin_Ressource(QStringLiteral("FXXXX_Departement.txt")), Fichier_Station(QStringLiteral("_Departement.txt"))},
+        {Chemin_Ressource(QStringLiteral("FXXXX_Prefixe.txt")), Fichier_Station(QStringLiteral("_Prefixe.txt"))},
+        {Chemin_Ressource(QStringLiteral("FXXXX_Locator.txt")), Fichier_Station(QStringLiteral("_Locator.txt"))},
+    };
+    // Every template must be there before anything is touched.
+    for (const Copie_Modele &c : copies) {
+        if (!QFileInfo(c.modele).isFile()) {
+            services().Message(QStringLiteral("Erreur : le fichier modèle ") + c.modele +
+                                   QStringLiteral(" est introuvable. La remise à zéro n'a pas été faite, aucun "
+                                                  "fichier n'a été modifié."),
+                               Boutons::OK, Icone::Critique);
+            return;
+        }
+    }
+
+    // A backup of the station's files comes first: through the usual backup, else a copy of
+    // each file beside itself.
+    if (!Sauvegarde_Auto()) {
+        for (const Copie_Modele &c : copies) {
+            if (!QFileInfo::exists(c.cible))
+                continue;
+            const QString copie = c.cible + QStringLiteral(".avant-raz");
+            if (!Copier_Fichier(c.cible, copie)) {
+                services().Message(QStringLiteral("Erreur : la copie de sécurité ") + copie +
+                                       QStringLiteral(" n'a pas pu être écrite. La remise à zéro n'a pas été "
+                                                      "faite, aucun fichier n'a été modifié."),
+                                   Boutons::OK, Icone::Critique);
+                return;
+            }
+        }
+    }
+
+    QString erreur;
+    const bool copie = Copier_Modeles(copies, erreur);
+
+    // The list follows the file in every case.
+    if (!Chargement_Log(g.Indicatif_Station))
+        return;
+    Recompter_Tableau(g.Bande_Tableau, QStringLiteral(" Dpts contactée sur  "));
+    Frame3->setTitle(Frame3->title() + QStringLiteral(" en SSB"));
+    Fond(Bande_A, Couleurs::Vert_Clair);
+    Bande_A->setEnabled(true);
+    Bande_A->setFocus();
+    Fond(Mode_A, Couleurs::Jaune_Clair);
+    if (!copie)
+        services().Message(QStringLiteral("Erreur pendant la remise à zéro : ") + erreur, Boutons::OK,
+                           Icone::Critique);
+}

@@ -16,6 +16,7 @@ Flash_Sauvegarde::Flash_Sauvegarde() : Notice(3000) {}
 
 void Afficher_Flash_Sauvegarde(const QString &ligne1, const QString &ligne2)
 {
+    Decharger<Flash_Sauvegarde>();
     auto &f = Fenetre<Flash_Sauvegarde>();
     f.Label2->setText(ligne1);
     f.Label1->setText(ligne2);
@@ -24,5 +25,7 @@ void Afficher_Flash_Sauvegarde(const QString &ligne1, const QString &ligne2)
 
 void Afficher_Chargement()
 {
+    // Each opening is a new notice: its second line names the running station of that moment.
+    Decharger<Chargement>();
     Fenetre<Chargement>().Montrer_Et_Attendre();
 }

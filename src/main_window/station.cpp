@@ -1,5 +1,372 @@
 #include "main_window/station.h"
 
-// Placeholder: the window is being built.
-Station::Station() {}
-void Station::Form_Load() {}
+#include "log/dates.h"
+#include "log/globales.h"
+#include "log/reglages.h"
+#include "main_window/chargement_log.h"
+#include "main_window/ddfm.h"
+#include "platform/colonnes.h"
+#include "platform/dossier.h"
+#include "platform/fichiers.h"
+#include "platform/services.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <algorithm>
+
+using namespace Reglages;
+
+std::function<void(Station &)> Station::Affichage_Modal;
+
+namespace {
+
+const std::string Nouvel_Indicatif = "NOUVEL INDICATIF";
+
+void Information(const QString &texte)
+{
+    services().Message(texte, Boutons::OK, Icone::Information);
+}
+
+// Upper case of a-z only: a letter outside A-Z stays what it is, so the character rule refuses
+// it (an upper-casing that turned "ß" into "SS" would let it through).
+QString Majuscules_Ascii(const QString &texte)
+{
+    QString t = texte;
+    for (QChar &c : t)
+        if (c.unicode() >= 'a' && c.unicode() <= 'z')
+            c = QChar(c.unicode() - 'a' + 'A');
+    return t;
+}
+
+int Nombre_Stations()
+{
+    return std::clamp(Lire_Entier(Setup, Cle::Nombre_Indicatif, 0), 0, 10000);
+}
+
+std::string Entree_Liste(int n)
+{
+    return Depuis_QString(Lire(Setup, Cle::Indicatif(n), QStringLiteral("No Call")));
+}
+
+QLabel *Etiquette(QWidget *parent, const QString &texte, int g, int h, int l, int ht)
+{
+    auto *lab = new QLabel(texte, parent);
+    Placer_Twips(lab, g, h, l, ht);
+    lab->setAlignment(Qt::AlignCenter);
+    return lab;
+}
+
+} // namespace
+
+// ---- station files --------------------------------------------------------------------------
+
+QString Entree_Station(const QString &indicatif, const QString &locator)
+{
+    return Vers_QString(Cadre(Depuis_QString(indicatif), 12)) + QLatin1Char(' ') + locator;
+}
+
+bool Copier_Modeles(const std::vector<Copie_Modele> &copies, QString &erreur)
+{
+    std::vector<std::string> contenus;
+    for (const Copie_Modele &c : copies) {
+        auto octets = Lire_Octets(c.modele);
+        if (!octets) {
+            erreur = QStringLiteral("le fichier modèle ") + c.modele +
+                     QStringLiteral(" est introuvable ou illisible. Aucun fichier n'a été modifié.");
+            return false;
+        }
+        contenus.push_back(std::move(*octets));
+    }
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        if (!Ecrire_Octets(copies[i].cible, contenus[i])) {
+            erreur = QStringLiteral("le fichier ") + copies[i].cible + QStringLiteral(" n'a pas pu être écrit");
+            if (i > 0)
+                erreur += QStringLiteral(" (les fichiers précédents de la liste ont été remplacés)");
+            erreur += QStringLiteral(".");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Creation_Fichiers_Station(const QString &indicatif)
+{
+    const QString log = Chemin_Ressource(QStringLiteral("FXXXX.log"));
+    std::vector<Copie_Modele> copies = {
+        {log, Chemin_Programme(indicatif + QStringLiteral(".log"))},
+        {Chemin_Ressource(QStringLiteral("FXXXX_Prefixe.txt")), Chemin_Programme(indicatif + QStringLiteral("_Prefixe.txt"))},
+        {log, Chemin_Programme(indicatif + QStringLiteral("_Absent.txt"))},
+        {log, Chemin_Programme(indicatif + QStringLiteral("_Activite.txt"))},
+    };
+    QStringList existants;
+    for (const Copie_Modele &c : copies)
+        if (Taille_Fichier(c.cible) > 0)
+            existants << QFileInfo(c.cible).fileName();
+    if (!existants.isEmpty()) {
+        const Reponse r = services().Message(
+            QStringLiteral("Des fichiers de la station ") + indicatif + QStringLiteral(" existent déjà :\n") +
+                existants.join(QLatin1Char('\n')) +
+                QStringLiteral("\nLes remplacer par des fichiers vierges ?\n(Non : ils sont gardés tels quels)"),
+            Boutons::Oui_Non, Icone::Question);
+        if (r != Reponse::Oui)
+            std::erase_if(copies, [](const Copie_Modele &c) { return Taille_Fichier(c.cible) > 0; });
+    }
+    QString erreur;
+    if (!Copier_Modeles(copies, erreur)) {
+        services().Message(QStringLiteral("Erreur à la création des fichiers de la station : ") + erreur,
+                           Boutons::OK, Icone::Critique);
+        return false;
+    }
+    return true;
+}
+
+bool Ecrire_Fichier_Activite()
+{
+    const QStringList activites = Lire_Activites(2, QStringLiteral("XXX"));
+    Lignes lignes;
+    for (const QString &a : activites)
+        lignes.push_back(Depuis_QString(a));
+    const QString chemin = Fichier_Station(QStringLiteral("_Activite.txt"));
+    if (Ecrire_Lignes(chemin, lignes))
+        return true;
+    services().Message(QStringLiteral("Erreur : le fichier ") + chemin +
+                           QStringLiteral(" n'a pas pu être écrit, il garde son contenu précédent."),
+                       Boutons::OK, Icone::Exclamation);
+    return false;
+}
+
+// ---- the window -------------------------------------------------------------------------------
+
+Station::Station()
+{
+    setWindowTitle(QStringLiteral("Identification de la station"));
+    setFixedSize(Twips(5295), Twips(6015));
+    setFont(Police(QStringLiteral("MS Sans Serif"), 8.25));
+
+    Frame1 = new QGroupBox(this);
+    Placer_Twips(Frame1, 120, 60, 5055, 615);
+    Label2 = Etiquette(Frame1, QStringLiteral("COORDONNEES DE LA STATION"), 120, 180, 4815, 315);
+    Label2->setFont(Police(QStringLiteral("MS Sans Serif"), 12, true));
+
+    Frame2 = new QGroupBox(this);
+    Placer_Twips(Frame2, 120, 720, 5055, 735);
+    Label1 = Etiquette(Frame2, QStringLiteral("Double-cliquez sur l'indicatif de la station choisie"), 120, 150,
+                       4815, 255);
+    Label6 = Etiquette(Frame2, QStringLiteral("ou sur NOUVEL INDICATIF pour définir une nouvelle station"), 120,
+                       405, 4815, 255);
+
+    Liste_Indicatifs = new Liste(this);
+    Placer_Twips(Liste_Indicatifs, 120, 1560, 5055, 1935);
+    Liste_Indicatifs->setFont(Police(QStringLiteral("Fixedsys"), 9));
+    Fond(Liste_Indicatifs, Couleurs::Jaune_Clair);
+
+    Label7 = Etiquette(this, QStringLiteral("Validez chaque saisie avec la touche \"Entrée\""), 120, 3600, 5055, 255);
+    Label3 = Etiquette(this, QStringLiteral("Indicatif"), 120, 3900, 2415, 255);
+    Label4 = Etiquette(this, QStringLiteral("Locator"), 2760, 3900, 2415, 255);
+    New_Indicatif = new Champ(this);
+    Placer_Twips(New_Indicatif, 120, 4170, 2415, 375);
+    New_Locator = new Champ(this);
+    Placer_Twips(New_Locator, 2760, 4170, 2415, 375);
+    for (Champ *c : {New_Indicatif, New_Locator}) {
+        c->setAlignment(Qt::AlignCenter);
+        c->setFont(Police(QStringLiteral("MS Sans Serif"), 9.75, true));
+        Fond(c, Couleurs::Jaune_Clair);
+        c->setEnabled(false);
+    }
+    Label5 = Etiquette(this, QStringLiteral("Pour la saisie, le signe / est remplacé par _"), 120, 4620, 5055, 255);
+    Label5->setStyleSheet(QStringLiteral("color: red;"));
+    for (QLabel *l : {Label3, Label4, Label5})
+        l->setEnabled(false);
+
+    Validation = new QPushButton(QStringLiteral("Validez"), this);
+    Placer_Twips(Validation, 600, 5160, 1695, 495);
+    Validation->setEnabled(false);
+    Quitter = new QPushButton(QStringLiteral("Quitter"), this);
+    Placer_Twips(Quitter, 3000, 5160, 1695, 495);
+    for (QPushButton *b : {Validation, Quitter})
+        b->setAutoDefault(false);
+
+    New_Indicatif->Filtre_Touche = [this](QKeyEvent *e) {
+        if (e->text() == QStringLiteral("/")) {
+            New_Indicatif->insert(QStringLiteral("_"));
+            return true;
+        }
+        return false;
+    };
+    connect(Liste_Indicatifs, &Liste::double_clic, this, &Station::Liste_Indicatifs_DblClick);
+    connect(New_Indicatif, &Champ::entree, this, &Station::New_Indicatif_Entree);
+    connect(New_Locator, &Champ::entree, this, &Station::New_Locator_Entree);
+    connect(Validation, &QPushButton::clicked, this, &Station::Validation_Click);
+    connect(Quitter, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void Station::Form_Load()
+{
+    Centrer(this);
+    std::vector<std::string> lignes;
+    // At the first installation no station is listed.
+    if (Lire_Indicatif_Station() != Pas_De_Station) {
+        const int n = Nombre_Stations();
+        for (int i = 1; i <= n; ++i)
+            lignes.push_back(Entree_Liste(i));
+    }
+    lignes.push_back(Nouvel_Indicatif);
+    Liste_Indicatifs->modele()->Remplacer(std::move(lignes));
+    Liste_Indicatifs->Surligner(0);
+    New_Indicatif->clear();
+    New_Locator->clear();
+}
+
+void Station::Liste_Indicatifs_DblClick()
+{
+    const int i = Liste_Indicatifs->Index();
+    if (i < 0)
+        return;
+    Fond(Liste_Indicatifs, Couleurs::Face_Bouton());
+    if (i == Liste_Indicatifs->Nombre() - 1) {
+        nouvel_indicatif_ = true;
+        for (Champ *c : {New_Indicatif, New_Locator}) {
+            c->setEnabled(true);
+            c->clear();
+        }
+        for (QLabel *l : {Label3, Label4, Label5})
+            l->setEnabled(true);
+        Fond(New_Indicatif, Couleurs::Vert_Clair);
+        New_Indicatif->setFocus();
+        return;
+    }
+    nouvel_indicatif_ = false;
+    const std::string entree = Liste_Indicatifs->Ligne(i);
+    New_Indicatif->setText(Vers_QString(Trim(Left(entree, 12))));
+    New_Locator->setText(Vers_QString(Right(entree, 6)));
+    Validation->setEnabled(true);
+    Validation->setFocus();
+}
+
+void Station::New_Indicatif_Entree()
+{
+    const std::string saisi = Trim(Left(Depuis_QString(New_Indicatif->text()), 12));
+    const int n = Nombre_Stations();
+    for (int i = 1; i <= n; ++i) {
+        if (Trim(Left(Entree_Liste(i), 12)) == saisi) {
+            Information(New_Indicatif->text() + QStringLiteral("déja dans la liste"));
+            New_Indicatif->clear();
+            return;
+        }
+    }
+    Fond(New_Indicatif, Couleurs::Jaune_Clair);
+    Fond(New_Locator, Couleurs::Vert_Clair);
+    New_Locator->setFocus();
+}
+
+void Station::New_Locator_Entree()
+{
+    Fond(New_Locator, Couleurs::Jaune_Clair);
+    Validation->setEnabled(true);
+    Validation->setFocus();
+}
+
+void Station::Validation_Click()
+{
+    // 1-3: the call and the locator.
+    const QString indicatif = Majuscules_Ascii(New_Indicatif->text());
+    if (indicatif.isEmpty()) {
+        Information(QStringLiteral("Vous devez entrer un indicatif"));
+        return;
+    }
+    if (indicatif.size() > 12) {
+        Information(QStringLiteral("12 caracteres maximum pour l'indicatif"));
+        return;
+    }
+    if (!Indicatif_Valide_Pour_Fichier(indicatif)) {
+        Information(QStringLiteral("L'indicatif ne doit comporter que des lettres des chiffres ou le signe _ "));
+        New_Indicatif->clear();
+        return;
+    }
+    if (indicatif == Pas_De_Station) {
+        // "FXXXX" means "no station" everywhere, and its files are the blank templates.
+        Information(QStringLiteral("L'indicatif FXXXX est réservé : il signifie qu'aucune station n'est définie"));
+        return;
+    }
+    const QString locator = Majuscules_Ascii(New_Locator->text());
+    if (locator.isEmpty()) {
+        Information(QStringLiteral("Vous devez entrer un locator"));
+        return;
+    }
+    if (locator.size() != 6) {
+        Information(QStringLiteral("Le locator doit comporter 6 caracteres"));
+        return;
+    }
+    std::string controle = Depuis_QString(locator);
+    if (Controle_Locator(controle) != 0) {
+        Information(QStringLiteral("Erreur dans la saisie du locator"));
+        return;
+    }
+
+    // 6: a station is new only when its log does not exist. A log that exists but cannot be
+    // read is never taken for a missing one.
+    const QString chemin_log = Chemin_Programme(indicatif + QStringLiteral(".log"));
+    const bool nouvelle = !QFileInfo::exists(chemin_log);
+    if (!nouvelle) {
+        QFile f(chemin_log);
+        if (!QFileInfo(chemin_log).isFile() || !f.open(QIODevice::ReadOnly)) {
+            services().Message(QStringLiteral("Erreur : le fichier ") + chemin_log +
+                                   QStringLiteral(" existe mais ne peut pas être lu.\nLa station n'a pas été "
+                                                  "changée et le fichier n'a pas été modifié."),
+                               Boutons::OK, Icone::Critique);
+            return;
+        }
+    }
+    if (nouvelle && !Creation_Fichiers_Station(indicatif))
+        return;
+
+    // 5: a station entered as "NOUVEL INDICATIF" joins the list.
+    if (nouvel_indicatif_) {
+        const int n = Nombre_Stations() + 1;
+        Ecrire_Entier(Setup, Cle::Nombre_Indicatif, n);
+        Ecrire(Setup, Cle::Indicatif(n), Entree_Station(indicatif, locator));
+    }
+
+    // 7: the new running station.
+    Globales &g = G();
+    g.Indicatif_Station = indicatif;
+    g.Locator_Station = locator;
+    DDFM *w = DDFM::instance();
+    if (w)
+        w->Afficher_Station();
+
+    // 8-9.
+    Ecrire(Setup, Cle::Indicatif_Station, indicatif);
+    Ecrire(Setup, Cle::Locator_Station, locator);
+    if (nouvelle)
+        Creer_Section_Station(indicatif, locator);
+    g.Indicatif_Station = Lire_Indicatif_Station();
+    g.Locator_Station = Lire_Locator_Station();
+    if (nouvelle) {
+        Ecrire_Fichier_Activite();
+        Ecrire_Station(Cle::Chemin_Sauvegarde, Dossier_Programme() + QLatin1Char('/') + g.Indicatif_Station);
+        Ecrire_Station(Cle::Delta_Sauvegarde, QStringLiteral("10"));
+    }
+    if (!w) {
+        close();
+        return;
+    }
+
+    // 10: the main window brought up to date from the station's section, with its separator,
+    // export and backup settings as at start-up.
+    w->Afficher_Station();
+    w->Lire_Options_Station();
+    w->Remplir_Activites();
+    w->Lire_Reglages_Sauvegarde();
+    if (nouvelle)
+        g.Numero_Sauvegarde = 0;
+
+    // 11-14.
+    if (!Chargement_Log(g.Indicatif_Station))
+        return;
+    w->Recompter_Tableau(g.Bande_Tableau, QStringLiteral(" Départements sur "));
+    w->Liste_QSO->Selectionner(w->Liste_QSO->Nombre() - 1);
+    w->Bande_A->setFocus();
+    close();
+}

@@ -1,7 +1,11 @@
-// The station set-up window "Identification de la station".
+// The station set-up window "Identification de la station", the station's files and their
+// creation from the blank templates.
 #pragma once
 
 #include "platform/ui.h"
+
+#include <functional>
+#include <vector>
 
 class Station : public Fiche
 {
@@ -9,4 +13,45 @@ class Station : public Fiche
 public:
     Station();
     void Form_Load() override;
+
+    QGroupBox *Frame1, *Frame2;
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7;
+    Liste *Liste_Indicatifs;
+    Champ *New_Indicatif, *New_Locator;
+    QPushButton *Validation, *Quitter;
+
+    void Liste_Indicatifs_DblClick();
+    void New_Indicatif_Entree();
+    void New_Locator_Entree();
+    void Validation_Click();
+
+    // How the start-up shows the window modally at the first installation. Empty: Montrer_Modal.
+    // Tests put a function here that drives the window without a nested event loop.
+    static std::function<void(Station &)> Affichage_Modal;
+
+private:
+    // The line double-clicked last: a station of the list, or "NOUVEL INDICATIF".
+    bool nouvel_indicatif_ = false;
 };
+
+// The list entry of a station: the call left-aligned in 12 characters, a blank, the locator.
+QString Entree_Station(const QString &indicatif, const QString &locator);
+
+// One copy of a blank template over a station file.
+struct Copie_Modele {
+    QString modele; // full path of the template
+    QString cible;  // full path of the station file
+};
+// Replaces each target by its template. Every template is read first: when one is missing or
+// unreadable nothing at all is written. The targets are then replaced in order, each
+// atomically; a failed write stops there. On failure `erreur` says what went wrong.
+bool Copier_Modeles(const std::vector<Copie_Modele> &copies, QString &erreur);
+
+// Creates the files of a new station ("<call>.log", "_Prefixe.txt", "_Absent.txt",
+// "_Activite.txt") from the pristine templates shipped with the program. An existing non-empty
+// file is replaced only when the operator agrees. False (already reported) on failure.
+bool Creation_Fichiers_Station(const QString &indicatif);
+
+// Rewrites the running station's award file "<call>_Activite.txt" from its settings ("NB
+// Activite" default 2, names default "XXX"), atomically. False (already reported) on failure.
+bool Ecrire_Fichier_Activite();

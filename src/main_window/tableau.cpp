@@ -3,26 +3,9 @@
 #include "log/marques_qsl.h"
 #include "log/qso.h"
 #include "platform/colonnes.h"
+#include "log/vue_colonnes.h"
 
 namespace {
-
-// Columns [debut, debut + largeur) of a line, counted from 1; shorter or empty past its end.
-std::string_view Colonnes(std::string_view ligne, int debut, int largeur)
-{
-    const auto d = static_cast<std::size_t>(debut - 1);
-    if (d >= ligne.size())
-        return {};
-    return ligne.substr(d, static_cast<std::size_t>(largeur));
-}
-
-std::string_view Sans_Blancs(std::string_view t)
-{
-    while (!t.empty() && t.front() == ' ')
-        t.remove_prefix(1);
-    while (!t.empty() && t.back() == ' ')
-        t.remove_suffix(1);
-    return t;
-}
 
 bool Chiffre(char c)
 {
@@ -32,7 +15,7 @@ bool Chiffre(char c)
 // A number of one or two digits, else -1.
 int Nombre_Cellule(std::string_view t)
 {
-    t = Sans_Blancs(t);
+    t = Trim_Vue(t);
     if (t.size() == 1 && Chiffre(t[0]))
         return t[0] - '0';
     if (t.size() == 2 && Chiffre(t[0]) && Chiffre(t[1]))
@@ -63,7 +46,7 @@ void Garder_Meilleur(Etats_Cellules &etats, int cellule, char etat)
 
 int Cellule_Departement(std::string_view departement)
 {
-    const std::string_view t = Sans_Blancs(departement);
+    const std::string_view t = Trim_Vue(departement);
     if (t == "2a" || t == "2A")
         return 96;
     if (t == "2b" || t == "2B")
@@ -78,7 +61,7 @@ int Cellule_Carre(std::string_view chiffres)
 
 std::string_view Bande_De_Ligne(std::string_view ligne)
 {
-    return Sans_Blancs(Colonnes(ligne, Col::Bande.debut + Decalage_Liste, 8));
+    return Trim_Vue(Mid_Vue(ligne, Col::Bande.debut + Decalage_Liste, 8));
 }
 
 Etats_Cellules Etats_Departements(const std::vector<std::string> &lignes, std::string_view bande)
@@ -87,7 +70,7 @@ Etats_Cellules Etats_Departements(const std::vector<std::string> &lignes, std::s
     for (const std::string &l : lignes) {
         if (Bande_De_Ligne(l) != bande)
             continue;
-        Garder_Meilleur(etats, Cellule_Departement(Colonnes(l, Col_Departement, 2)), Car(l, Col_Etat));
+        Garder_Meilleur(etats, Cellule_Departement(Mid_Vue(l, Col_Departement, 2)), Car(l, Col_Etat));
     }
     return etats;
 }
@@ -96,9 +79,9 @@ Etats_Cellules Etats_Carres(const std::vector<std::string> &lignes, std::string_
 {
     Etats_Cellules etats{};
     for (const std::string &l : lignes) {
-        if (Colonnes(l, Col_Locator, 2) != champ || Bande_De_Ligne(l) != bande)
+        if (Mid_Vue(l, Col_Locator, 2) != champ || Bande_De_Ligne(l) != bande)
             continue;
-        Garder_Meilleur(etats, Cellule_Carre(Colonnes(l, Col_Locator + 2, 2)), Car(l, Col_Etat));
+        Garder_Meilleur(etats, Cellule_Carre(Mid_Vue(l, Col_Locator + 2, 2)), Car(l, Col_Etat));
     }
     return etats;
 }
@@ -140,8 +123,8 @@ std::vector<std::string> Lignes_Cellule(const std::vector<std::string> &lignes, 
     std::vector<std::string> r;
     for (const std::string &l : lignes) {
         const bool dedans = departements
-                                ? Colonnes(l, Col_Departement, 2) == cle
-                                : Colonnes(l, Col_Locator, 2) == champ && Colonnes(l, Col_Locator + 2, 2) == cle;
+                                ? Mid_Vue(l, Col_Departement, 2) == cle
+                                : Mid_Vue(l, Col_Locator, 2) == champ && Mid_Vue(l, Col_Locator + 2, 2) == cle;
         if (dedans)
             r.push_back(Ligne_Marques_QSL(l));
     }

@@ -1,0 +1,48 @@
+#include "interchange/vrn_import.h"
+
+#include "log/dates.h"
+#include "log/qso.h"
+#include "platform/colonnes.h"
+#include "platform/fichiers.h"
+
+#include <algorithm>
+
+Bloc_Import Lire_VRN(std::string_view octets)
+{
+    Bloc_Import b;
+    Lignes lignes = Decouper_Lignes(octets);
+    while (!lignes.empty() && lignes.back().empty())
+        lignes.pop_back();
+    if (lignes.empty()) {
+        b.erreur = QStringLiteral("Le fichier ne contient aucun QSO : rien n'a été importé.");
+        return b;
+    }
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        const std::string &l = lignes[i];
+        // A control character (a lone CR, a NUL) is no part of a record and would break it.
+        const bool controle =
+            std::any_of(l.begin(), l.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+        if (l.size() != static_cast<std::size_t>(Longueur_Enregistrement) || l.back() != '*' || controle) {
+            b.erreur = QStringLiteral("La ligne %1 du fichier n'est pas un QSO au format Tervane "
+                                      "(199 caractères terminés par \"*\") : rien n'a été importé.")
+                           .arg(i + 1);
+            return b;
+        }
+    }
+    const std::string &premiere = lignes.front();
+    const std::string date = Left(premiere, 8);
+    const std::string heure = Mid(premiere, 23, 5);
+    if (Controle_Date(date) != 0 || Controle_Heure(heure) != 0) {
+        b.erreur = QStringLiteral("La ligne 1 du fichier n'a pas de date jj/mm/aa ni d'heure hh:mm lisibles : "
+                                  "rien n'a été importé.");
+        return b;
+    }
+    // The year rule of the sort: 50-99 is 19yy, 00-49 is 20yy.
+    b.premier.jour = Val_Entier(Mid(date, 1, 2));
+    b.premier.mois = Val_Entier(Mid(date, 4, 2));
+    b.premier.annee = Annee_Complete(Val_Entier(Mid(date, 7, 2)));
+    b.premier.heure = Val_Entier(Mid(heure, 1, 2));
+    b.premier.minute = Val_Entier(Mid(heure, 4, 2));
+    b.records = std::move(lignes);
+    return b;
+}

@@ -1,0 +1,105 @@
+#include "main_window/support_demarrage.h"
+
+#include "log/globales.h"
+#include "log/journal.h"
+#include "log/reglages.h"
+#include "log/station_c.h"
+#include "main_window/gestion_erreur.h"
+#include "main_window/notices.h"
+#include "main_window/station.h"
+#include "platform/dossier.h"
+#include "platform/fichiers.h"
+
+#include <QDirIterator>
+#include <QTest>
+
+void Test_Fenetre_Principale::SetUp()
+{
+    Test_Tervane::SetUp();
+    Reinitialiser_Globales();
+    // No test may block in a modal loop: the first-installation window is only recorded.
+    station_modale = 0;
+    Station::Affichage_Modal = [this](Station &) { ++station_modale; };
+    garde_.setInterval(1);
+    QObject::connect(&garde_, &QTimer::timeout, [this] {
+        if (!Fenetre_Chargee<Gestion_Erreur>())
+            return;
+        Gestion_Erreur &f = Fenetre<Gestion_Erreur>();
+        if (!f.isVisible() || f.Choix_Fait())
+            return;
+        erreur_vue = true;
+        erreur_titre = f.windowTitle();
+        erreur_indicatif = f.Ind_Station->text();
+        erreur_indicatif1 = f.Ind_Station1->text();
+        erreur_suffixe = f.Err_Departement->text();
+        switch (choix_erreur) {
+        case Choix::Quitter: QTest::mouseClick(f.Quitter, Qt::LeftButton); break;
+        case Choix::Initialiser: QTest::mouseClick(f.Initialisation, Qt::LeftButton); break;
+        case Choix::Fermer: f.close(); break;
+        }
+    });
+    garde_.start();
+}
+
+void Test_Fenetre_Principale::TearDown()
+{
+    garde_.stop();
+    Decharger<Gestion_Erreur>();
+    Decharger<Station>();
+    Decharger<Station_C>();
+    Decharger<Chargement>();
+    Decharger<Flash_Sauvegarde>();
+    Station::Affichage_Modal = nullptr;
+    Reinitialiser_Globales();
+    Test_Tervane::TearDown();
+}
+
+void Test_Fenetre_Principale::Installer_Station(const QString &indicatif, const QString &locator,
+                                                const std::vector<std::string> &records)
+{
+    using namespace Reglages;
+    Ecrire(Reglages::Setup, Cle::Indicatif_Station, indicatif);
+    Ecrire(Reglages::Setup, Cle::Locator_Station, locator);
+    Creer_Section_Station(indicatif, locator);
+    Ecrire_Fichier_Test(Chemin(indicatif + QStringLiteral(".log")), records);
+    ASSERT_TRUE(Copier_Fichier(Chemin_Ressource(QStringLiteral("FXXXX_Prefixe.txt")),
+                               Chemin(indicatif + QStringLiteral("_Prefixe.txt"))));
+    Ecrire_Fichier_Test(Chemin(indicatif + QStringLiteral("_Absent.txt")), {});
+}
+
+void Test_Fenetre_Principale::Ecrire_Section(const QString &indicatif, const QString &cle, const QString &valeur)
+{
+    Reglages::Ecrire(Reglages::Section_De(indicatif), cle, valeur);
+}
+
+QString Test_Fenetre_Principale::Lire_Section(const QString &indicatif, const QString &cle)
+{
+    return Reglages::Lire(Reglages::Section_De(indicatif), cle, QStringLiteral("<absent>"));
+}
+
+std::map<std::string, std::string> Test_Fenetre_Principale::Instantane(const QString &dossier)
+{
+    std::map<std::string, std::string> fichiers;
+    QDirIterator it(dossier, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        fichiers[f.toStdString()] = Lire_Octets(f).value_or("<illisible>");
+    }
+    return fichiers;
+}
+
+void Test_Fenetre_Principale::Double_Clic(Liste *liste, int ligne)
+{
+    liste->Surligner(ligne);
+    emit liste->double_clic();
+}
+
+bool Test_Fenetre_Principale::Lecteur_Log_Pret()
+{
+    QTemporaryDir d;
+    const QString f = d.path() + QStringLiteral("/essai.log");
+    if (!Ecrire_Lignes(f, {"A"}))
+        return false;
+    std::vector<std::string> lignes;
+    return Lire_Log(f, lignes) == Etat_Chargement::OK && lignes.size() == 1;
+}

@@ -1,0 +1,62 @@
+// Fixture of the start-up, station, menu and reset tests: a fresh store and program folder,
+// the program-wide values of a program start, and a guard that answers the missing-file window
+// (whose wait would otherwise never end in a test, since the program's end is only recorded).
+#pragma once
+
+#include "support/test_support.h"
+
+#include <QString>
+#include <QTimer>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Readable texts in the failure messages.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+class Liste;
+
+class Test_Fenetre_Principale : public Test_Tervane
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Makes `indicatif` the running station of the store, with its log holding these records, a
+    // blank prefix file and an empty absent list.
+    void Installer_Station(const QString &indicatif, const QString &locator,
+                           const std::vector<std::string> &records = {});
+    // A key of a station's section.
+    static void Ecrire_Section(const QString &indicatif, const QString &cle, const QString &valeur);
+    static QString Lire_Section(const QString &indicatif, const QString &cle);
+    // Every file under a folder with its bytes.
+    static std::map<std::string, std::string> Instantane(const QString &dossier);
+    // Double-click on a row of a list, as the operator does.
+    static void Double_Clic(Liste *liste, int ligne);
+
+    // The log reader is built apart; tests that need it wait for it.
+    static bool Lecteur_Log_Pret();
+
+    // Times the start-up showed the station window modally (tests may replace
+    // Station::Affichage_Modal to drive it).
+    int station_modale = 0;
+
+    // How the guard answers the missing-file window, and what that window showed.
+    enum class Choix { Quitter, Initialiser, Fermer };
+    Choix choix_erreur = Choix::Quitter;
+    bool erreur_vue = false;
+    QString erreur_titre, erreur_indicatif, erreur_indicatif1, erreur_suffixe;
+
+private:
+    QTimer garde_;
+};
+
+#define EXIGER_LECTEUR_LOG()                                                                       \
+    do {                                                                                           \
+        if (!Lecteur_Log_Pret())                                                                   \
+            GTEST_SKIP() << "the log reader is not available in this build";                      \
+    } while (0)

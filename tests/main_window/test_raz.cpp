@@ -1,0 +1,81 @@
+// Reset of the station's files to the blank templates.
+#include "main_window/support_demarrage.h"
+
+#include "log/globales.h"
+#include "log/reglages.h"
+#include "main_window/ddfm.h"
+#include "main_window/station.h"
+#include "platform/dossier.h"
+#include "platform/fichiers.h"
+
+using namespace Reglages;
+
+class Remise_A_Zero : public Test_Fenetre_Principale {};
+
+TEST_F(Remise_A_Zero, CancelTouchesNothing)
+{
+    EXIGER_LECTEUR_LOG();
+    Installer_Station("F4ABC", "JN18DU", {Record_Test("01/02/21", "F1AAA"), Record_Test("02/02/21", "F2BBB")});
+    DDFM w;
+    w.Form_Load();
+    const auto avant = Instantane(temp->path());
+    svc->reponses.push_back(Reponse::Annuler);
+
+    w.Mnu_RAZ_All->trigger();
+
+    ASSERT_EQ(svc->messages.size(), 1u);
+    EXPECT_EQ(svc->messages[0].texte, QString::fromUtf8("!!! ATTENTION !!! tout les fichiers F4ABC vont etre effacé , Continuer ?"));
+    EXPECT_EQ(svc->messages[0].boutons, Boutons::OK_Annuler);
+    EXPECT_EQ(svc->messages[0].icone, Icone::Critique);
+    EXPECT_EQ(Instantane(temp->path()), avant);
+    EXPECT_EQ(w.Liste_QSO->Nombre(), 2);
+}
+
+TEST_F(Remise_A_Zero, OkBacksUpThenCopiesTheTemplatesAndReloads)
+{
+    EXIGER_LECTEUR_LOG();
+    const std::vector<std::string> log = {Record_Test("01/02/21", "F1AAA"), Record_Test("02/02/21", "F2BBB")};
+    Installer_Station("F4ABC", "JN18DU", log);
+    Ecrire_Section("F4ABC", Cle::Bande_Utilisee, "10");
+    Ecrire_Fichier_Test(Chemin("F4ABC_Prefixe.txt"), {"F      01000000000000000  France"});
+    Ecrire_Fichier_Test(Chemin("F4ABC_Absent.txt"), {"ZZ9ZZ"});
+    DDFM w;
+    w.Form_Load();
+    const auto activite = Lire_Octets(Chemin("F4ABC_Activite.txt"));
+    const auto log_avant = Lire_Octets(Chemin("F4ABC.log"));
+
+    w.Mnu_RAZ_All->trigger();
+
+    ASSERT_EQ(svc->messages.size(), 1u) << svc->messages.back().texte.toStdString();
+    for (const char *suffixe : {".log", "_Departement.txt", "_Prefixe.txt", "_Locator.txt"})
+        EXPECT_EQ(Lire_Octets(Chemin(QString("F4ABC") + suffixe)),
+                  Lire_Octets(Chemin_Ressource(QString("FXXXX") + suffixe)))
+            << suffixe;
+    EXPECT_EQ(Lire_Octets(Chemin("F4ABC_Activite.txt")), activite);
+    EXPECT_EQ(Lire_Fichier_Test(Chemin("F4ABC_Absent.txt")), std::vector<std::string>{"ZZ9ZZ"});
+    // The old log survives in a backup: the usual one, or a copy beside the file.
+    const QString prefixe = Lire_Section("F4ABC", Cle::Chemin_Sauvegarde);
+    EXPECT_TRUE(Lire_Octets(prefixe + ".bak") == log_avant || Lire_Octets(Chemin("F4ABC.log.avant-raz")) == log_avant);
+
+    EXPECT_EQ(w.Liste_QSO->Nombre(), 0);
+    EXPECT_EQ(G().Nombre_QSO, 0);
+    EXPECT_EQ(w.Frame4->title(), QString::fromUtf8("QSO numéro 1"));
+    EXPECT_EQ(w.Frame3->title(), QString::fromUtf8(" 0 Dpts contactée sur  144 Mhz en SSB"));
+    EXPECT_TRUE(w.Option1_1->isChecked());
+    EXPECT_EQ(Fond_De(w.Bande_A), Couleurs::Vert_Clair);
+    EXPECT_EQ(Fond_De(w.Mode_A), Couleurs::Jaune_Clair);
+}
+
+TEST_F(Remise_A_Zero, MissingTemplateLeavesEveryFileAsItWas)
+{
+    Ecrire_Fichier_Test(Chemin("F4ABC.log"), {"ancien"});
+    Ecrire_Fichier_Test(Chemin("F4ABC_Prefixe.txt"), {"ancien prefixe"});
+    const auto avant = Instantane(Dossier());
+    QString erreur;
+    const bool fait = Copier_Modeles({{Chemin_Ressource("FXXXX.log"), Chemin("F4ABC.log")},
+                                      {Chemin("absent/FXXXX_Prefixe.txt"), Chemin("F4ABC_Prefixe.txt")}},
+                                     erreur);
+    EXPECT_FALSE(fait);
+    EXPECT_TRUE(erreur.contains("absent/FXXXX_Prefixe.txt"));
+    EXPECT_EQ(Instantane(Dossier()), avant);
+}

@@ -1,0 +1,265 @@
+// The station set-up window: choosing or typing a station, its refusals and its validation.
+#include "main_window/support_demarrage.h"
+
+#include "log/globales.h"
+#include "log/qso.h"
+#include "log/reglages.h"
+#include "main_window/ddfm.h"
+#include "main_window/station.h"
+#include "platform/dossier.h"
+#include "platform/fichiers.h"
+
+#include <QDir>
+#include <QTest>
+
+using namespace Reglages;
+
+namespace {
+
+constexpr int Nouvel = -1; // the line "NOUVEL INDICATIF"
+
+struct Cas_Station {
+    const char *nom;
+    QString courant;                 // running station before ("" = first installation)
+    std::vector<QString> liste;      // stored entries "Indicatif<n>"
+    int nombre_liste;                // stored "Nombre Indicatif"
+    int ligne;                       // line double-clicked (Nouvel: "NOUVEL INDICATIF")
+    QString tape_indicatif;          // typed after "NOUVEL INDICATIF", then Enter
+    QString tape_locator;            // typed, then Enter
+    std::vector<std::pair<QString, std::string>> fichiers; // files present before
+    Reponse reponse;                 // answer to a question, when one comes
+    // Expected.
+    QString message;                 // "" = none
+    QString apres;                   // running call after
+    bool champ_vide;                 // New_Indicatif emptied
+    int nombre_apres;                // "Nombre Indicatif" after
+    int qso_charges;                 // lines in Liste_QSO after (-1: not checked)
+};
+
+const std::string Qso = Record_Test("01/02/21", "F5ZZZ");
+
+// clang-format off
+const Cas_Station Cas[] = {
+    {"first_installation_slash_stored_as_underscore", "", {}, 0, Nouvel, "f4abc/p", "jn18du", {}, Reponse::Oui,
+     "", "F4ABC_P", false, 1, 0},
+    {"twelve_characters_accepted", "F1AAA", {"F1AAA        JN18DU"}, 1, Nouvel, "F4ABCDEFGHIJ", "JN18DU", {},
+     Reponse::Oui, "", "F4ABCDEFGHIJ", false, 2, 0},
+    {"thirteen_characters_refused", "F1AAA", {"F1AAA        JN18DU"}, 1, Nouvel, "F4ABCDEFGHIJK", "JN18DU", {},
+     Reponse::Oui, "12 caracteres maximum pour l'indicatif", "F1AAA", false, 1, -1},
+    {"accent_refused", "F1AAA", {"F1AAA        JN18DU"}, 1, Nouvel, QString::fromUtf8("F4ÉBC"), "JN18DU", {},
+     Reponse::Oui, "L'indicatif ne doit comporter que des lettres des chiffres ou le signe _ ", "F1AAA", true, 1, -1},
+    {"sharp_s_refused", "F1AAA", {"F1AAA        JN18DU"}, 1, Nouvel, QString::fromUtf8("F4Aß"), "JN18DU", {},
+     Reponse::Oui, "L'indicatif ne doit comporter que des lettres des chiffres ou le signe _ ", "F1AAA", true, 1, -1},
+    {"blank_refused", "F1AAA", {"F1AAA        JN18DU"}, 1, Nouvel, "F4 ABC", "JN18DU", {}, Reponse::Oui,
+     "L'indicatif ne doit comporter que des lettres des chiffres ou le signe _ ", "F1AAA", true, 1, -1},
+    {"empty_call_refused", "F1AAA", {"F1AAA        JN18DU"}, 1, Nouvel, "", "JN18DU", {}, Reponse::Oui,
+     "Vous devez entrer un indicatif", "F1AAA", false, 1, -1},
+    {"four_character_locator_refused", "F1AAA", {"F1AAA        JN18DU"}, 1, Nouvel, "F4ABC", "IN88", {}, Reponse::Oui,
+     "Le locator doit comporter 6 caracteres", "F1AAA", false, 1, -1},
+    {"bad_locator_refused", "F1AAA", {"F1AAA        JN18DU"}, 1, Nouvel, "F4ABC", "JN18D9", {}, Reponse::Oui,
+     "Erreur dans la saisie du locator", "F1AAA", false, 1, -1},
+    {"fxxxx_refused", "F1AAA", {"F1AAA        JN18DU"}, 1, Nouvel, "FXXXX", "JN18DU", {}, Reponse::Oui,
+     QString::fromUtf8("L'indicatif FXXXX est réservé : il signifie qu'aucune station n'est définie"), "F1AAA", false, 1, -1},
+    {"listed_call_at_enter", "F1AAA", {"F1AAA        JN18DU"}, 1, Nouvel, "F1AAA", "", {}, Reponse::Oui,
+     QString::fromUtf8("F1AAAdéja dans la liste"), "F1AAA", true, 1, -1},
+    {"existing_log_not_recreated", "F1AAA", {"F1AAA        JN18DU"}, 1, Nouvel, "F2BBB", "JN05AA",
+     {{"F2BBB.log", Qso + "\r\n"}}, Reponse::Oui, "", "F2BBB", false, 2, 1},
+    {"deleted_log_recreated", "F1AAA", {"F1AAA        JN18DU", "F2BBB        JN05AA"}, 2, 1, "", "",
+     {{"F2BBB_Prefixe.txt", "ancien\r\n"}}, Reponse::Oui, "", "F2BBB", false, 2, 0},
+    {"deleted_log_recreated_keeping_refused_files", "F1AAA", {"F1AAA        JN18DU", "F2BBB        JN05AA"}, 2, 1,
+     "", "", {{"F2BBB_Prefixe.txt", "ancien\r\n"}}, Reponse::Non, "", "F2BBB", false, 2, 0},
+    {"no_call_refused", "F1AAA", {"F1AAA        JN18DU"}, 2, 1, "", "", {}, Reponse::Oui,
+     "L'indicatif ne doit comporter que des lettres des chiffres ou le signe _ ", "F1AAA", true, 2, -1},
+    {"unreadable_log_reported_not_overwritten", "F1AAA", {"F1AAA        JN18DU", "F2BBB        JN05AA"}, 2, 1, "", "",
+     {{"F2BBB.log/illisible", "x"}}, Reponse::Oui, "", "F1AAA", false, 2, -1},
+};
+// clang-format on
+
+} // namespace
+
+class Station_Cas : public Test_Fenetre_Principale, public testing::WithParamInterface<Cas_Station>
+{
+protected:
+    void SetUp() override { Test_Fenetre_Principale::SetUp(); }
+    void TearDown() override { Test_Fenetre_Principale::TearDown(); }
+
+    // Drives the window as the operator does.
+    void Conduire(Station &s, const Cas_Station &c)
+    {
+        s.Montrer();
+        Double_Clic(s.Liste_Indicatifs, c.ligne == Nouvel ? s.Liste_Indicatifs->Nombre() - 1 : c.ligne);
+        if (c.ligne == Nouvel) {
+            QTest::keyClicks(s.New_Indicatif, c.tape_indicatif);
+            QTest::keyClick(s.New_Indicatif, Qt::Key_Return);
+            if (!svc->messages.empty())
+                return; // refused at Enter
+            QTest::keyClicks(s.New_Locator, c.tape_locator);
+            QTest::keyClick(s.New_Locator, Qt::Key_Return);
+        }
+        if (s.Validation->isEnabled())
+            QTest::mouseClick(s.Validation, Qt::LeftButton);
+    }
+};
+
+TEST_P(Station_Cas, Validation)
+{
+    const Cas_Station &c = GetParam();
+    EXIGER_LECTEUR_LOG();
+    if (!c.courant.isEmpty())
+        Installer_Station(c.courant, "JN18DU");
+    Reglages::Ecrire(Reglages::Setup, Cle::Nombre_Indicatif, QString::number(c.nombre_liste));
+    for (std::size_t i = 0; i < c.liste.size(); ++i)
+        Reglages::Ecrire(Reglages::Setup, Cle::Indicatif(static_cast<int>(i) + 1), c.liste[i]);
+    for (const auto &[nom, contenu] : c.fichiers) {
+        QDir().mkpath(QFileInfo(Chemin(nom)).absolutePath());
+        ASSERT_TRUE(Ecrire_Octets(Chemin(nom), contenu));
+    }
+    svc->reponses.push_back(c.reponse);
+    std::map<std::string, std::string> avant;
+
+    DDFM w;
+    QPointer<Station> fenetre;
+    if (c.courant.isEmpty()) {
+        // First installation: the start-up shows the window modally; only "NOUVEL INDICATIF".
+        Station::Affichage_Modal = [&](Station &s) {
+            EXPECT_EQ(s.Liste_Indicatifs->Nombre(), 1);
+            EXPECT_EQ(s.Liste_Indicatifs->Ligne(0), "NOUVEL INDICATIF");
+            fenetre = &s;
+            svc->messages.clear();
+            Conduire(s, c);
+        };
+        w.Form_Load();
+        ASSERT_TRUE(fenetre || !svc->messages.empty());
+    } else {
+        w.Form_Load();
+        ASSERT_TRUE(svc->messages.empty());
+        avant = Instantane(Dossier());
+        w.Mnu_Indicatif->trigger();
+        ASSERT_TRUE(Fenetre_Chargee<Station>());
+        fenetre = &Fenetre<Station>();
+        EXPECT_EQ(fenetre->Liste_Indicatifs->Nombre(), c.nombre_liste + 1);
+        Conduire(*fenetre, c);
+    }
+
+    const bool refus = !c.message.isEmpty();
+    const bool illisible = QString(c.nom).startsWith("unreadable");
+    std::vector<QString> textes = svc->Textes();
+    const auto questions =
+        std::erase_if(textes, [](const QString &t) { return t.startsWith("Des fichiers de la station"); });
+    // An existing non-empty file of a new station is replaced only with the operator's consent.
+    const bool compagnon = !c.fichiers.empty() && c.fichiers[0].first.endsWith("_Prefixe.txt");
+    EXPECT_EQ(questions, compagnon ? 1u : 0u);
+    if (refus) {
+        ASSERT_EQ(textes.size(), 1u);
+        EXPECT_EQ(textes[0], c.message);
+    } else if (illisible) {
+        ASSERT_EQ(textes.size(), 1u);
+        EXPECT_TRUE(textes[0].startsWith("Erreur")) << textes[0].toStdString();
+    } else {
+        EXPECT_TRUE(textes.empty()) << textes[0].toStdString();
+    }
+    EXPECT_EQ(G().Indicatif_Station, c.apres);
+    EXPECT_EQ(Lire(Reglages::Setup, Cle::Indicatif_Station, "FXXXX"), c.courant.isEmpty() ? c.apres
+                                                                       : (refus || illisible ? c.courant : c.apres));
+    EXPECT_EQ(Lire_Entier(Reglages::Setup, Cle::Nombre_Indicatif, 0), c.nombre_apres);
+    if (fenetre && c.champ_vide)
+        EXPECT_TRUE(fenetre->New_Indicatif->text().isEmpty());
+
+    if (refus || illisible) {
+        // The window stays open and nothing was written.
+        ASSERT_TRUE(fenetre);
+        EXPECT_TRUE(fenetre->isVisible());
+        if (!c.courant.isEmpty())
+            EXPECT_EQ(Instantane(Dossier()), avant);
+        return;
+    }
+
+    // Validated: the window closes and the main window shows the new station.
+    EXPECT_TRUE(!fenetre || !fenetre->isVisible());
+    QString affiche = c.apres;
+    affiche.replace('_', '/');
+    EXPECT_EQ(w.I_Station->text(), affiche);
+    EXPECT_EQ(w.Frame5->title(), "Carnet de trafic de " + affiche);
+    if (c.qso_charges >= 0)
+        EXPECT_EQ(w.Liste_QSO->Nombre(), c.qso_charges);
+
+    const QString prefixe = Chemin(c.apres + "_Prefixe.txt");
+    const bool existait = !c.fichiers.empty() && c.fichiers[0].first == c.apres + ".log";
+    if (existait) {
+        // An existing log makes an existing station: no file made, no default written.
+        EXPECT_FALSE(QFile::exists(prefixe));
+        EXPECT_EQ(Lire_Section(c.apres, Cle::NB_Activite), "<absent>");
+        EXPECT_EQ(Lire_Octets(Chemin(c.apres + ".log")), Qso + "\r\n");
+        EXPECT_EQ(Lire(Reglages::Setup, Cle::Indicatif(c.nombre_apres), ""), c.apres + "        JN05AA");
+        return;
+    }
+    // A new station: its files from the pristine templates, its section with the defaults.
+    EXPECT_EQ(Lire_Octets(Chemin(c.apres + ".log")), Lire_Octets(Chemin_Ressource("FXXXX.log")));
+    const bool garde = c.reponse == Reponse::Non && !c.fichiers.empty();
+    EXPECT_EQ(Lire_Octets(prefixe), garde ? std::optional<std::string>("ancien\r\n")
+                                          : Lire_Octets(Chemin_Ressource("FXXXX_Prefixe.txt")));
+    EXPECT_EQ(Lire_Octets(Chemin(c.apres + "_Absent.txt")), Lire_Octets(Chemin_Ressource("FXXXX.log")));
+    EXPECT_EQ(Lire_Fichier_Test(Chemin(c.apres + "_Activite.txt")),
+              (std::vector<std::string>{"QSO", "DFCF", "DMF", "DIFI", "DIFM"}));
+    EXPECT_EQ(Lire_Section(c.apres, Cle::NB_Activite), "5");
+    EXPECT_EQ(Lire_Section(c.apres, Cle::Delta_Sauvegarde), "10");
+    EXPECT_EQ(Lire_Section(c.apres, Cle::Chemin_Sauvegarde), Dossier() + "/" + c.apres);
+    if (!c.courant.isEmpty())
+        EXPECT_EQ(G().Numero_Sauvegarde, 0) << "a new station starts its backup count afresh";
+    EXPECT_EQ(w.Activ_A->count(), 5);
+    EXPECT_TRUE(w.Mnu_UTC_Oui->isChecked());
+    EXPECT_TRUE(w.Mnu_Auto_Oui->isChecked());
+    if (c.ligne == Nouvel) {
+        const QString entree = Lire(Reglages::Setup, Cle::Indicatif(c.nombre_apres), "");
+        EXPECT_EQ(entree.size(), 19);
+        EXPECT_TRUE(entree.startsWith(c.apres.leftJustified(12) + " ")) << entree.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Station, Station_Cas, testing::ValuesIn(Cas),
+                         [](const testing::TestParamInfo<Cas_Station> &i) { return std::string(i.param.nom); });
+
+class Station_Mise_A_Jour : public Test_Fenetre_Principale {};
+
+TEST_F(Station_Mise_A_Jour, SwitchingStationsAppliesTheOtherStationsSettingsAndLog)
+{
+    EXIGER_LECTEUR_LOG();
+    Installer_Station("F1AAA", "JN18DU", {Record_Test("01/02/21", "F5ZZZ")});
+    const std::vector<std::string> log_b = {Record_Test("01/03/21", "F6YYY"), Record_Test("02/03/21", "F6XXX")};
+    Installer_Station("F2BBB", "JN05AA", log_b);
+    for (const auto &[cle, valeur] : std::vector<std::pair<QString, QString>>{
+             {Cle::Separateur, "True"}, {Cle::Exporter_QSO, "True"}, {Cle::Heure_UTC, "False"},
+             {Cle::Bande_Utilisee, "11"}, {Cle::Sauvegarde_Fin, "1"}, {Cle::Sauvegarde_ADIF, "1"},
+             {Cle::Numero_Sauvegarde, "7"}, {Cle::Delta_Sauvegarde, "3"}})
+        Ecrire_Section("F2BBB", cle, valeur);
+    Reglages::Ecrire(Reglages::Setup, Cle::Indicatif_Station, "F1AAA");
+    Reglages::Ecrire(Reglages::Setup, Cle::Nombre_Indicatif, "2");
+    Reglages::Ecrire(Reglages::Setup, Cle::Indicatif(1), "F1AAA        JN18DU");
+    Reglages::Ecrire(Reglages::Setup, Cle::Indicatif(2), "F2BBB        JN05AA");
+
+    DDFM w;
+    w.Form_Load();
+    ASSERT_EQ(w.Liste_QSO->Nombre(), 1);
+    w.Mnu_Indicatif->trigger();
+    Station &s = Fenetre<Station>();
+    Double_Clic(s.Liste_Indicatifs, 1);
+    EXPECT_EQ(s.New_Indicatif->text(), "F2BBB");
+    EXPECT_EQ(s.New_Locator->text(), "JN05AA");
+    QTest::mouseClick(s.Validation, Qt::LeftButton);
+
+    EXPECT_TRUE(svc->messages.empty());
+    EXPECT_EQ(Lire(Reglages::Setup, Cle::Indicatif_Station, ""), "F2BBB");
+    EXPECT_EQ(Lire_Entier(Reglages::Setup, Cle::Nombre_Indicatif, 0), 2) << "not listed twice";
+    EXPECT_EQ(w.Liste_QSO->Nombre(), 2);
+    EXPECT_EQ(w.Liste_QSO->Index(), 1);
+    EXPECT_EQ(w.Bande_A->currentText(), "432 Mhz");
+    EXPECT_TRUE(w.Mnu_Sep_Oui->isChecked());
+    EXPECT_TRUE(w.Mnu_Exp_Oui->isChecked());
+    EXPECT_TRUE(w.Mnu_UTC_Non->isChecked());
+    EXPECT_EQ(G().Sauvegarde_Fin, 1);
+    EXPECT_EQ(G().Sauvegarde_ADIF, 1);
+    EXPECT_EQ(G().Numero_Sauvegarde, 7);
+    EXPECT_EQ(G().Delta_Sauvegarde, "3");
+    EXPECT_EQ(Lire_Fichier_Test(Chemin("F2BBB.log")), log_b);
+    EXPECT_FALSE(Fenetre_Chargee<Station>() && Fenetre<Station>().isVisible());
+}
