@@ -13,6 +13,7 @@
 #include "log/qso.h"
 #include "log/reglages.h"
 #include "main_window/diplomes.h"
+#include "main_window/gestion_erreur.h"
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"
@@ -139,9 +140,8 @@ void DDFM::Enregistrer_Nouveau_QSO()
         const Etat_Modif_Prefixe etat = Modif_Prefixe_Nouveau(Texte_De(Indicatif_A), Depuis_QString(Bande_A->Texte()),
                                                               drapeau, pays, g.Prefixe_Saisi);
         if (etat == Etat_Modif_Prefixe::Fichier_Absent) {
-            // Nothing is recorded: the QSO stays in the entry fields.
-            Message(QStringLiteral("Le fichier ") + g.Indicatif_Station +
-                    QStringLiteral("_Prefixe.txt est absent du répertoire du programme : le QSO n'est pas enregistré"));
+            // Nothing is recorded: the log stays as it was and the QSO in the entry fields.
+            Gestion_Erreur::Signaler_Fichier_Absent(QStringLiteral("_Prefixe.txt"));
             return;
         }
     }

@@ -366,7 +366,11 @@ void Station::Validation_Click()
     if (!Chargement_Log(g.Indicatif_Station))
         return;
     w->Recompter_Tableau(g.Bande_Tableau, QStringLiteral(" Départements sur "));
+    // The last QSO becomes the selected one (the list's click shows it), then the entry is made
+    // ready for a new QSO on the station's stored band, mode and award.
     w->Liste_QSO->Selectionner(w->Liste_QSO->Nombre() - 1);
+    w->Annuler_Tout();
+    G().Clic_Liste_Actif = true;
     w->Bande_A->setFocus();
     close();
 }

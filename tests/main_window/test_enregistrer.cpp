@@ -4,6 +4,9 @@
 #include "main_window/ddfm_log_test.h"
 
 #include "log/reglages.h"
+#include "main_window/gestion_erreur.h"
+
+#include <QTimer>
 
 namespace {
 
@@ -315,6 +318,16 @@ TEST_F(Enregistrement, SauvegardePeriodique)
 // the QSO stays in the entry fields, the list and the count are unchanged, the operator is told.
 TEST_F(Enregistrement, UnEchecNePerdRien)
 {
+    // The missing-file window waits for the operator: answered "Quitter" as soon as it shows.
+    QString suffixe_signale;
+    QTimer garde;
+    QObject::connect(&garde, &QTimer::timeout, [&] {
+        if (!Fenetre_Chargee<Gestion_Erreur>())
+            return;
+        suffixe_signale = Fenetre<Gestion_Erreur>().Err_Departement->text();
+        Fenetre<Gestion_Erreur>().Quitter_Click();
+    });
+    garde.start(5);
     for (const char *cas : {"ajout", "insertion", "prefixe"}) {
         Charger(Records(2));
         svc->messages.clear();
@@ -329,7 +342,13 @@ TEST_F(Enregistrement, UnEchecNePerdRien)
         Saisir({});
         w->Enregistrer->setEnabled(true);
         w->Enregistrer_Click();
-        EXPECT_FALSE(svc->messages.empty()) << cas;
+        if (std::string(cas) == "prefixe") {
+            EXPECT_EQ(suffixe_signale, QStringLiteral("_Prefixe.txt"));
+            EXPECT_EQ(svc->sorties, 1);
+        } else {
+            EXPECT_FALSE(svc->messages.empty()) << cas;
+        }
+        EXPECT_EQ(Lire_Fichier_Test(Fichier_Log()).size(), std::string(cas) == "prefixe" ? 2u : 0u) << cas;
         EXPECT_EQ(Lignes_Liste().size(), 2u) << cas;
         EXPECT_EQ(G().Nombre_QSO, 2) << cas;
         EXPECT_EQ(w->Indicatif_A->text(), QStringLiteral("F5XYZ")) << cas;
