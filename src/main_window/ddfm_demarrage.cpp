@@ -3,6 +3,7 @@
 
 #include "interchange/export_adif.h"
 #include "log/globales.h"
+#include "log/prefixe.h"
 #include "log/qso.h"
 #include "log/reglages.h"
 #include "main_window/chargement_log.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QRegularExpression>
 #include <algorithm>
 #include <optional>
@@ -219,6 +221,11 @@ void DDFM::Form_Load()
     Globales &g = G();
     g.Clic_Liste_Actif = false;
     Timer1->start();
+    // While the prefix file is rebuilt the log list, the deletion and the sort wait for it.
+    Definir_Verrou_Journal([p = QPointer<DDFM>(this)](bool verrouille) {
+        if (p)
+            p->Verrouiller_Journal(verrouille);
+    });
 
     // 1-3: place the window (300 twips above the centre); the lists were filled when it was
     // built; show it.
