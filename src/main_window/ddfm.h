@@ -198,7 +198,7 @@ protected:
 
     // ddfm_enregistrer.cpp
     bool Controler_Bande_Saisie();           // the band field holds one of Liste_Bandes
-    std::string Construire_Record_Saisie();  // the record from the entry fields (new QSO)
+    struct Champs_QSO Champs_Saisie();       // the entry fields, each cut to its width
     void Enregistrer_Nouveau_QSO();
     void Enregistrer_QSO_Edite();
     void Exporter_QSO_Enregistre();

@@ -73,7 +73,7 @@ bool DDFM::Controler_Bande_Saisie()
     return false;
 }
 
-std::string DDFM::Construire_Record_Saisie()
+Champs_QSO DDFM::Champs_Saisie()
 {
     Champs_QSO c;
     c.date = Left(Texte_De(Date_A), Largeur::Date);
@@ -96,7 +96,7 @@ std::string DDFM::Construire_Record_Saisie()
         Message(QStringLiteral("Debug : Activation_A = -1"));
     c.activite = std::to_string(activite);
     c.remarques = Majuscules(Left(Texte_De(Remarques_A), Largeur::Remarques));
-    return Construire_Enregistrement(c);
+    return c;
 }
 
 void DDFM::Enregistrer_Click()
@@ -182,7 +182,7 @@ void DDFM::Enregistrer_Nouveau_QSO()
         Fin_A->setText(Vers_QString(Left(heure, 5)));
     }
 
-    g.Ligne_Log = Construire_Record_Saisie();
+    g.Ligne_Log = Construire_Enregistrement(Champs_Saisie());
     const std::string record = g.Ligne_Log;
 
     Enregistrer->setText(QStringLiteral("QSO Suivant"));
@@ -303,27 +303,15 @@ void DDFM::Enregistrer_QSO_Edite()
     const int numero = position + 1;
     const std::string ligne_actuelle = Liste_QSO->Ligne(position);
 
+    // The entry fields, the call sign and the locator upper-cased, the remarks trimmed first,
+    // the QSL state from the two boxes.
+    Champs_QSO c = Champs_Saisie();
+    c.indicatif = Majuscules(c.indicatif);
+    c.locator = Majuscules(c.locator);
+    c.remarques = Majuscules(Left(Trim(Texte_De(Remarques_A)), Largeur::Remarques));
     const bool qsle = QSLE_A->text() == QStringLiteral("X");
     const bool qslr = QSLR_A->text() == QStringLiteral("X");
-    Champs_QSO c;
-    const std::string saisie = Construire_Record_Saisie();
-    c.date = Mid(saisie, 1, Largeur::Date);
-    c.indicatif = Majuscules(Texte_De(Indicatif_A));
-    c.debut = Mid(saisie, 23, Largeur::Heure);
-    c.fin = Mid(saisie, 30, Largeur::Heure);
-    c.departement = Trim(Mid(saisie, 37, 5));
-    c.locator = Majuscules(Left(Texte_De(Locator_A), Largeur::Locator));
-    c.bande = Trim(Mid(saisie, 50, 10));
-    c.mode = Trim(Mid(saisie, 60, 9));
-    c.rst_envoye = Mid(saisie, 69, 10);
-    c.rst_recu = Mid(saisie, 79, 10);
-    c.qth = Mid(saisie, 89, 22);
-    c.prenom = Mid(saisie, 111, 24);
     c.etat_qsl = qsle ? (qslr ? "4" : "2") : (qslr ? "3" : "1");
-    c.distance = Mid(saisie, 155, 6);
-    c.azimut = Mid(saisie, 161, 4);
-    c.activite = Trim(Mid(saisie, 165, 4));
-    c.remarques = Majuscules(Left(Trim(Texte_De(Remarques_A)), Largeur::Remarques));
     std::string record = Construire_Enregistrement(c);
     // The 18 columns of the QSL dates stay those of the QSO, also for a mark the edit removed.
     record.replace(Col::Date_QSL_Envoyee.debut - 1, 18,
