@@ -4,6 +4,8 @@
 #include "log/geometrie.h"
 #include "platform/notice.h"
 
+#include <algorithm>
+
 namespace {
 
 class Liste_Log : public Fenetre_Log
@@ -474,6 +476,40 @@ TEST_F(Liste_Log, BandeImporteeGardeeATravesLEdition)
             G().Clic_Liste_Actif = true;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The log sorted while the edit is open moves the QSO: the edit follows it. A QSO gone from the
+// list (another station's log loaded meanwhile) is refused and nothing is written.
+TEST_F(Liste_Log, LEditionSuitLeQSODeplaceOuDisparu)
+{
+    auto records = Records(6);
+    std::reverse(records.begin(), records.end()); // QSO 2 is F1A5, dated 5 January
+    Charger(records);
+    Ouvrir(2);
+    w->Date_Click();
+    EXPECT_TRUE(G().Mode_Edition);
+    w->Prenom_A->setText(QStringLiteral("Paul"));
+    w->Enregistrer_Click();
+    auto fichier = Lire_Fichier_Test(Fichier_Log());
+    ASSERT_EQ(fichier.size(), 6u);
+    EXPECT_EQ(Records_Liste(), fichier);
+    EXPECT_EQ(Mid(fichier[4], 11, 4), "F1A5");
+    EXPECT_EQ(Mid(fichier[4], 111, 4), "Paul");
+    EXPECT_EQ(G().Numero_Selectionne, 5);
+
+    Ouvrir(3);
+    const auto autre = Records(2);
+    Charger(autre);
+    w->Prenom_A->setText(QStringLiteral("Marc"));
+    w->Enregistrer_Click();
+    ASSERT_EQ(svc->messages.size(), 1u);
+    EXPECT_TRUE(G().Mode_Edition);
+    EXPECT_EQ(Lire_Fichier_Test(Fichier_Log()), autre);
+    EXPECT_EQ(Records_Liste(), autre);
 }
 
 } // namespace
