@@ -257,6 +257,11 @@ void DDFM::Construire_Fenetre()
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
+
+    // A button that has the focus is pressed by Enter as well as by the space bar: the Enter
+    // chain of the entry line ends on the record button.
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setAutoDefault(true);
 }
 
 void DDFM::Connecter()
