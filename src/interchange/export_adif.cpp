@@ -66,7 +66,7 @@ std::string Bandes_ADIF(std::string_view bande)
     return "XX.m";
 }
 
-std::string Champ_ADIF(std::string_view balise, std::string_view valeur)
+std::string Texte_Champ_ADIF(std::string_view balise, std::string_view valeur)
 {
     std::string s;
     Ajouter_Champ(s, balise, valeur);
