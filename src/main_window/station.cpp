@@ -269,6 +269,11 @@ void Station::New_Locator_Entree()
 
 void Station::Validation_Click()
 {
+    // A prefix rebuild in progress writes the running station's files: the station waits for it.
+    if (G().MAJ_Prefixe_En_Cours) {
+        Information(QStringLiteral(" Mise a jour du fichier Prefixe en cours "));
+        return;
+    }
     // 1-3: the call and the locator.
     const QString indicatif = Majuscules_Ascii(New_Indicatif->text());
     if (indicatif.isEmpty()) {

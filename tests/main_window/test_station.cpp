@@ -245,6 +245,14 @@ TEST_F(Station_Mise_A_Jour, SwitchingStationsAppliesTheOtherStationsSettingsAndL
     Double_Clic(s.Liste_Indicatifs, 1);
     EXPECT_EQ(s.New_Indicatif->text(), "F2BBB");
     EXPECT_EQ(s.New_Locator->text(), "JN05AA");
+    // A prefix rebuild running writes the running station's files: the change waits for its end.
+    G().MAJ_Prefixe_En_Cours = true;
+    QTest::mouseClick(s.Validation, Qt::LeftButton);
+    EXPECT_EQ(svc->Textes(), std::vector<QString>{" Mise a jour du fichier Prefixe en cours "});
+    EXPECT_EQ(G().Indicatif_Station, "F1AAA");
+    EXPECT_TRUE(s.isVisible());
+    G().MAJ_Prefixe_En_Cours = false;
+    svc->messages.clear();
     QTest::mouseClick(s.Validation, Qt::LeftButton);
 
     EXPECT_TRUE(svc->messages.empty());
