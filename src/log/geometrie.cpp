@@ -5,7 +5,34 @@
 
 #include <cmath>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 using namespace Geodesie;
+
+namespace {
+
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx"))) void Vider_Moities_Hautes()
+{
+    _mm256_zeroupper();
+}
+#endif
+
+// Qt's drawing code and the web engine's start-up leave the upper halves of the AVX registers
+// in use on the user-interface thread. Every plain SSE instruction then waits on them, which
+// makes the trigonometry below four times slower. Clearing them first costs next to nothing.
+void Registres_Propres()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx)
+        Vider_Moities_Hautes();
+#endif
+}
+
+} // namespace
 
 int Rang_Lettre(char lettre)
 {
@@ -64,11 +91,13 @@ double Distance_Brute(const std::string &A, const std::string &B)
 
 long Distance_Km(const std::string &A, const std::string &B)
 {
+    Registres_Propres();
     return static_cast<long>(std::floor(Distance_Brute(A, B) + 0.5));
 }
 
 int Azimut_Degres(const std::string &A, const std::string &B)
 {
+    Registres_Propres();
     const double la = Longitude_Locator(A), pa = Latitude_Locator(A);
     const double lb = Longitude_Locator(B), pb = Latitude_Locator(B);
     const double delta = la - lb;

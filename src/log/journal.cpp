@@ -153,17 +153,17 @@ Etat_Chargement Lire_Log(const QString &chemin, std::vector<std::string> &lignes
     const std::size_t taille = static_cast<std::size_t>(octets.size());
     const char *const fin = debut + taille;
 
-    // Lines as Decouper_Lignes counts them: one per LF, plus a last one without its end.
-    std::size_t nombre = static_cast<std::size_t>(std::count(debut, fin, '\n'));
-    if (taille > 0 && fin[-1] != '\n')
-        ++nombre;
-    if (nombre > static_cast<std::size_t>(Nombre_QSO_Maximum))
-        return Etat_Chargement::Trop_Long;
-
-    lignes_liste.reserve(nombre);
+    // Lines as Decouper_Lignes counts them: one per LF, plus a last one without its end. A line
+    // written by the program takes 201 bytes: that is enough room for a log of such lines.
+    lignes_liste.reserve(std::min<std::size_t>(taille / 201 + 1, Nombre_QSO_Maximum));
     char numero[6];
     int n = 1;
     for (const char *p = debut; p < fin; ++n) {
+        if (n > Nombre_QSO_Maximum) {
+            // Refused whole: never a log cut at the limit.
+            lignes_liste.clear();
+            return Etat_Chargement::Trop_Long;
+        }
         const char *lf = static_cast<const char *>(std::memchr(p, '\n', static_cast<std::size_t>(fin - p)));
         const char *suivant = lf ? lf + 1 : fin;
         const char *e = lf ? lf : fin;

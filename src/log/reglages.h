@@ -48,6 +48,24 @@ inline const QString Type_Etiquette = QStringLiteral("Type etiquette");
 inline const QString Format_Etiquette = QStringLiteral("Format etiquette");
 } // namespace Cle
 
+// The separate award programs' stores, read by the export to the award programs and never
+// written: one application each, whose section "Setup " (with its blank) holds "Indicatif
+// Station" (Pas_De_Station: the program is not installed) and "Chemin Repertoire" (its folder,
+// Pas_De_Chemin when absent). The two challenge programs also hold "Annee Challenge" ("XXXX" when
+// absent) in the section "Setup " followed by the call read from their own "Indicatif Station".
+inline const QStringList Programmes_Diplomes = {
+    QStringLiteral("Acti_Multi"), QStringLiteral("Challenge_DFCF"), QStringLiteral("Challenge_DMF"),
+    QStringLiteral("DFCF"),       QStringLiteral("DMF"),            QStringLiteral("DCI"),
+    QStringLiteral("DAI"),        QStringLiteral("DPLF"),           QStringLiteral("DCS_SSD"),
+    QStringLiteral("BCA"),        QStringLiteral("DMI"),            QStringLiteral("WFF"),
+    QStringLiteral("TDC"),        QStringLiteral("DLF"),            QStringLiteral("DOHF"),
+    QStringLiteral("DCPF"),       QStringLiteral("DAF"),            QStringLiteral("DCF"),
+    QStringLiteral("DFF")};
+namespace Cle {
+inline const QString Annee_Challenge = QStringLiteral("Annee Challenge");
+} // namespace Cle
+inline const QString Pas_D_Annee_Challenge = QStringLiteral("XXXX");
+
 // Defaults that more than one reader shares.
 inline const QString Pas_De_Station = QStringLiteral("FXXXX");
 inline const QString Pas_De_Locator = QStringLiteral("------");

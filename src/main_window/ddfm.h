@@ -176,6 +176,9 @@ protected:
     void Migrer_Ancienne_Application();
     // Recolours the board for `bande`, selects "Dpt" and captions Frame3.
     void Recompter_Tableau(const std::string &bande, const QString &legende);
+    // Fits the letter spacing and the place of the column header Label29 so that each column
+    // name starts over its column of Liste_QSO.
+    void Aligner_En_Tete_Log();
 
     // ddfm_menus.cpp
     // Choosing "Oui" (valeur true) or "Non" of an option pair.

@@ -18,7 +18,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QFontMetricsF>
+#include <QMenuBar>
 #include <QRegularExpression>
+#include <QStyle>
 #include <algorithm>
 #include <optional>
 
@@ -214,6 +217,60 @@ void DDFM::Migrer_Ancienne_Application()
     Ecrire_Station_Entier(Cle::Activite, Activ_A->Index());
 }
 
+void DDFM::Aligner_En_Tete_Log()
+{
+    // The header is one proportional text whose blanks were counted for other fonts than ours.
+    // Its letter spacing and its left edge are fitted (least squares) so that each name starts
+    // as near as can be over the first character of its column in the list's fixed-pitch font.
+    struct Colonne {
+        QString nom;
+        Champ_Record champ;
+    };
+    const Colonne colonnes[] = {
+        {QStringLiteral("Indicatif"), Col::Indicatif}, {QStringLiteral("Debut"), Col::Debut},
+        {QStringLiteral("Fin"), Col::Fin},             {QStringLiteral("Dpt"), Col::Departement},
+        {QStringLiteral("Locator"), Col::Locator},     {QStringLiteral("Bande"), Col::Bande},
+        {QStringLiteral("Mode"), Col::Mode},           {QStringLiteral("RstE"), Col::RST_Envoye},
+        {QStringLiteral("RstR"), Col::RST_Recu},       {QStringLiteral("QTH"), Col::QTH},
+        {QStringLiteral("Prénom"), Col::Prenom}};
+    const QString en_tete = Label29->text();
+    QFont police = Label29->font();
+    police.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    const QFontMetricsF texte(police);
+    const QFontMetricsF liste(Liste_QSO->font());
+    // Where the list draws the first character of a line, in Frame5.
+    const double origine = Liste_QSO->x() + Liste_QSO->frameWidth() +
+                           Liste_QSO->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Liste_QSO) + 1;
+
+    // For name k, standing after c characters of the header: its left edge is
+    // x0 + advance(those c characters) + l * c, and should be origine + advance(its column).
+    double n = 0, sc = 0, sy = 0, scc = 0, scy = 0;
+    qsizetype depuis = 0;
+    for (const Colonne &c : colonnes) {
+        const qsizetype i = en_tete.indexOf(c.nom, depuis);
+        if (i < 0)
+            return;
+        depuis = i + c.nom.size();
+        const double cible = origine + liste.horizontalAdvance(QString(Decalage_Liste + c.champ.debut - 1, QLatin1Char(' ')));
+        const double y = cible - texte.horizontalAdvance(en_tete.left(i));
+        n += 1;
+        sc += static_cast<double>(i);
+        sy += y;
+        scc += static_cast<double>(i) * static_cast<double>(i);
+        scy += static_cast<double>(i) * y;
+    }
+    const double d = n * scc - sc * sc;
+    if (d <= 0)
+        return;
+    const double espacement = (n * scy - sc * sy) / d;
+    const double gauche = (sy - espacement * sc) / n;
+    police.setLetterSpacing(QFont::AbsoluteSpacing, espacement);
+    Label29->setFont(police);
+    Label29->setIndent(0);
+    Label29->setMargin(0);
+    Label29->setGeometry(qRound(gauche), Label29->y(), Frame5->width() - qRound(gauche), Label29->height());
+}
+
 // ---- start-up -------------------------------------------------------------------------------
 
 void DDFM::Form_Load()
@@ -228,7 +285,12 @@ void DDFM::Form_Load()
     });
 
     // 1-3: place the window (300 twips above the centre); the lists were filled when it was
-    // built; show it.
+    // built; show it. The frames' places are counted below the menu bar, down to the log frame's
+    // bottom edge at 10 095 twips: the 14 925 x 10 200 twips are the window's inside, under its
+    // menu bar, so that no frame is cut.
+    // The menu bar takes the system's plain font, as menus do, not the window's bold one.
+    menuBar()->setFont(Police(QStringLiteral("MS Sans Serif"), 8.25));
+    resize(Twips(14925), Twips(10200) + menuBar()->sizeHint().height());
     Centrer(this, -300);
     show();
 
@@ -289,6 +351,7 @@ void DDFM::Form_Load()
     // the entry prepared for the next QSO.
     g.Ligne_Selectionnee.clear();
     Label29->setText(En_Tete_Log);
+    Aligner_En_Tete_Log();
     Liste_QSO->Surligner(Liste_QSO->Nombre() - 1);
     Annuler_Tout();
     Fond(Effacer, Couleurs::Face_Bouton());

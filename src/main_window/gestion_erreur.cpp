@@ -48,8 +48,12 @@ Gestion_Erreur::Gestion_Erreur()
     Label9 = Etiquette(Frame2,
                        QStringLiteral("une boite de dialogue vous demandera alors de spécifier votre indicatif"), 120,
                        2040, 6735, 255, Qt::AlignHCenter);
-    for (QLabel *l : {Label3, Ind_Station, Label6, Ind_Station1, Err_Departement, Label7, Label8, Label9})
+    // Texts stand at the top of their labels, so that labels of different heights side by side
+    // (Label3 and Ind_Station) read on one line.
+    for (QLabel *l : {Label3, Ind_Station, Label6, Ind_Station1, Err_Departement, Label7, Label8, Label9}) {
         l->setFont(normale);
+        l->setAlignment((l->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+    }
 
     Initialisation = new QPushButton(QStringLiteral("Initialiser"), this);
     Placer_Twips(Initialisation, 1320, 3120, 1215, 375);

@@ -10,34 +10,8 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <functional>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
-
-// Caps the size of any file this process writes, so that a write fails part-way (as on a full
-// disk) even for root. Put back when it goes out of scope.
-class Limite_Taille_Fichier
-{
-public:
-    explicit Limite_Taille_Fichier(rlim_t octets)
-    {
-        getrlimit(RLIMIT_FSIZE, &avant_);
-        signal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit r = avant_;
-        r.rlim_cur = octets;
-        setrlimit(RLIMIT_FSIZE, &r);
-    }
-    ~Limite_Taille_Fichier()
-    {
-        setrlimit(RLIMIT_FSIZE, &avant_);
-        std::signal(SIGXFSZ, signal_);
-    }
-
-private:
-    rlimit avant_{};
-    void (*signal_)(int) = nullptr;
-};
 
 std::vector<std::string> Lignes_De(const std::vector<std::string> &records)
 {

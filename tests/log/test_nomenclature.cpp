@@ -6,34 +6,8 @@
 #include "platform/fichiers.h"
 
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
-
-// Caps the size of any file this process writes, so that a write fails (as on a full disk) even
-// for root. Put back when it goes out of scope.
-class Limite_Taille_Fichier
-{
-public:
-    explicit Limite_Taille_Fichier(rlim_t octets)
-    {
-        getrlimit(RLIMIT_FSIZE, &avant_);
-        signal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit r = avant_;
-        r.rlim_cur = octets;
-        setrlimit(RLIMIT_FSIZE, &r);
-    }
-    ~Limite_Taille_Fichier()
-    {
-        setrlimit(RLIMIT_FSIZE, &avant_);
-        std::signal(SIGXFSZ, signal_);
-    }
-
-private:
-    rlimit avant_{};
-    void (*signal_)(int) = nullptr;
-};
 
 class Nomenclature : public Test_Tervane
 {

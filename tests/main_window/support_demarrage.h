@@ -38,7 +38,7 @@ protected:
     // Double-click on a row of a list, as the operator does.
     static void Double_Clic(Liste *liste, int ligne);
 
-    // The log reader is built apart; tests that need it wait for it.
+    // True when the log reader reads a one-line log.
     static bool Lecteur_Log_Pret();
 
     // Times the start-up showed the station window modally (tests may replace
@@ -55,8 +55,6 @@ private:
     QTimer garde_;
 };
 
-#define EXIGER_LECTEUR_LOG()                                                                       \
-    do {                                                                                           \
-        if (!Lecteur_Log_Pret())                                                                   \
-            GTEST_SKIP() << "the log reader is not available in this build";                      \
-    } while (0)
+// The log reader must work for these tests to mean anything: a broken one fails them, it does
+// not skip them.
+#define EXIGER_LECTEUR_LOG() ASSERT_TRUE(Lecteur_Log_Pret()) << "the log reader cannot read a one-line log"

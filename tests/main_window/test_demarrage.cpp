@@ -13,6 +13,9 @@
 #include "platform/registre.h"
 
 #include <QDir>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QStyle>
 #include <algorithm>
 #include <optional>
 #include <QTest>
@@ -127,6 +130,48 @@ TEST_F(Demarrage, StoredStationIsShownWithItsOptionsAndItsLastLineHighlighted)
     EXPECT_EQ(Lire_Fichier_Test(Chemin("F4ABC_P_Activite.txt")),
               (std::vector<std::string>{"QSO", "DFCF", "DMF", "DIFI", "DIFM"}));
     EXPECT_EQ(Lire_Section("F4ABC_P", Cle::Revision), " 6.4.3n");
+}
+
+// The window's frames at their places, and the column header, with its exact text, over the
+// columns of the fixed-pitch log list.
+TEST_F(Demarrage, FramesAtTheirPlacesAndTheHeaderOverTheLogColumns)
+{
+    EXIGER_LECTEUR_LOG();
+    Installer_Station("F4ABC", "JN18DU", {Record_Test("01/02/21", "F1AAA", "12:00", "144 Mhz", "35", "IN88AA")});
+    DDFM w;
+    w.Form_Load();
+
+    EXPECT_EQ(w.centralWidget()->size(), QSize(Twips(14925), Twips(10200)));
+    const struct { const char *nom; QWidget *cadre; int g, h, l, ht; } cadres[] = {
+        {"Frame7", w.Frame7, 720, 120, 1455, 735},    {"Frame1", w.Frame1, 2280, 120, 8055, 735},
+        {"Frame2", w.Frame2, 10440, 120, 1575, 735},  {"Frame8", w.Frame8, 12720, 120, 1455, 735},
+        {"Frame4", w.Frame4, 120, 960, 8895, 3255},   {"Frame3", w.Frame3, 9240, 960, 5535, 4455},
+        {"Frame6", w.Frame6, 120, 4320, 8895, 1095},  {"Frame5", w.Frame5, 120, 5520, 14655, 4575}};
+    for (const auto &c : cadres)
+        EXPECT_EQ(c.cadre->geometry(), QRect(Twips(c.g), Twips(c.h), Twips(c.l), Twips(c.ht))) << c.nom;
+    EXPECT_EQ(w.Label39->text(), "Vellox");
+    EXPECT_FALSE(w.Label39->isEnabled());
+
+    const QString en_tete = QString::fromUtf8(
+        "  Indicatif             Debut         Fin        Dpt        Locator         Bande        Mode            RstE"
+        "                RstR                   QTH                                            Prénom");
+    EXPECT_EQ(w.Label29->text(), en_tete);
+    EXPECT_TRUE(QFontInfo(w.Liste_QSO->font()).fixedPitch());
+
+    // Each name starts within a character and a half of its column's first character.
+    const QFontMetricsF texte(w.Label29->font()), liste(w.Liste_QSO->font());
+    const double largeur = liste.horizontalAdvance(QLatin1Char('M'));
+    const double origine = w.Liste_QSO->x() + w.Liste_QSO->frameWidth() +
+                           w.Liste_QSO->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w.Liste_QSO) + 1;
+    const struct { const char *nom; int colonne; } colonnes[] = {
+        {"Indicatif", 11}, {"Debut", 23}, {"Fin", 30}, {"Dpt", 37}, {"Locator", 42}, {"Bande", 50},
+        {"Mode", 60},      {"RstE", 69},  {"RstR", 79}, {"QTH", 89}, {"Prénom", 111}};
+    for (const auto &c : colonnes) {
+        const qsizetype i = en_tete.indexOf(QString::fromUtf8(c.nom));
+        const double nom = w.Label29->x() + texte.horizontalAdvance(en_tete.left(i));
+        const double colonne = origine + largeur * (c.colonne + 5);
+        EXPECT_LE(std::abs(nom - colonne), 1.5 * largeur) << c.nom;
+    }
 }
 
 TEST_F(Demarrage, StoredValuesOutOfRangeFallBackToSoundOnes)

@@ -1,10 +1,22 @@
 #include "support/test_support.h"
 
 #include "platform/colonnes.h"
+#include "platform/dossier.h"
 #include "platform/fichiers.h"
+#include "platform/notice.h"
 #include "platform/registre.h"
+#include "platform/services.h"
+#include "platform/ui.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFontInfo>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
 
 TEST(Colonnes, MidIsBoundsSafe)
 {
@@ -54,18 +66,55 @@ TEST_F(Fichiers, Windows1252RoundTripAndLineEnds)
     EXPECT_FALSE(Lire_Lignes(Chemin(QStringLiteral("absent.txt"))).has_value());
 }
 
-TEST_F(Fichiers, FailedRewriteLeavesTheOldFile)
+// A write that fails part-way (a full disk, here a cap on file sizes) leaves the old file whole
+// and no scratch file behind.
+TEST_F(Fichiers, FailedWritesLeaveTheOldFile)
 {
-    const QString dossier = Chemin(QStringLiteral("ro"));
-    QDir().mkpath(dossier);
-    const QString f = dossier + QStringLiteral("/log.txt");
+    const QString f = Chemin(QStringLiteral("log.txt"));
+    const QString source = Chemin(QStringLiteral("source.txt"));
     ASSERT_TRUE(Ecrire_Lignes(f, {"ancien"}));
-    QFile::setPermissions(dossier, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const bool ecrit = Ecrire_Lignes(f, {"nouveau"});
-    QFile::setPermissions(dossier, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (ecrit)
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
-    EXPECT_EQ(*Lire_Lignes(f), (Lignes{"ancien"}));
+    ASSERT_TRUE(Ecrire_Octets(source, std::string(1000, 'n')));
+    const std::string ancien = *Lire_Octets(f);
+    bool ecrit, copie, ajoute;
+    {
+        Limite_Taille_Fichier limite(100);
+        ecrit = Ecrire_Lignes(f, Lignes(50, "nouveau"));
+        copie = Copier_Fichier(source, f);
+        ajoute = Ajouter_Ligne(f, std::string(200, 'a'));
+    }
+    EXPECT_FALSE(ecrit);
+    EXPECT_FALSE(copie);
+    EXPECT_FALSE(ajoute);
+    EXPECT_EQ(Lire_Octets(f), ancien);
+    EXPECT_EQ(QDir(Dossier()).entryList({QStringLiteral("log.txt?*")}, QDir::Files), QStringList());
+
+    // The scratch-file way: write it, then rename it over the target in one step.
+    const QString temporaire = Chemin(QStringLiteral("Temporaire4.txt"));
+    ASSERT_TRUE(Ecrire_Lignes(temporaire, {"remplace"}));
+    ASSERT_TRUE(Remplacer_Par(temporaire, f));
+    EXPECT_EQ(*Lire_Lignes(f), (Lignes{"remplace"}));
+    EXPECT_FALSE(QFile::exists(temporaire));
+}
+
+class Dossier_Programme_Test : public Test_Tervane {};
+
+TEST_F(Dossier_Programme_Test, InstalledFilesAreCopiedOnlyWhenAbsent)
+{
+    for (const QString &nom : Fichiers_Installes())
+        EXPECT_EQ(Lire_Octets(Chemin(nom)), Lire_Octets(Chemin_Ressource(nom))) << nom.toStdString();
+    EXPECT_EQ(Taille_Fichier(Chemin(QStringLiteral("FXXXX.log"))), 0);
+    EXPECT_GT(Taille_Fichier(Chemin(QStringLiteral("FXXXX_Prefixe.txt"))), 0);
+
+    ASSERT_TRUE(Ecrire_Lignes(Chemin(QStringLiteral("Nomenclature.txt")), {"F1ABC  75 JN18DU"}));
+    ASSERT_TRUE(QFile::remove(Chemin(QStringLiteral("FXXXX.log"))));
+    Installer_Fichiers_Absents();
+    EXPECT_EQ(Lire_Fichier_Test(Chemin(QStringLiteral("Nomenclature.txt"))), (Lignes{"F1ABC  75 JN18DU"}));
+    EXPECT_EQ(Taille_Fichier(Chemin(QStringLiteral("FXXXX.log"))), 0);
+
+    EXPECT_EQ(Chemin_Natif(QStringLiteral("C:\\Log\\F4ABC")), "C:/Log/F4ABC");
+    EXPECT_TRUE(Chemin_Non_Defini(QStringLiteral("X:\\XXXXXXX")));
+    EXPECT_TRUE(Chemin_Non_Defini(QString()));
+    EXPECT_FALSE(Chemin_Non_Defini(Dossier()));
 }
 
 class Registre : public Test_Tervane {};
@@ -86,4 +135,192 @@ TEST_F(Registre, RoundTripKeepsTrailingBlankOfSection)
     Ecrire("Tervane", "Setup", "Texte", "a, b");
     EXPECT_EQ(Lire("Tervane", "Setup", "Texte", ""), "a, b");
     EXPECT_EQ(Lire("DDFM", "Setup", "Indicatif Station", "FXXXX"), "FXXXX");
+}
+
+// ---- windows and controls ----
+
+class Fenetres : public Test_Tervane {};
+
+TEST_F(Fenetres, TwipsPlacementColoursAndFonts)
+{
+    const double echelle = QGuiApplication::primaryScreen()->logicalDotsPerInch() / 96.0;
+    EXPECT_EQ(Twips(1500), qRound(100 * echelle));
+    QWidget w;
+    Placer_Twips(&w, 150, 300, 1500, 750);
+    EXPECT_EQ(w.geometry(), QRect(Twips(150), Twips(300), Twips(1500), Twips(750)));
+
+    // Centred across; vertically centred, then moved by the offset (negative: up).
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    for (int decalage : {0, -300, 3000}) {
+        QWidget f(nullptr, Qt::FramelessWindowHint);
+        f.resize(Twips(2910), Twips(735));
+        Centrer(&f, decalage);
+        EXPECT_EQ(f.x(), ecran.x() + (ecran.width() - f.width()) / 2) << decalage;
+        EXPECT_EQ(f.y(), ecran.y() + (ecran.height() - f.height()) / 2 + Twips(decalage)) << decalage;
+    }
+
+    QLineEdit champ;
+    Fond(&champ, Couleurs::Jaune_Clair);
+    champ.setEnabled(false);
+    EXPECT_EQ(Fond_De(&champ), QColor(255, 255, 192));
+    EXPECT_EQ(champ.palette().color(QPalette::Disabled, QPalette::Base), QColor(255, 255, 192));
+    EXPECT_EQ(Couleurs::Vert_Clair, QColor(192, 255, 192));
+    EXPECT_EQ(Couleurs::Rouge_Clair, QColor(255, 192, 192));
+
+    for (const char *fixe : {"Lucida Console", "Courier New", "Terminal", "Fixedsys"}) {
+        const QFont p = Police(QString::fromLatin1(fixe), 9);
+        EXPECT_EQ(p.family(), "DejaVu Sans Mono") << fixe;
+        EXPECT_TRUE(QFontInfo(p).fixedPitch()) << fixe;
+    }
+    const QFont gras = Police(QStringLiteral("MS Sans Serif"), 9.75, true);
+    EXPECT_EQ(gras.family(), "DejaVu Sans");
+    EXPECT_TRUE(gras.bold());
+    EXPECT_EQ(Police(QStringLiteral("Arial"), 8.25).family(), "DejaVu Sans");
+}
+
+namespace {
+class Fiche_Essai : public Fiche
+{
+public:
+    static int chargements;
+    void Form_Load() override { ++chargements; }
+};
+int Fiche_Essai::chargements = 0;
+} // namespace
+
+// Touching a window loads it without showing it; closing or unloading it discards it, so that
+// the next use starts afresh.
+TEST_F(Fenetres, RegistryLoadsOnFirstUseAndForgetsUnloadedWindows)
+{
+    Fiche_Essai::chargements = 0;
+    EXPECT_FALSE(Fenetre_Chargee<Fiche_Essai>());
+    Fiche_Essai *premiere = &Fenetre<Fiche_Essai>();
+    EXPECT_EQ(Fiche_Essai::chargements, 1);
+    EXPECT_FALSE(premiere->isVisible());
+    EXPECT_EQ(&Fenetre<Fiche_Essai>(), premiere);
+    EXPECT_EQ(Fiche_Essai::chargements, 1);
+
+    premiere->Montrer();
+    EXPECT_TRUE(premiere->isVisible());
+    premiere->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Fenetre_Chargee<Fiche_Essai>());
+    Fenetre<Fiche_Essai>();
+    EXPECT_EQ(Fiche_Essai::chargements, 2);
+    Decharger<Fiche_Essai>();
+    EXPECT_FALSE(Fenetre_Chargee<Fiche_Essai>());
+}
+
+TEST_F(Fenetres, SelectingFromCodeRunsTheClickSettingATextDoesNot)
+{
+    Combo combo(nullptr, true, false);
+    combo.addItems({"AM", "CW", "SSB"});
+    QSignalSpy clics_combo(&combo, &Combo::clic);
+    combo.Selectionner(1);
+    combo.Selectionner(1); // the entry already selected: the Click runs again
+    EXPECT_EQ(clics_combo.count(), 2);
+    EXPECT_EQ(combo.currentText(), "CW");
+    combo.Texte(QStringLiteral("SSB"));
+    combo.Texte(QStringLiteral("PSK"));
+    EXPECT_EQ(clics_combo.count(), 2);
+    EXPECT_EQ(combo.Texte(), "PSK");
+    EXPECT_EQ(combo.Index(), -1);
+
+    Liste liste;
+    liste.modele()->Remplacer({"    1 A", "    2 B", "    3 C"});
+    QSignalSpy clics_liste(&liste, &Liste::clic);
+    liste.Surligner(2);
+    EXPECT_EQ(liste.Index(), 2);
+    EXPECT_EQ(clics_liste.count(), 0);
+    liste.Selectionner(2);
+    liste.Selectionner(2);
+    EXPECT_EQ(clics_liste.count(), 2);
+    liste.Selectionner(-1);
+    EXPECT_EQ(liste.Index(), -1);
+    EXPECT_EQ(clics_liste.count(), 2);
+    EXPECT_EQ(liste.Ligne(1), "    2 B");
+    EXPECT_EQ(liste.Ligne(3), "");
+}
+
+TEST_F(Fenetres, OptionButtonsRunTheirClickOnlyWhenTheyChange)
+{
+    QWidget parent;
+    Option a(QStringLiteral("Dpt"), &parent), b(QStringLiteral("Carré locator"), &parent);
+    a.Joindre({&a, &b});
+    b.Joindre({&a, &b});
+    QSignalSpy clics_a(&a, &Option::clic), clics_b(&b, &Option::clic);
+    a.Selectionner();
+    a.Selectionner();
+    EXPECT_EQ(clics_a.count(), 1);
+    QTest::mouseClick(&b, Qt::LeftButton);
+    EXPECT_TRUE(b.isChecked());
+    EXPECT_FALSE(a.isChecked());
+    EXPECT_EQ(clics_b.count(), 1);
+    QTest::mouseClick(&b, Qt::LeftButton);
+    EXPECT_EQ(clics_b.count(), 1);
+    b.Effacer();
+    EXPECT_FALSE(a.isChecked() || b.isChecked());
+    EXPECT_EQ(clics_a.count() + clics_b.count(), 2);
+}
+
+TEST_F(Fenetres, ChainedFieldUpperCasesAndConfirmsWithEnter)
+{
+    Champ maj(nullptr, true), libre(nullptr, false);
+    QSignalSpy entrees(&maj, &Champ::entree);
+    QTest::keyClicks(&maj, QStringLiteral("f4abc/p"));
+    EXPECT_EQ(maj.text(), "F4ABC/P");
+    QTest::keyClick(&maj, Qt::Key_Return);
+    QTest::keyClick(&maj, Qt::Key_Enter);
+    EXPECT_EQ(entrees.count(), 2);
+    EXPECT_EQ(maj.text(), "F4ABC/P");
+
+    // Typed characters outside ASCII, as the keyboard gives them.
+    for (const QChar c : QString::fromUtf8("Hélène 漢œ")) {
+        QKeyEvent touche(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&libre, &touche);
+    }
+    EXPECT_EQ(libre.text(), QString::fromUtf8("Hélène œ")) << "a character Windows-1252 lacks is refused";
+}
+
+namespace {
+class Services_Notice : public Services_Test
+{
+public:
+    int Duree_Notice() const override { return 150; }
+};
+} // namespace
+
+// A modal notice holds its caller until it closes itself; the other timers (the clock) go on.
+TEST_F(Fenetres, ModalNoticeWaitsItsDurationWhileTimersRun)
+{
+    Installer_Services(std::make_unique<Services_Notice>());
+    svc = nullptr;
+    Notice n(3000);
+    n.Label2->setText(QStringLiteral("Sauvegarde du Log"));
+    n.Label1->setText(QStringLiteral("de F4ABC effectuée"));
+    int tics = 0;
+    QTimer horloge;
+    QObject::connect(&horloge, &QTimer::timeout, [&tics] { ++tics; });
+    horloge.start(10);
+    QElapsedTimer t;
+    t.start();
+    n.Montrer_Et_Attendre();
+    EXPECT_GE(t.elapsed(), 140);
+    EXPECT_FALSE(n.isVisible());
+    EXPECT_GE(tics, 3);
+    EXPECT_EQ(n.size(), QSize(Twips(2910), Twips(735)));
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(n.y(), ecran.y() + (ecran.height() - n.height()) / 2 + Twips(3000));
+    ASSERT_FALSE(Notice::Journal().empty());
+    EXPECT_EQ(Notice::Journal().back(),
+              std::make_pair(QString("Sauvegarde du Log"), QString::fromUtf8("de F4ABC effectuée")));
+}
+
+TEST(Services, RealFormsUseTwoSecondNoticesAndTheProgramTitle)
+{
+    Services_Qt s;
+    EXPECT_EQ(s.Duree_Notice(), 2000);
+    EXPECT_EQ(Titre_Programme(), "Orbel_Tervane");
+    EXPECT_LE(std::abs(s.Maintenant_UTC().secsTo(QDateTime::currentDateTimeUtc())), 2);
+    EXPECT_EQ(s.Maintenant_UTC().timeSpec(), Qt::UTC);
 }

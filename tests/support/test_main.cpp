@@ -5,16 +5,14 @@
 
 int main(int argc, char **argv)
 {
-    auto defaut = [](const char *nom, const char *valeur) {
-        if (qEnvironmentVariableIsEmpty(nom))
-            qputenv(nom, valeur);
-    };
-    defaut("QT_QPA_PLATFORM", "offscreen");
-    defaut("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    defaut("XDG_CONFIG_HOME", TERVANE_TEST_HOME "/config");
-    defaut("XDG_DATA_HOME", TERVANE_TEST_HOME "/data");
-    defaut("XDG_CACHE_HOME", TERVANE_TEST_HOME "/cache");
-    defaut("XDG_RUNTIME_DIR", TERVANE_TEST_HOME "/runtime");
+    // Set over whatever the caller's environment holds: a desktop session's own display, home
+    // folders or runtime folder must never reach a test.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    qputenv("XDG_CONFIG_HOME", TERVANE_TEST_HOME "/config");
+    qputenv("XDG_DATA_HOME", TERVANE_TEST_HOME "/data");
+    qputenv("XDG_CACHE_HOME", TERVANE_TEST_HOME "/cache");
+    qputenv("XDG_RUNTIME_DIR", TERVANE_TEST_HOME "/runtime");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -8,6 +8,8 @@
 
 #include <QDir>
 
+#include <csignal>
+
 Reponse Services_Test::Message(const QString &texte, Boutons boutons, Icone icone, const QString &titre)
 {
     messages.push_back({texte, titre, boutons, icone});
@@ -78,6 +80,22 @@ QString Test_Tervane::Dossier() const
 QString Test_Tervane::Chemin(const QString &nom) const
 {
     return Chemin_Programme(nom);
+}
+
+Limite_Taille_Fichier::Limite_Taille_Fichier(rlim_t octets)
+{
+    getrlimit(RLIMIT_FSIZE, &avant_);
+    // Past the cap a write fails with EFBIG instead of the process being killed.
+    signal_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit r = avant_;
+    r.rlim_cur = octets;
+    setrlimit(RLIMIT_FSIZE, &r);
+}
+
+Limite_Taille_Fichier::~Limite_Taille_Fichier()
+{
+    setrlimit(RLIMIT_FSIZE, &avant_);
+    std::signal(SIGXFSZ, signal_);
 }
 
 QString Donnee_Test(const QString &nom)

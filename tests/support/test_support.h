@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 #include <deque>
+#include <sys/resource.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -46,6 +47,21 @@ protected:
     QString Chemin(const QString &nom) const;    // a file of the program folder
     Services_Test *svc = nullptr;
     std::unique_ptr<QTemporaryDir> temp;
+};
+
+// Caps the size of any file this process writes, so that a write fails part-way (as on a full
+// disk) even for root, whom folder permissions do not stop. Put back when it goes out of scope.
+class Limite_Taille_Fichier
+{
+public:
+    explicit Limite_Taille_Fichier(rlim_t octets);
+    ~Limite_Taille_Fichier();
+    Limite_Taille_Fichier(const Limite_Taille_Fichier &) = delete;
+    Limite_Taille_Fichier &operator=(const Limite_Taille_Fichier &) = delete;
+
+private:
+    rlimit avant_{};
+    void (*signal_)(int) = nullptr;
 };
 
 // A file of tests/data.
