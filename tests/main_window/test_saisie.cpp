@@ -302,12 +302,6 @@ TEST_F(Saisie, NomenclatureFillsDepartementAndLocator)
 {
     Ecrire_Fichier_Test(Chemin(QStringLiteral("Nomenclature.txt")),
                         {"F5COR      96 JN41MW", "F5ICI      35 JN18DQ", "F5NUL      "});
-    {
-        std::string d, l;
-        Lecture_Nomenclature("F5COR", d, l);
-        if (d.empty())
-            GTEST_SKIP() << "the nomenclature reader is not built yet";
-    }
     Taper(w().Indicatif_A, QStringLiteral("F5COR"));
     EXPECT_EQ(w().Depart_A->text(), QStringLiteral("2a"));
     EXPECT_EQ(G().Departement_Nomenclature, "96");
@@ -334,8 +328,6 @@ TEST_F(Saisie, WorkedDepartementAndSquareAreNotAnnounced)
 {
     std::string r = Record_Test("12/05/19", "F6ABC", "12:00", "144 Mhz", "35", "JN03MM", '3');
     Journal({Ligne_Liste(1, r)});
-    if (Etat_QSL_Departement(w().Liste_QSO->modele()->Lignes(), "35", "144 Mhz").empty())
-        GTEST_SKIP() << "the QSL state scans are not built yet";
     w().Bande_DDFM->Selectionner(Index_Bande_De("144 Mhz"));
     Attendre(w().Depart_A);
     Taper(w().Depart_A, QStringLiteral("35"));
