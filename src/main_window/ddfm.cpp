@@ -257,6 +257,11 @@ void DDFM::Construire_Fenetre()
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
+
+    // Enter on the button that has the focus clicks it: the Enter chain ends on the record
+    // button.
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setAutoDefault(true);
 }
 
 void DDFM::Connecter()

@@ -184,8 +184,10 @@ Station::Station()
     Validation->setEnabled(false);
     Quitter = new QPushButton(QStringLiteral("Quitter"), this);
     Placer_Twips(Quitter, 3000, 5160, 1695, 495);
+    // Enter on the button that has the focus clicks it: the locator's Enter hands the focus to
+    // "Validez".
     for (QPushButton *b : {Validation, Quitter})
-        b->setAutoDefault(false);
+        b->setAutoDefault(true);
 
     New_Indicatif->Filtre_Touche = [this](QKeyEvent *e) {
         if (e->text() == QStringLiteral("/")) {

@@ -115,6 +115,17 @@ void Fiche::Montrer_Modal()
 
 // ---- Champ --------------------------------------------------------------------------------
 
+namespace {
+// A character typed as text: a printable key without Ctrl, Alt or Meta (a shortcut such as
+// Ctrl+A may carry its letter as text on some platforms).
+bool Caractere_Tape(const QKeyEvent *e)
+{
+    const QString t = e->text();
+    return !t.isEmpty() && t.at(0).isPrint() &&
+           !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+} // namespace
+
 Champ::Champ(QWidget *parent, bool maj) : QLineEdit(parent), majuscules(maj) {}
 
 void Champ::keyPressEvent(QKeyEvent *e)
@@ -126,7 +137,7 @@ void Champ::keyPressEvent(QKeyEvent *e)
         return;
     }
     const QString t = e->text();
-    if (!t.isEmpty() && t.at(0).isPrint()) {
+    if (Caractere_Tape(e)) {
         if (!Representable_1252(t))
             return;
         if (majuscules) {
@@ -203,9 +214,9 @@ bool Combo::eventFilter(QObject *o, QEvent *e)
             return true;
         }
         const QString t = k->text();
-        if (!t.isEmpty() && t.at(0).isPrint() && !Representable_1252(t))
+        if (Caractere_Tape(k) && !Representable_1252(t))
             return true;
-        if (majuscules && t.size() == 1 && t.at(0).unicode() >= 'a' && t.at(0).unicode() <= 'z') {
+        if (majuscules && Caractere_Tape(k) && t.size() == 1 && t.at(0).unicode() >= 'a' && t.at(0).unicode() <= 'z') {
             lineEdit()->insert(t.toUpper());
             return true;
         }
@@ -218,6 +229,29 @@ void Combo::keyPressEvent(QKeyEvent *e)
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         emit entree();
         return;
+    }
+    // The line of an editable combo hands its focus to the combo: keys typed by the operator
+    // come here and the combo passes them to the line directly, past the line's filter, so the
+    // same rules are applied here.
+    const QString t = e->text();
+    if (lineEdit() && Caractere_Tape(e)) {
+        if (!Representable_1252(t))
+            return;
+        if (majuscules) {
+            QString u = t;
+            bool change = false;
+            for (QChar &c : u)
+                if (c.unicode() >= 'a' && c.unicode() <= 'z') {
+                    c = QChar(c.unicode() - 'a' + 'A');
+                    change = true;
+                }
+            if (change) {
+                QKeyEvent e2(e->type(), e->key(), e->modifiers() | Qt::ShiftModifier, u, e->isAutoRepeat(),
+                             static_cast<ushort>(e->count()));
+                QComboBox::keyPressEvent(&e2);
+                return;
+            }
+        }
     }
     QComboBox::keyPressEvent(e);
 }
