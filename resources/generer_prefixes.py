@@ -5,9 +5,27 @@ Source
     Debian package "hamradio-files" (version 20230502), file
     /usr/share/hamradio-files/cty.dat: the country and prefix list of Jim Reisert AD1C
     (country-files.com), shipped by Debian for the loggers tlf and others.
-    Licence of the data: MIT ("Copyright (c) 1994- Jim Reisert AD1C"; permission is granted,
-    free of charge, to deal in it without restriction, provided the copyright notice and the
-    permission notice are kept). See /usr/share/doc/hamradio-files/copyright.
+    See /usr/share/doc/hamradio-files/copyright. Its licence (MIT), which the generated
+    FXXXX_Prefixe.txt, a work derived from that list, is under as well:
+
+        Copyright (c) 1994- Jim Reisert AD1C
+
+        Permission is hereby granted, free of charge, to any person obtaining a copy of this
+        software and associated documentation files (the "Software"), to deal in the Software
+        without restriction, including without limitation the rights to use, copy, modify,
+        merge, publish, distribute, sublicense, and/or sell copies of the Software, and to
+        permit persons to whom the Software is furnished to do so, subject to the following
+        conditions:
+
+        The above copyright notice and this permission notice shall be included in all copies
+        or substantial portions of the Software.
+
+        THE SOFTWARE IS PROVIDED "AS IS", WITHOUT WARRANTY OF ANY KIND, EXPRESS OR IMPLIED,
+        INCLUDING BUT NOT LIMITED TO THE WARRANTIES OF MERCHANTABILITY, FITNESS FOR A
+        PARTICULAR PURPOSE AND NONINFRINGEMENT. IN NO EVENT SHALL THE AUTHORS OR COPYRIGHT
+        HOLDERS BE LIABLE FOR ANY CLAIM, DAMAGES OR OTHER LIABILITY, WHETHER IN AN ACTION OF
+        CONTRACT, TORT OR OTHERWISE, ARISING FROM, OUT OF OR IN CONNECTION WITH THE SOFTWARE
+        OR THE USE OR OTHER DEALINGS IN THE SOFTWARE.
 
 To regenerate
     apt-get download hamradio-files && dpkg -x hamradio-files_*.deb x
@@ -21,13 +39,19 @@ What the script does
     * The prefixes are the entries of each entity that are not whole call signs ("=..."), with
       their zone and position overrides removed. A prefix that adds nothing (its longest shorter
       prefix in the table already names the same entity) is left out.
-    * An entry that cty.dat lists only by whole call signs (Conway Reef, Rotuma, Bouvet,
-      Peter I, ITU HQ, UN HQ, Scarborough Reef, North Cook, Chesterfield, Austral, Clipperton,
-      Marquesas, Minami Torishima, Swains, Mount Athos, Heard, Macquarie, Ducie, South Orkney,
-      and the merged Vienna International Centre, Shetland and Bear Island) gets one line per
-      such call sign without "/", cut to 5 characters (the program compares only the first 5
-      characters of a prefix), unless that text is already a prefix of the table or the table
-      already gives that call sign's entity.
+    * Whole call signs are not prefixes: the program compares the first 5 characters of a
+      prefix with the beginning of every call sign, so a call sign written as a prefix (cut or
+      not) would take every other call that begins the same way (GB100ZET of the Shetlands
+      would make every GB100.. call Scottish). They are left out, the call signs of the merged
+      Worked All Europe entries included, except for an entity that cty.dat gives by whole
+      call signs only (Conway Reef, Rotuma, Bouvet, Peter I, ITU HQ, UN HQ, Scarborough Reef,
+      North Cook, Chesterfield, Austral, Clipperton, Marquesas, Minami Torishima, Swains,
+      Mount Athos, Heard, Macquarie, Ducie, South Orkney): its call signs without "/" of at
+      most 5 characters stand as lines of their own; only when none of those can stand, its
+      6-character call signs less their last character do, so that every DXCC entity has a
+      line (ITU HQ, Minami Torishima and Mount Athos need it). A line cannot stand when its
+      text is a prefix of the table, or begins a call sign that cty.dat gives to another
+      entity (TX5C of Clipperton would take TX5CW of New Caledonia).
     * Country names are French, from the table below; the script stops when an entity lacks one.
     * Lines: the prefix in 7 columns, 17 band flags "0", two blanks, the country name;
       Windows-1252 bytes, CR LF line ends. Lines are sorted alphabetically except that a prefix
@@ -417,7 +441,8 @@ def plus_long_prefixe_present(prefixe, table):
 def construire(texte):
     entites = lire_entites(texte)
     proprietaire = {}   # prefix -> entity
-    sans_prefixe = []   # (entity, whole call signs) of the entries that give no prefix
+    indicatifs_de = {}  # entity -> whole call signs of its own entries
+    sans_prefixe = []   # entities that cty.dat gives by whole call signs only
     for principal, entrees in entites:
         entite = RATTACHEMENTS.get(principal, principal)
         if entite not in NOMS:
@@ -432,26 +457,32 @@ def construire(texte):
                 sys.exit(f"préfixe inattendu {e!r} ({principal})")
             if proprietaire.setdefault(e, entite) != entite:
                 sys.exit(f"préfixe {e} de deux entités")
-        if len(indicatifs) == len(entrees):
-            sans_prefixe.append((entite, indicatifs))
+        indicatifs_de.setdefault(entite, []).extend(indicatifs)
+        if len(indicatifs) == len(entrees) and entite == principal:
+            sans_prefixe.append(entite)
 
-    # Keep only the prefixes that change the answer.
-    utiles = {p: e for p, e in proprietaire.items()
-              if not ((q := plus_long_prefixe_present(p, proprietaire)) and proprietaire[q] == e)}
+    table = dict(proprietaire)
 
-    # Entries known only by whole call signs: one line per call sign without "/", cut to the
-    # compared width, where the table would otherwise give another entity.
-    for entite, indicatifs in sans_prefixe:
-        for indicatif in indicatifs:
-            if "/" in indicatif or not re.fullmatch(r"[A-Z0-9]+", indicatif):
-                continue
-            p = indicatif[:LARGEUR_PREFIXE]
-            if p in proprietaire or p in utiles:
-                continue
-            q = plus_long_prefixe_present(p, utiles)
-            if q and utiles[q] == entite:
-                continue
-            utiles[p] = entite
+    # Entities without a prefix: their own call signs stand as lines.
+    def commence_indicatif_d_une_autre(texte, entite):
+        return any(i.startswith(texte)
+                   for autre, liste in indicatifs_de.items() if autre != entite for i in liste)
+
+    for entite in sans_prefixe:
+        simples = [i for i in indicatifs_de[entite] if re.fullmatch(r"[A-Z0-9]+", i)]
+        courts = [i for i in simples if len(i) <= LARGEUR_PREFIXE]
+        coupes = sorted({i[:LARGEUR_PREFIXE] for i in simples if len(i) == LARGEUR_PREFIXE + 1})
+        for candidats in (courts, coupes):
+            retenus = [c for c in candidats
+                       if c not in table and not commence_indicatif_d_une_autre(c, entite)]
+            if retenus:
+                for c in retenus:
+                    table[c] = entite
+                break
+
+    # Keep only the lines that change the answer.
+    utiles = {p: e for p, e in table.items()
+              if not ((q := plus_long_prefixe_present(p, table)) and table[q] == e)}
     for entite in NOMS:
         if entite not in utiles.values():
             sys.exit(f"aucune ligne pour l'entité {entite}")

@@ -2,6 +2,7 @@
 
 #include "interchange/export_adif_fenetre.h"
 #include "log/globales.h"
+#include "log/qso.h"
 #include "log/reglages.h"
 #include "platform/colonnes.h"
 #include "platform/dossier.h"
@@ -65,7 +66,7 @@ std::string Bandes_ADIF(std::string_view bande)
     return "XX.m";
 }
 
-std::string Champ_ADIF(std::string_view balise, std::string_view valeur)
+std::string Texte_Champ_ADIF(std::string_view balise, std::string_view valeur)
 {
     std::string s;
     Ajouter_Champ(s, balise, valeur);
@@ -82,21 +83,25 @@ std::string Date_ADIF(std::string_view record)
 
 std::string Ligne_ADIF(std::string_view r)
 {
+    // Each value is its whole column, trimmed: what the entry writes fits the first characters,
+    // and the longer values of imported QSOs (a mode of 9 characters, a report with its serial
+    // number, an 8-character locator) leave the log whole.
+    auto champ = [r](Champ_Record c) { return Champ_Net(r, c); };
     std::string l;
     l.reserve(260);
-    Ajouter(l, "<call:", Trim(Mid(r, 11, 12)));
-    Ajouter_Si_Rempli(l, "<GRIDSQUARE:", Trim(Mid(r, 42, 6)));
-    Ajouter(l, "<BAND:", Bandes_ADIF(Mid(r, 50, 8)));
-    Ajouter(l, "<MODE:", Trim(Mid(r, 60, 7)));
-    Ajouter_Si_Rempli(l, "<NAME:", Trim(Mid(r, 111, 15)));
+    Ajouter(l, "<call:", champ(Col::Indicatif));
+    Ajouter_Si_Rempli(l, "<GRIDSQUARE:", champ(Col::Locator));
+    Ajouter(l, "<BAND:", Bandes_ADIF(Champ_De(r, Col::Bande)));
+    Ajouter(l, "<MODE:", champ(Col::Mode));
+    Ajouter_Si_Rempli(l, "<NAME:", champ(Col::Prenom));
     Ajouter(l, "<QSO_DATE:", Trim(Date_ADIF(r)));
     Ajouter(l, "<TIME_ON:", Heure_ADIF(r, 23));
     Ajouter(l, "<TIME_OFF:", Heure_ADIF(r, 30));
-    Ajouter(l, "<RST_SENT:", Trim(Mid(r, 69, 8)));
-    Ajouter(l, "<RST_RCVD:", Trim(Mid(r, 79, 8)));
-    Ajouter_Si_Rempli(l, "<SIG_INFO:", Trim(Mid(r, 169, 30)));
-    Ajouter_Si_Rempli(l, "<SIG:", Trim(Mid(r, 89, 20)));
-    Ajouter_Si_Rempli(l, "<STATE:", Trim(Mid(r, 37, 2)));
+    Ajouter(l, "<RST_SENT:", champ(Col::RST_Envoye));
+    Ajouter(l, "<RST_RCVD:", champ(Col::RST_Recu));
+    Ajouter_Si_Rempli(l, "<SIG_INFO:", champ(Col::Remarques));
+    Ajouter_Si_Rempli(l, "<SIG:", champ(Col::QTH));
+    Ajouter_Si_Rempli(l, "<STATE:", champ(Col::Departement));
     const char etat = Car(r, 135);
     Ajouter(l, "<QSL_RCVD:", (etat == '3' || etat == '4') ? "Y" : "N");
     Ajouter_Champ(l, "<QSL_SENT:", (etat == '2' || etat == '4') ? "Y" : "N");

@@ -19,7 +19,7 @@ std::string Bandes_ADIF(std::string_view bande);
 
 // One data field: the tag text (holding "<", the name and ":"), the value's length, ">", the
 // value ("<BAND:" and "2m" give "<BAND:2>2m").
-std::string Champ_ADIF(std::string_view balise, std::string_view valeur);
+std::string Texte_Champ_ADIF(std::string_view balise, std::string_view valeur);
 
 // The ADIF line of one 199-column record: call, locator, band, mode, first name, date, start and
 // end times, reports, remarks, QTH, département and the two QSL flags, each field followed by a

@@ -1,5 +1,6 @@
 #include "log/ajout_prefixe.h"
 
+#include "log/globales.h"
 #include "log/prefixe.h"
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
@@ -64,6 +65,12 @@ void Ajout_Prefixe::Ajouter_Click()
     }
     if (pays.empty()) {
         Message(QStringLiteral("Entrez un Pays"));
+        return;
+    }
+    // The rebuild in progress writes the whole prefix file at its end: a line added meanwhile
+    // would be lost.
+    if (G().MAJ_Prefixe_En_Cours) {
+        Message(QStringLiteral(" Mise a jour du fichier Prefixe en cours "));
         return;
     }
     const QString chemin = Chemin_Fichier_Prefixe();

@@ -227,6 +227,8 @@ void Fichier_Nomenclature::Enregistrer_Click()
         Majuscules(Cadre(indicatif, Largeur_Indicatif_Nomenclature + 1)) + Cadre(Texte(Dep_Edit), 3) +
         Cadre_Droite(Texte(Loc_Edit), 6);
     Modele_Lignes &m = *Liste_Nomenclature->modele();
+    const std::vector<std::string> avant = m.Lignes();
+    const QString saisie[] = {Ind_Edit->text(), Dep_Edit->text(), Loc_Edit->text()};
     switch (mode) {
     case 1:
         m.Retirer(selection);
@@ -251,10 +253,18 @@ void Fichier_Nomenclature::Enregistrer_Click()
         break;
     }
 
-    if (Ecrire_Lignes(Chemin_Nomenclature(), m.Lignes()))
-        charge_ = true;
-    else
+    if (!Ecrire_Lignes(Chemin_Nomenclature(), m.Lignes())) {
+        // The list stays the file's content, and the fields keep what was typed for another try.
+        m.Remplacer(avant);
+        if (mode == 1 || mode == 3)
+            Liste_Nomenclature->Surligner(selection);
+        Ind_Edit->setText(saisie[0]);
+        Dep_Edit->setText(saisie[1]);
+        Loc_Edit->setText(saisie[2]);
         Message(QStringLiteral("Erreur d'ecriture du fichier Nomenclature.txt, il n'a pas ete modifie"));
+        return;
+    }
+    charge_ = true;
 
     for (Champ *c : {Dep_Edit, Loc_Edit, Ind_Edit}) {
         c->clear();

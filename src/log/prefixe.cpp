@@ -285,12 +285,16 @@ void Appliquer_Log(Reconstruction_Prefixes &r, const Lignes &log, const std::fun
     }
 }
 
-bool Reconstruire_Fichiers_Prefixe(const std::function<void(int)> &progression)
+bool Reconstruire_Fichiers_Prefixe(const std::function<void(int)> &progression, const QString &modele)
 {
+    // The station's three files are named once: whatever happens while events run, both files
+    // are written for the station whose log was read.
     const QString chemin_prefixe = Chemin_Fichier_Prefixe();
+    const QString chemin_absent = Chemin_Fichier_Absent();
+    const QString chemin_log = Fichier_Station(QStringLiteral(".log"));
     // Starting from the blank template resets every flag; without it the station's own file is
     // the start and its flags can only rise.
-    auto depart = Lire_Lignes(Chemin_Programme(QStringLiteral("FXXXX_Prefixe.txt")));
+    auto depart = Lire_Lignes(modele.isEmpty() ? Chemin_Ressource(QStringLiteral("FXXXX_Prefixe.txt")) : modele);
     if (!depart)
         depart = Lire_Lignes(chemin_prefixe);
     if (!depart) {
@@ -298,7 +302,6 @@ bool Reconstruire_Fichiers_Prefixe(const std::function<void(int)> &progression)
                 QStringLiteral(" absents ou illisibles, la mise a jour du fichier Prefixe est abandonnee"));
         return false;
     }
-    const QString chemin_log = Fichier_Station(QStringLiteral(".log"));
     const auto log = Lire_Lignes(chemin_log);
     if (!log) {
         Message(QStringLiteral("Lecture du fichier ") + Nom_Fichier(chemin_log) +
@@ -314,7 +317,6 @@ bool Reconstruire_Fichiers_Prefixe(const std::function<void(int)> &progression)
                 QStringLiteral(", il n'a pas ete modifie"));
         return false;
     }
-    const QString chemin_absent = Chemin_Fichier_Absent();
     if (!Ecrire_Lignes(chemin_absent, r.absents)) {
         Message(QStringLiteral("Erreur d'ecriture du fichier ") + Nom_Fichier(chemin_absent) +
                 QStringLiteral(", il n'a pas ete modifie"));

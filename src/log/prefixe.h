@@ -85,11 +85,13 @@ void Ecriture_Indicatif_Absent(Reconstruction_Prefixes &r, std::string_view indi
 void Appliquer_Log(Reconstruction_Prefixes &r, const Lignes &log,
                    const std::function<void(int)> &progression = {});
 
-// The rebuild without its message and notice: starts from the template "FXXXX_Prefixe.txt" of
-// the program folder (or, when it is missing, from the station's file, whose flags then only
-// rise) and an empty absent list, applies the log file, and writes both files atomically. False
-// when nothing could be written (the operator has been told; both files are unchanged).
-bool Reconstruire_Fichiers_Prefixe(const std::function<void(int)> &progression = {});
+// The rebuild without its message and notice: starts from the blank table `modele` (empty: the
+// pristine "FXXXX_Prefixe.txt" shipped with the program, never the program folder's copy, which
+// is the running file while no station is set up) or, when it cannot be read, from the station's
+// own file, whose flags then only rise; and from an empty absent list. Applies the log file and
+// writes both files atomically. False when nothing could be written (the operator has been told;
+// both files are unchanged).
+bool Reconstruire_Fichiers_Prefixe(const std::function<void(int)> &progression = {}, const QString &modele = {});
 
 // Called with true when a rebuild starts and false when it ends: whoever installs it keeps the log
 // from changing meanwhile (recording, edits, deletion, sort, a second rebuild).

@@ -20,7 +20,9 @@ Affiche_Dpt::Affiche_Dpt()
     Placer_Twips(Frame2, 120, 660, 14535, 375);
     Label1 = new QLabel(Frame2);
     Placer_Twips(Label1, 60, 90, 14415, 255);
-    Label1->setFont(Police(QStringLiteral("Arial"), 8.25));
+    // A size under the design's 8.25 points: the DejaVu faces are wider than the original ones,
+    // and at this size the column names sit over their columns of the list's fixed-pitch lines.
+    Label1->setFont(Police(QStringLiteral("Arial"), 7.25));
 
     QSO_DU_Dep = new Liste(this);
     Placer_Twips(QSO_DU_Dep, 120, 1080, 14535, 5460);

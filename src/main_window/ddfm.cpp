@@ -258,8 +258,8 @@ void DDFM::Construire_Fenetre()
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
 
-    // Enter on the button that has the focus clicks it: the Enter chain ends on the record
-    // button.
+    // A button that has the focus is pressed by Enter as well as by the space bar: the Enter
+    // chain of the entry line ends on the record button.
     for (QPushButton *b : findChildren<QPushButton *>())
         b->setAutoDefault(true);
 }

@@ -219,12 +219,15 @@ protected:
     void Afficher_Distance_Azimut();
     // Refuses deletion, editing, recording and sorting while the prefix file is being rebuilt.
     bool Refuser_Pendant_MAJ_Prefixe();
-    // Locks (true) and unlocks (false) the list, the delete button and the sort button while the
-    // prefix file is rebuilt; calls nest, the last unlock gives back the states of the first lock.
-    // Meant for Definir_Verrou_Journal (log/prefixe.h).
+    // Locks (true) and unlocks (false) the list, the delete button, the sort button and the menu
+    // entries that would change the log or the prefix file (sort, rebuild, imports, reset,
+    // restore, station change, prefix addition) while the prefix file is rebuilt; calls nest, the
+    // last unlock gives back the states of the first lock. Meant for Definir_Verrou_Journal
+    // (log/prefixe.h).
     void Verrouiller_Journal(bool verrouille);
     int Verrous_Journal = 0;
     bool Liste_Active_Avant = true, Effacer_Actif_Avant = false, Date_Active_Avant = true;
+    std::vector<std::pair<QAction *, bool>> Menus_Avant_Verrou;
     // Rebuilds the prefix file with the log locked meanwhile.
     void Mise_A_Jour_Prefixe_Verrouillee();
     // Index of the line now holding the QSO opened for editing, -1 when it is gone.

@@ -264,8 +264,10 @@ void DDFM::Sauvegarde_Periodique()
         return;
     }
     if (g.Sauvegarde_ADIF == 1) {
+        // The copy that goes with a backup holds the whole log, whatever an open export
+        // window shows, and leaves that window as it is.
         g.Message_Export_Adif = true;
-        Exporter_Log_Adif();
+        Exporter_Log_Adif_Complet();
     }
     Reglages::Ecrire_Station_Entier(Reglages::Cle::Numero_Sauvegarde, g.Nombre_QSO);
     g.Numero_Sauvegarde = g.Nombre_QSO;

@@ -46,6 +46,12 @@ void Rafraichir(Format_Import f)
 
 void Importer(Format_Import f)
 {
+    // The rebuild of the prefix file lets window events run while it reads the log: a log
+    // replaced meanwhile would leave the prefix file behind it, and the sort would be refused.
+    if (G().MAJ_Prefixe_En_Cours) {
+        Message(QStringLiteral(" Mise a jour du fichier Prefixe en cours "));
+        return;
+    }
     const Bilan_Import b = Executer_Import(f, Contexte());
     if (!b.ecrit)
         return;

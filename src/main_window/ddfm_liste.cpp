@@ -143,6 +143,12 @@ void DDFM::Verrouiller_Journal(bool verrouille)
         Date_Active_Avant = Date->isEnabled();
         for (QWidget *w : std::initializer_list<QWidget *>{Liste_QSO, Effacer, Date})
             w->setEnabled(false);
+        Menus_Avant_Verrou.clear();
+        for (QAction *a : {Mnu_Tri_Log, Mnu_MAJ_Prefixe, Mnu_Import_EDI, Mnu_Import_ADIF, Mnu_Import_VRN, Mnu_RAZ_All,
+                           Mnu_Restauration, Mnu_Indicatif, Mnu_Prefixe}) {
+            Menus_Avant_Verrou.emplace_back(a, a->isEnabled());
+            a->setEnabled(false);
+        }
         return;
     }
     if (Verrous_Journal == 0 || --Verrous_Journal > 0)
@@ -150,6 +156,9 @@ void DDFM::Verrouiller_Journal(bool verrouille)
     Liste_QSO->setEnabled(Liste_Active_Avant);
     Effacer->setEnabled(Effacer_Actif_Avant);
     Date->setEnabled(Date_Active_Avant);
+    for (const auto &[a, actif] : Menus_Avant_Verrou)
+        a->setEnabled(actif);
+    Menus_Avant_Verrou.clear();
 }
 
 void DDFM::Mise_A_Jour_Prefixe_Verrouillee()

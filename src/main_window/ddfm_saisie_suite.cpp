@@ -28,7 +28,7 @@ bool Est_Entree(const QKeyEvent *e)
 bool Est_Caractere(const QKeyEvent *e)
 {
     const QString t = e->text();
-    return !t.isEmpty() && t.at(0).isPrint();
+    return !t.isEmpty() && t.at(0).isPrint() && !(e->modifiers() & Qt::ControlModifier);
 }
 
 // The field that now awaits input: light green, enabled, with the focus.

@@ -83,6 +83,9 @@ void DDFM::Mnu_Sauvegarde_Click()
 
 void DDFM::Mnu_Restauration_Click()
 {
+    // A prefix file rebuilt meanwhile would be written over the restored one.
+    if (Refuser_Pendant_MAJ_Prefixe())
+        return;
     const Reponse r = services().Message(
         QStringLiteral("   !!! ATTENTION !!! Tout les fichiers vont etre effacé\r\n"
                        "et remplacé par ceux de la derniere sauvegarde, Continuer ?"),

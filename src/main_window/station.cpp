@@ -90,8 +90,10 @@ bool Copier_Modeles(const std::vector<Copie_Modele> &copies, QString &erreur)
     return true;
 }
 
-bool Creation_Fichiers_Station(const QString &indicatif)
+bool Creation_Fichiers_Station(const QString &indicatif, bool *activite_gardee)
 {
+    if (activite_gardee)
+        *activite_gardee = false;
     const QString log = Chemin_Ressource(QStringLiteral("FXXXX.log"));
     std::vector<Copie_Modele> copies = {
         {log, Chemin_Programme(indicatif + QStringLiteral(".log"))},
@@ -109,8 +111,11 @@ bool Creation_Fichiers_Station(const QString &indicatif)
                 existants.join(QLatin1Char('\n')) +
                 QStringLiteral("\nLes remplacer par des fichiers vierges ?\n(Non : ils sont gardés tels quels)"),
             Boutons::Oui_Non, Icone::Question);
-        if (r != Reponse::Oui)
+        if (r != Reponse::Oui) {
             std::erase_if(copies, [](const Copie_Modele &c) { return Taille_Fichier(c.cible) > 0; });
+            if (activite_gardee)
+                *activite_gardee = Taille_Fichier(Chemin_Programme(indicatif + QStringLiteral("_Activite.txt"))) > 0;
+        }
     }
     QString erreur;
     if (!Copier_Modeles(copies, erreur)) {
@@ -184,10 +189,10 @@ Station::Station()
     Validation->setEnabled(false);
     Quitter = new QPushButton(QStringLiteral("Quitter"), this);
     Placer_Twips(Quitter, 3000, 5160, 1695, 495);
-    // Enter on the button that has the focus clicks it: the locator's Enter hands the focus to
-    // "Validez".
-    for (QPushButton *b : {Validation, Quitter})
-        b->setAutoDefault(true);
+    // The key "Entrée" on the focused "Validez" validates, as on the fields before it; it never
+    // reaches "Quitter".
+    Validation->setAutoDefault(true);
+    Quitter->setAutoDefault(false);
 
     New_Indicatif->Filtre_Touche = [this](QKeyEvent *e) {
         if (e->text() == QStringLiteral("/")) {
@@ -271,6 +276,11 @@ void Station::New_Locator_Entree()
 
 void Station::Validation_Click()
 {
+    // A prefix rebuild in progress writes the running station's files: the station waits for it.
+    if (G().MAJ_Prefixe_En_Cours) {
+        Information(QStringLiteral(" Mise a jour du fichier Prefixe en cours "));
+        return;
+    }
     // 1-3: the call and the locator.
     const QString indicatif = Majuscules_Ascii(New_Indicatif->text());
     if (indicatif.isEmpty()) {
@@ -320,7 +330,8 @@ void Station::Validation_Click()
             return;
         }
     }
-    if (nouvelle && !Creation_Fichiers_Station(indicatif))
+    bool activite_gardee = false;
+    if (nouvelle && !Creation_Fichiers_Station(indicatif, &activite_gardee))
         return;
 
     // 5: a station entered as "NOUVEL INDICATIF" joins the list.
@@ -346,7 +357,10 @@ void Station::Validation_Click()
     g.Indicatif_Station = Lire_Indicatif_Station();
     g.Locator_Station = Lire_Locator_Station();
     if (nouvelle) {
-        Ecrire_Fichier_Activite();
+        // An award file the operator chose to keep stays as it is: the award-list restoration
+        // can bring its names back.
+        if (!activite_gardee)
+            Ecrire_Fichier_Activite();
         Ecrire_Station(Cle::Chemin_Sauvegarde, Dossier_Programme() + QLatin1Char('/') + g.Indicatif_Station);
         Ecrire_Station(Cle::Delta_Sauvegarde, QStringLiteral("10"));
     }

@@ -49,8 +49,9 @@ bool Copier_Modeles(const std::vector<Copie_Modele> &copies, QString &erreur);
 
 // Creates the files of a new station ("<call>.log", "_Prefixe.txt", "_Absent.txt",
 // "_Activite.txt") from the pristine templates shipped with the program. An existing non-empty
-// file is replaced only when the operator agrees. False (already reported) on failure.
-bool Creation_Fichiers_Station(const QString &indicatif);
+// file is replaced only when the operator agrees; `activite_gardee` (when given) tells whether an
+// existing award file was kept so. False (already reported) on failure.
+bool Creation_Fichiers_Station(const QString &indicatif, bool *activite_gardee = nullptr);
 
 // Rewrites the running station's award file "<call>_Activite.txt" from its settings ("NB
 // Activite" default 2, names default "XXX"), atomically. False (already reported) on failure.

@@ -115,17 +115,6 @@ void Fiche::Montrer_Modal()
 
 // ---- Champ --------------------------------------------------------------------------------
 
-namespace {
-// A character typed as text: a printable key without Ctrl, Alt or Meta (a shortcut such as
-// Ctrl+A may carry its letter as text on some platforms).
-bool Caractere_Tape(const QKeyEvent *e)
-{
-    const QString t = e->text();
-    return !t.isEmpty() && t.at(0).isPrint() &&
-           !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-}
-} // namespace
-
 Champ::Champ(QWidget *parent, bool maj) : QLineEdit(parent), majuscules(maj) {}
 
 void Champ::keyPressEvent(QKeyEvent *e)
@@ -137,7 +126,7 @@ void Champ::keyPressEvent(QKeyEvent *e)
         return;
     }
     const QString t = e->text();
-    if (Caractere_Tape(e)) {
+    if (!t.isEmpty() && t.at(0).isPrint() && !(e->modifiers() & Qt::ControlModifier)) {
         if (!Representable_1252(t))
             return;
         if (majuscules) {
@@ -172,8 +161,14 @@ Combo::Combo(QWidget *parent, bool editable, bool maj) : QComboBox(parent), maju
     setEditable(editable);
     setInsertPolicy(QComboBox::NoInsert);
     connect(this, &QComboBox::activated, this, [this](int) { emit clic(); });
-    if (lineEdit())
+    if (lineEdit()) {
         lineEdit()->installEventFilter(this);
+        // The typed text stays as typed: no completion that rewrites it, and no silent pick of a
+        // matching entry when the field loses the focus (QComboBox would select the entry that
+        // matches without regard to case and raise a Click behind the handler's back).
+        setCompleter(nullptr);
+        QObject::disconnect(lineEdit(), SIGNAL(editingFinished()), this, nullptr);
+    }
 }
 
 void Combo::Selectionner(int i)
@@ -205,54 +200,59 @@ int Combo::Index() const
     return findText(currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
 }
 
+// A typed character the field takes as it is (false), refuses (true), or takes in capitals
+// (true, after inserting it).
+bool Combo::Traiter_Caractere(QKeyEvent *k)
+{
+    const QString t = k->text();
+    if (!isEditable() || t.isEmpty() || !t.at(0).isPrint() || (k->modifiers() & Qt::ControlModifier))
+        return false;
+    if (!Representable_1252(t))
+        return true;
+    if (majuscules && t.size() == 1 && t.at(0).unicode() >= 'a' && t.at(0).unicode() <= 'z') {
+        lineEdit()->insert(t.toUpper());
+        return true;
+    }
+    return false;
+}
+
+void Combo::Confirmer()
+{
+    // A typed text that is one of the entries selects it, silently, so that the arrows then move
+    // on from it.
+    if (isEditable()) {
+        const QSignalBlocker b(this);
+        const int i = findText(currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (i >= 0 && i != currentIndex())
+            setCurrentIndex(i);
+    }
+    emit entree();
+}
+
 bool Combo::eventFilter(QObject *o, QEvent *e)
 {
     if (o == lineEdit() && e->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            emit entree();
+            Confirmer();
             return true;
         }
-        const QString t = k->text();
-        if (Caractere_Tape(k) && !Representable_1252(t))
+        if (Traiter_Caractere(k))
             return true;
-        if (majuscules && Caractere_Tape(k) && t.size() == 1 && t.at(0).unicode() >= 'a' && t.at(0).unicode() <= 'z') {
-            lineEdit()->insert(t.toUpper());
-            return true;
-        }
     }
     return QComboBox::eventFilter(o, e);
 }
 
+// The keys typed into an editable combo reach the combo itself (its edit part hands the focus
+// to it) and are passed on to the edit part from here, past its event filter.
 void Combo::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        emit entree();
+        Confirmer();
         return;
     }
-    // The line of an editable combo hands its focus to the combo: keys typed by the operator
-    // come here and the combo passes them to the line directly, past the line's filter, so the
-    // same rules are applied here.
-    const QString t = e->text();
-    if (lineEdit() && Caractere_Tape(e)) {
-        if (!Representable_1252(t))
-            return;
-        if (majuscules) {
-            QString u = t;
-            bool change = false;
-            for (QChar &c : u)
-                if (c.unicode() >= 'a' && c.unicode() <= 'z') {
-                    c = QChar(c.unicode() - 'a' + 'A');
-                    change = true;
-                }
-            if (change) {
-                QKeyEvent e2(e->type(), e->key(), e->modifiers() | Qt::ShiftModifier, u, e->isAutoRepeat(),
-                             static_cast<ushort>(e->count()));
-                QComboBox::keyPressEvent(&e2);
-                return;
-            }
-        }
-    }
+    if (Traiter_Caractere(e))
+        return;
     QComboBox::keyPressEvent(e);
 }
 

@@ -118,7 +118,8 @@ protected:
 
 // A combo box whose Click runs when the operator picks an entry and whenever code selects an
 // entry (even the one already selected); setting its text from code runs nothing. Enter in its
-// edit part raises entree().
+// edit part raises entree(). The typed text is never completed nor matched to an entry behind
+// the handlers' back; an entry typed exactly is selected, silently, when Enter confirms it.
 class Combo : public QComboBox
 {
     Q_OBJECT
@@ -138,6 +139,9 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
+private:
+    bool Traiter_Caractere(QKeyEvent *k);
+    void Confirmer();
 };
 
 // A list of byte lines shown as Windows-1252 text. Selecting a row from code raises clic() as

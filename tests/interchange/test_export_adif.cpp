@@ -76,6 +76,29 @@ TEST(Ligne_ADIF, EmptyOptionalFieldsAreLeftOut)
               "<RST_SENT:3>599 <RST_RCVD:3>579 <QSL_RCVD:1>N <QSL_SENT:1>N<eor>");
 }
 
+TEST(Ligne_ADIF, LongValuesOfImportedQsosLeaveWhole)
+{
+    // The imports fill whole columns: a 9-character mode, a report with its serial number, an
+    // 8-character locator, a long name or QTH. None of them is cut on the way out.
+    Champs_QSO c;
+    c.date = "26/11/22";
+    c.indicatif = "F5ABCDEFGHIJ";
+    c.debut = c.fin = "12:01";
+    c.departement = "75001";
+    c.locator = "JN18GW12";
+    c.bande = "14 Mhz";
+    c.mode = "CONTESTIA";
+    c.rst_envoye = "5991234567";
+    c.rst_recu = "599XX";
+    c.qth = "DISTRICT OF COLUMBIA 1";
+    c.prenom = "JEAN-CHRISTOPHE DUPONT X";
+    const std::string l = Ligne_ADIF(Construire_Enregistrement(c));
+    for (const char *champ : {"<call:12>F5ABCDEFGHIJ ", "<GRIDSQUARE:8>JN18GW12 ", "<MODE:9>CONTESTIA ",
+                              "<NAME:24>JEAN-CHRISTOPHE DUPONT X ", "<RST_SENT:10>5991234567 ",
+                              "<RST_RCVD:5>599XX ", "<SIG:22>DISTRICT OF COLUMBIA 1 ", "<STATE:5>75001 "})
+        EXPECT_NE(l.find(champ), std::string::npos) << champ << " in " << l;
+}
+
 TEST(Ligne_ADIF, YearsBandsAndQslFlags)
 {
     const struct {

@@ -6,8 +6,34 @@
 #include "platform/fichiers.h"
 
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
+
+// Caps the size of any file this process writes, so that a write fails (as on a full disk) even
+// for root. Put back when it goes out of scope.
+class Limite_Taille_Fichier
+{
+public:
+    explicit Limite_Taille_Fichier(rlim_t octets)
+    {
+        getrlimit(RLIMIT_FSIZE, &avant_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit r = avant_;
+        r.rlim_cur = octets;
+        setrlimit(RLIMIT_FSIZE, &r);
+    }
+    ~Limite_Taille_Fichier()
+    {
+        setrlimit(RLIMIT_FSIZE, &avant_);
+        std::signal(SIGXFSZ, signal_);
+    }
+
+private:
+    rlimit avant_{};
+    void (*signal_)(int) = nullptr;
+};
 
 class Nomenclature : public Test_Tervane
 {
@@ -157,4 +183,33 @@ TEST_F(Nomenclature, EditorAddsChangesDeletesAndSavesSorted)
     // The mode survives the editor.
     Decharger<Fichier_Nomenclature>();
     EXPECT_EQ(G().Mode_Nomenclature, 1);
+}
+
+// A save that cannot be written leaves the file, the list and the typed fields as they were.
+TEST_F(Nomenclature, EditorSaveThatFailsLosesNothing)
+{
+    Ecrire_Fichier_Test(Chemin_Nomenclature(), lignes);
+    const auto octets = Lire_Octets(Chemin_Nomenclature());
+    Fichier_Nomenclature &w = Fenetre<Fichier_Nomenclature>();
+    w.show();
+    const auto liste = w.Liste_Nomenclature->modele()->Lignes();
+
+    w.Liste_Nomenclature->Selectionner(1);
+    w.Ind_Edit->setText(QStringLiteral("A1B"));
+    for (Champ *c : {w.Ind_Edit, w.Loc_Edit, w.Dep_Edit})
+        QTest::keyClick(c, Qt::Key_Return);
+    {
+        Limite_Taille_Fichier limite(10);
+        QTest::mouseClick(w.Enregistrer, Qt::LeftButton);
+    }
+    EXPECT_EQ(Lire_Octets(Chemin_Nomenclature()), octets);
+    EXPECT_EQ(w.Liste_Nomenclature->modele()->Lignes(), liste);
+    EXPECT_EQ(w.Liste_Nomenclature->Index(), 1);
+    EXPECT_EQ(w.Ind_Edit->text(), QStringLiteral("A1B"));
+    ASSERT_EQ(svc->messages.size(), 1u);
+    EXPECT_TRUE(svc->messages[0].texte.startsWith(QStringLiteral("Erreur")));
+
+    // The next try writes.
+    QTest::mouseClick(w.Enregistrer, Qt::LeftButton);
+    EXPECT_EQ(Lire_Fichier_Test(Chemin_Nomenclature())[0], "A1B        13   JN23");
 }

@@ -226,6 +226,16 @@ TEST_F(Prefixes, AddWindowRefusesThenAppendsTheExactLine)
     EXPECT_EQ(Octets(Chemin_Fichier_Prefixe()), avant + "\r\nZZ9PQR 00000000000000000  \xCEle  test \r\n");
     EXPECT_EQ(Ligne_Du_Prefixe(*Lire_Lignes(Chemin_Fichier_Prefixe()), "ZZ9PQA"), 1);
 
+    // While the prefix file is rebuilt, whose end rewrites the whole file, nothing is appended.
+    G().MAJ_Prefixe_En_Cours = true;
+    svc->messages.clear();
+    const auto pendant = Octets(Chemin_Fichier_Prefixe());
+    w.show();
+    QTest::mouseClick(w.Ajouter, Qt::LeftButton);
+    EXPECT_EQ(svc->Textes(), std::vector<QString>{QStringLiteral(" Mise a jour du fichier Prefixe en cours ")});
+    EXPECT_EQ(Octets(Chemin_Fichier_Prefixe()), pendant);
+    G().MAJ_Prefixe_En_Cours = false;
+
     // Typed in lower case, kept so: it matches no call sign.
     w.N_Prefixe->clear();
     QTest::keyClicks(w.N_Prefixe, QStringLiteral("qq"));
@@ -274,8 +284,8 @@ void Oracle(std::vector<std::string> &prefixes, const std::vector<std::string> &
 
 TEST_F(Prefixes, RebuildEqualsThePerQsoProcedure)
 {
-    auto modele = Fichier_Exemple();
-    Ecrire_Fichier_Test(Chemin("FXXXX_Prefixe.txt"), modele);
+    const auto modele = Fichier_Exemple();
+    Ecrire_Fichier_Test(Chemin("Modele_Test.txt"), modele);
     // The station's file before: flags that the rebuild must reset.
     Ecrire_Fichier_Test(Chemin_Fichier_Prefixe(), {Ligne_P("F", "France", std::string(17, '4'))});
 
@@ -288,6 +298,37 @@ TEST_F(Prefixes, RebuildEqualsThePerQsoProcedure)
         r("Q1AAA", "144 Mhz", '1'), r("Q1AAA", "7.0 Mhz", '3'), r("Q1AAA", "144 Mhz", '4'),   // absent three times
         r("ZZ9PQX", "70 Mhz", '4'),                                                          // no column: nothing
         r("zz2ab", "1.8 Mhz", '2'), r("ZZ9PQR", "24 Ghz", '3'), r("W1AW", "3.5 Mhz", '4')};
+    Ecrire_Fichier_Test(Fichier_Station(".log"), log);
+
+    ASSERT_TRUE(Reconstruire_Fichiers_Prefixe({}, Chemin("Modele_Test.txt")));
+
+    std::vector<std::string> attendu = modele, absents;
+    Oracle(attendu, log, absents);
+    EXPECT_EQ(Lire_Fichier_Test(Chemin_Fichier_Prefixe()), attendu);
+    EXPECT_EQ(Lire_Fichier_Test(Chemin_Fichier_Absent()), absents);
+    EXPECT_EQ(absents, (std::vector<std::string>{"Q1AAA", "Q1AAA", "Q1AAA", "W1AW"}));
+    EXPECT_EQ(Mid(attendu[0], 8, 17), "00000000003200000");
+    EXPECT_EQ(Mid(attendu[4], 8, 17), "00004000003000000");
+    // The short and garbage lines are kept as they were.
+    EXPECT_EQ(attendu[2], modele[2]);
+    EXPECT_EQ(attendu[3], modele[3]);
+    EXPECT_TRUE(svc->messages.empty());
+}
+
+TEST_F(Prefixes, RebuildOnTheShippedTableMatchesTheProcedure)
+{
+    // 250 QSOs over the whole table: the notice comes back to the front before QSOs 100 and 200.
+    const auto modele = Lire_Fichier_Test(Chemin_Ressource("FXXXX_Prefixe.txt"));
+    ASSERT_GT(modele.size(), 300u);
+    // The program folder's copy of the table is the running file while no station is set up:
+    // flags raised there never reach another station's rebuild.
+    Ecrire_Fichier_Test(Chemin("FXXXX_Prefixe.txt"), {Ligne_P("F", "France", std::string(17, '4'))});
+    const char *appels[] = {"F6ABC", "FK8AA", "TK5XY", "FR5AB", "W1AW", "KH6XX", "VE3AA", "JA1XYZ", "FT5ZM",
+                            "TM2A",  "FO5AA", "EA8AA", "UA9AA", "OH0X",  "Q9ZZZ", "4U1ITU", "3Y0X", "VP8PJ"};
+    std::vector<std::string> log;
+    for (int i = 0; i < 250; ++i)
+        log.push_back(Record_Test("01/01/21", appels[i % 18], "10:00", Liste_Bandes[static_cast<std::size_t>(i % 17)], "", "",
+                                  static_cast<char>('1' + (i * 7) % 4)));
     Ecrire_Fichier_Test(Fichier_Station(".log"), log);
 
     int verrou_vrai = 0, verrou_faux = 0;
@@ -303,9 +344,7 @@ TEST_F(Prefixes, RebuildEqualsThePerQsoProcedure)
     Oracle(attendu, log, absents);
     EXPECT_EQ(Lire_Fichier_Test(Chemin_Fichier_Prefixe()), attendu);
     EXPECT_EQ(Lire_Fichier_Test(Chemin_Fichier_Absent()), absents);
-    EXPECT_EQ(absents, (std::vector<std::string>{"Q1AAA", "Q1AAA", "Q1AAA", "W1AW"}));
-    EXPECT_EQ(Mid(attendu[0], 8, 17), "00000000003200000");
-    EXPECT_EQ(Mid(attendu[4], 8, 17), "00004000003000000");
+    EXPECT_EQ(absents.size(), 14u) << "Q9ZZZ only";
 
     EXPECT_EQ(svc->Textes(), std::vector<QString>{QStringLiteral(
                                  "Le fichier Prefixe va etre mis a jour a partir du fichier log.\r\n"
@@ -314,7 +353,7 @@ TEST_F(Prefixes, RebuildEqualsThePerQsoProcedure)
     EXPECT_EQ(verrou_faux, 1);
     EXPECT_TRUE(en_cours_pendant);
     EXPECT_FALSE(G().MAJ_Prefixe_En_Cours);
-    ASSERT_EQ(Notice::Journal().size(), 1u);
+    ASSERT_EQ(Notice::Journal().size(), 3u);
     EXPECT_EQ(Notice::Journal()[0].first, QStringLiteral("   Mise a jour des préfixes  en cours      d'actualisation"));
 
     // A second rebuild asked while one runs does nothing.
@@ -326,46 +365,30 @@ TEST_F(Prefixes, RebuildEqualsThePerQsoProcedure)
     EXPECT_EQ(Lire_Fichier_Test(Chemin_Fichier_Absent()), std::vector<std::string>{"garde"});
 }
 
-TEST_F(Prefixes, RebuildOnTheShippedTableMatchesTheProcedure)
-{
-    // 250 QSOs over the whole table: the notice comes back to the front before QSOs 100 and 200.
-    const auto modele = Lire_Fichier_Test(Chemin("FXXXX_Prefixe.txt"));
-    ASSERT_GT(modele.size(), 300u);
-    const char *appels[] = {"F6ABC", "FK8AA", "TK5XY", "FR5AB", "W1AW", "KH6XX", "VE3AA", "JA1XYZ", "FT5ZM",
-                            "TM2A",  "FO5AA", "EA8AA", "UA9AA", "OH0X",  "Q9ZZZ", "4U1ITU", "3Y0X", "VP8PJ"};
-    std::vector<std::string> log;
-    for (int i = 0; i < 250; ++i)
-        log.push_back(Record_Test("01/01/21", appels[i % 18], "10:00", Liste_Bandes[static_cast<std::size_t>(i % 17)], "", "",
-                                  static_cast<char>('1' + (i * 7) % 4)));
-    Ecrire_Fichier_Test(Fichier_Station(".log"), log);
-    Mise_A_Jour_Prefixe();
-    std::vector<std::string> attendu = modele, absents;
-    Oracle(attendu, log, absents);
-    EXPECT_EQ(Lire_Fichier_Test(Chemin_Fichier_Prefixe()), attendu);
-    EXPECT_EQ(Lire_Fichier_Test(Chemin_Fichier_Absent()), absents);
-    EXPECT_EQ(absents.size(), 14u) << "Q9ZZZ only";
-    EXPECT_EQ(Notice::Journal().size(), 3u);
-}
-
 TEST_F(Prefixes, RebuildWithoutTemplateOnlyRaisesFlags)
 {
-    QFile::remove(Chemin("FXXXX_Prefixe.txt"));
+    const QString sans_modele = Chemin("Absent_Modele.txt");
     Ecrire_Fichier_Test(Chemin_Fichier_Prefixe(), {Ligne_P("F", "France", Drapeaux({{0, '2'}, {10, '1'}}))});
     Ecrire_Fichier_Test(Chemin_Fichier_Absent(), {"ANCIEN"});
     Ecrire_Fichier_Test(Fichier_Station(".log"), {Record_Test("01/01/21", "F6AAA", "10:00", "144 Mhz", "", "", '3'),
                                                  Record_Test("01/01/21", "F6AAA", "10:00", "1.8 Mhz", "", "", '1')});
-    Mise_A_Jour_Prefixe();
+    ASSERT_TRUE(Reconstruire_Fichiers_Prefixe({}, sans_modele));
     EXPECT_EQ(Lire_Fichier_Test(Chemin_Fichier_Prefixe()),
               std::vector<std::string>{Ligne_P("F", "France", Drapeaux({{0, '2'}, {10, '3'}}))});
     EXPECT_TRUE(Lire_Fichier_Test(Chemin_Fichier_Absent()).empty());
 
     // Neither template nor station file, or no log: told, nothing written.
     QFile::remove(Chemin_Fichier_Prefixe());
-    svc->messages.clear();
-    Mise_A_Jour_Prefixe();
-    EXPECT_EQ(svc->messages.size(), 2u);
+    Ecrire_Fichier_Test(Chemin_Fichier_Absent(), {"ANCIEN"});
+    EXPECT_FALSE(Reconstruire_Fichiers_Prefixe({}, sans_modele));
+    EXPECT_EQ(svc->messages.size(), 1u);
     EXPECT_FALSE(Fichier_Existe(Chemin_Fichier_Prefixe()));
-    EXPECT_FALSE(G().MAJ_Prefixe_En_Cours);
+    EXPECT_EQ(Lire_Fichier_Test(Chemin_Fichier_Absent()), std::vector<std::string>{"ANCIEN"});
+    QFile::remove(Fichier_Station(".log"));
+    svc->messages.clear();
+    EXPECT_FALSE(Reconstruire_Fichiers_Prefixe());
+    EXPECT_EQ(svc->messages.size(), 1u);
+    EXPECT_FALSE(Fichier_Existe(Chemin_Fichier_Prefixe()));
     EXPECT_EQ(svc->sorties, 0);
 }
 
@@ -415,7 +438,14 @@ TEST(Modele_Prefixes, ShippedTableFollowsTheMatchRules)
         {"FT5ZM", "\xCEles Amsterdam et Saint-Paul"}, {"FT4XU", "\xCEles Kerguelen"}, {"FT5WQ", "\xCEles Crozet"},
         {"FW5AA", "Wallis-et-Futuna"}, {"FY5AA", "Guyane fran\xE7" "aise"}, {"W1AW", "\xC9tats-Unis"},
         {"KH6XX", "Hawa\xEF"},        {"VE3AA", "Canada"},            {"G4ABC", "Angleterre"},
-        {"DL1AA", "Allemagne"},       {"UA9AA", "Russie d'Asie"},     {"EA8AA", "\xCEles Canaries"}};
+        {"DL1AA", "Allemagne"},       {"UA9AA", "Russie d'Asie"},     {"EA8AA", "\xCEles Canaries"},
+        // Whole call signs of the source are no prefixes: a Shetland special call never makes
+        // other GB calls Scottish.
+        {"GB100AB", "Angleterre"},    {"G0FBJ", "Angleterre"},        {"GM4ABC", "\xC9" "cosse"},
+        {"GB2SR", "Angleterre"},      {"TX5CW", "France"},            {"TO5BG", "France"},
+        // Entities known by whole call signs only keep theirs.
+        {"4U1ITU", "Si\xE8ge de l'UIT, Gen\xE8ve"}, {"3Y0X", "\xCEle Pierre Ier"},
+        {"TX5K", "\xCEle Clipperton"}, {"VP8PJ", "Orcades du Sud"}};
     for (const auto &[indicatif, attendu] : cas) {
         const int i = Ligne_Du_Prefixe(lignes, indicatif);
         ASSERT_GE(i, 0) << indicatif;

@@ -3,6 +3,8 @@
 // lose nothing.
 #include "main_window/ddfm_log_test.h"
 
+#include "interchange/export_adif.h"
+#include "interchange/export_adif_fenetre.h"
 #include "log/reglages.h"
 #include "main_window/gestion_erreur.h"
 
@@ -312,6 +314,43 @@ TEST_F(Enregistrement, SauvegardePeriodique)
         if (c.sauvegardes.empty())
             EXPECT_FALSE(QFile::exists(prefixe + QStringLiteral(".bak"))) << c.nom;
     }
+}
+
+TEST_F(Enregistrement, LaCopieAdifDeLaSauvegardeTientToutLeLog)
+{
+    // The export window is open on a range (even a wrong one): the ADIF copy that goes with the
+    // periodic backup still holds the whole log, says where it went, and leaves the window.
+    const QString dossier = Chemin(QStringLiteral("sauve"));
+    QDir().mkpath(dossier);
+    for (const char *f : {"F6ABC_Activite.txt", "F6ABC_Absent.txt"})
+        Ecrire_Fichier_Test(Chemin(QString::fromLatin1(f)), {"x"});
+    Reglages::Ecrire_Station(Reglages::Cle::Chemin_Sauvegarde, dossier + QStringLiteral("/F6ABC"));
+    Charger(Records(9));
+    G().Sauvegarde_Fin = 0;
+    G().Sauvegarde_ADIF = 1;
+    G().Delta_Sauvegarde = QStringLiteral("10");
+    G().Numero_Sauvegarde = 0;
+    auto &f = Fenetre<Export_Adif>();
+    f.Montrer();
+    f.Option2->Selectionner();
+    f.Debut_Ligne->setText(QStringLiteral("5"));
+    f.Fin_Ligne->setText(QStringLiteral("4"));
+
+    Saisir({});
+    w->Enregistrer_Click();
+
+    const QStringList adi = QDir(dossier).entryList({QStringLiteral("*.adi")}, QDir::Files);
+    ASSERT_EQ(adi.size(), 1) << Textes_Messages().size();
+    const auto lignes = Lire_Fichier_Test(dossier + QLatin1Char('/') + adi[0]);
+    ASSERT_EQ(lignes.size(), 6u + 10u);
+    EXPECT_EQ(lignes.back(), Ligne_ADIF(Lire_Fichier_Test(Fichier_Log()).back()));
+    ASSERT_FALSE(svc->messages.empty());
+    EXPECT_TRUE(svc->messages.back().texte.contains(QStringLiteral("a été sauvegardé"))) << Textes_Messages().back();
+    ASSERT_TRUE(Fenetre_Chargee<Export_Adif>());
+    EXPECT_TRUE(f.Option2->isChecked());
+    EXPECT_EQ(f.Fin_Ligne->text(), QStringLiteral("4"));
+    EXPECT_FALSE(G().Message_Export_Adif);
+    Decharger<Export_Adif>();
 }
 
 // The log file cannot be written (a folder stands in its place), or the prefix file is missing:

@@ -434,15 +434,27 @@ TEST_F(Verrou_Journal, ImbriqueRendLesEtatsDuPremier)
 {
     DDFM_Verrou v;
     v.Effacer->setEnabled(true);
+    v.Mnu_Import_EDI->setEnabled(false); // stays as it was found
+    // Everything that would change the log or the prefix file meanwhile.
+    const std::initializer_list<QAction *> menus = {v.Mnu_Tri_Log, v.Mnu_MAJ_Prefixe, v.Mnu_Import_ADIF,
+                                                    v.Mnu_Import_VRN, v.Mnu_RAZ_All, v.Mnu_Restauration,
+                                                    v.Mnu_Indicatif, v.Mnu_Prefixe};
     v.Verrouiller_Journal(true);
     v.Verrouiller_Journal(true);
     for (QWidget *c : std::initializer_list<QWidget *>{v.Liste_QSO, v.Effacer, v.Date})
         EXPECT_FALSE(c->isEnabled());
+    for (QAction *a : menus)
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    EXPECT_FALSE(v.Mnu_Import_EDI->isEnabled());
     v.Verrouiller_Journal(false);
     EXPECT_FALSE(v.Liste_QSO->isEnabled());
+    EXPECT_FALSE(v.Mnu_Tri_Log->isEnabled());
     v.Verrouiller_Journal(false);
     for (QWidget *c : std::initializer_list<QWidget *>{v.Liste_QSO, v.Effacer, v.Date})
         EXPECT_TRUE(c->isEnabled());
+    for (QAction *a : menus)
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    EXPECT_FALSE(v.Mnu_Import_EDI->isEnabled());
     v.Verrouiller_Journal(false); // one unlock too many changes nothing
     EXPECT_TRUE(v.Liste_QSO->isEnabled());
 }

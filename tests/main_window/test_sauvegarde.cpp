@@ -1,6 +1,7 @@
 #include "support/test_support.h"
 
 #include "log/globales.h"
+#include "log/qso.h"
 #include "log/reglages.h"
 #include "main_window/ddfm.h"
 #include "main_window/delta_qso.h"
@@ -38,7 +39,10 @@ protected:
     }
     void Ecrire_Station_Fichiers(const std::string &version)
     {
-        Ecrire_Fichier_Test(Chemin("F1ABC.log"), {Record_Test("01/02/21", "F5" + version), Record_Test("02/02/21", "G4" + version)});
+        // Only the first version has a QSO on the board (département 75 on 144 Mhz).
+        Ecrire_Fichier_Test(Chemin("F1ABC.log"), {Record_Test("01/02/21", "F5" + version, "12:00", "144 Mhz",
+                                                              version == "v1" ? "75" : ""),
+                                                  Record_Test("02/02/21", "G4" + version)});
         for (int i = 1; i < 4; ++i)
             Ecrire_Fichier_Test(Chemin(QString("F1ABC") + Suffixes_Station[i]), {version + Suffixes_Station[i]});
     }
@@ -125,6 +129,7 @@ TEST_F(Sauvegarde, MenuBackupStoresTheQsoCount)
 TEST_F(Sauvegarde, RestoreCancelChangesNothingOkBringsTheBackupBack)
 {
     DDFM w;
+    G().Bande_Tableau = "144 Mhz";
     ASSERT_TRUE(w.Sauvegarde_Auto());
     Ecrire_Station_Fichiers("v2");
     const auto avant = Lire_Octets(Chemin("F1ABC.log")).value();
@@ -149,8 +154,13 @@ TEST_F(Sauvegarde, RestoreCancelChangesNothingOkBringsTheBackupBack)
     EXPECT_EQ(Station(1), std::vector<std::string>{"v1_Prefixe.txt"});
     EXPECT_EQ(Lire_Fichier_Test(Chemin("F1ABC_Departement.txt")), std::vector<std::string>{"departements"});
     EXPECT_EQ(Lire_Fichier_Test(Chemin("F1ABC_Locator.txt")), std::vector<std::string>{"locators"});
+    // The list and the board follow the restored log.
+    EXPECT_EQ(w.Liste_QSO->Nombre(), 2);
+    EXPECT_EQ(w.Liste_QSO->Ligne(0), Ligne_Liste(1, Station(0)[0]));
     EXPECT_TRUE(w.Option1_1->isChecked());
-    EXPECT_TRUE(w.Frame3->title().contains(" Départements sur "));
+    EXPECT_EQ(Fond_De(w.Dpt[75]), Couleurs::QSL_1);
+    EXPECT_EQ(G().Nombre_Contactes, 1);
+    EXPECT_EQ(w.Frame3->title(), QString::fromUtf8(" 1 Départements sur 144 Mhz"));
 }
 
 TEST_F(Sauvegarde, RestoreWithABackupMissingChangesNothing)

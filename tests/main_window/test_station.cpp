@@ -95,6 +95,10 @@ protected:
                 return; // refused at Enter
             QTest::keyClicks(s.New_Locator, c.tape_locator);
             QTest::keyClick(s.New_Locator, Qt::Key_Return);
+            // The key "Entrée" again, on the focused "Validez".
+            if (s.Validation->isEnabled())
+                QTest::keyClick(s.Validation, Qt::Key_Return);
+            return;
         }
         if (s.Validation->isEnabled())
             QTest::mouseClick(s.Validation, Qt::LeftButton);
@@ -245,6 +249,14 @@ TEST_F(Station_Mise_A_Jour, SwitchingStationsAppliesTheOtherStationsSettingsAndL
     Double_Clic(s.Liste_Indicatifs, 1);
     EXPECT_EQ(s.New_Indicatif->text(), "F2BBB");
     EXPECT_EQ(s.New_Locator->text(), "JN05AA");
+    // A prefix rebuild running writes the running station's files: the change waits for its end.
+    G().MAJ_Prefixe_En_Cours = true;
+    QTest::mouseClick(s.Validation, Qt::LeftButton);
+    EXPECT_EQ(svc->Textes(), std::vector<QString>{" Mise a jour du fichier Prefixe en cours "});
+    EXPECT_EQ(G().Indicatif_Station, "F1AAA");
+    EXPECT_TRUE(s.isVisible());
+    G().MAJ_Prefixe_En_Cours = false;
+    svc->messages.clear();
     QTest::mouseClick(s.Validation, Qt::LeftButton);
 
     EXPECT_TRUE(svc->messages.empty());
@@ -262,4 +274,35 @@ TEST_F(Station_Mise_A_Jour, SwitchingStationsAppliesTheOtherStationsSettingsAndL
     EXPECT_EQ(G().Delta_Sauvegarde, "3");
     EXPECT_EQ(Lire_Fichier_Test(Chemin("F2BBB.log")), log_b);
     EXPECT_FALSE(Fenetre_Chargee<Station>() && Fenetre<Station>().isVisible());
+}
+
+// A station whose log was deleted is new again; the files it still has are replaced only with
+// the operator's consent, and a kept award file is not rewritten either.
+TEST_F(Station_Mise_A_Jour, KeptFilesOfARecreatedStationStayAsTheyWere)
+{
+    EXIGER_LECTEUR_LOG();
+    Installer_Station("F1AAA", "JN18DU");
+    Reglages::Ecrire(Reglages::Setup, Cle::Nombre_Indicatif, "2");
+    Reglages::Ecrire(Reglages::Setup, Cle::Indicatif(1), "F1AAA        JN18DU");
+    Reglages::Ecrire(Reglages::Setup, Cle::Indicatif(2), "F2BBB        JN05AA");
+    const std::vector<std::pair<QString, std::string>> gardes = {
+        {"F2BBB_Prefixe.txt", "ancien\r\n"}, {"F2BBB_Absent.txt", "Q1AAA\r\n"}, {"F2BBB_Activite.txt", "QSO\r\nWFF\r\n"}};
+    for (const auto &[nom, contenu] : gardes)
+        ASSERT_TRUE(Ecrire_Octets(Chemin(nom), contenu));
+
+    DDFM w;
+    w.Form_Load();
+    w.Mnu_Indicatif->trigger();
+    Station &s = Fenetre<Station>();
+    Double_Clic(s.Liste_Indicatifs, 1);
+    svc->reponses.push_back(Reponse::Non);
+    QTest::keyClick(s.Validation, Qt::Key_Return);
+
+    ASSERT_EQ(svc->messages.size(), 1u);
+    EXPECT_TRUE(svc->messages[0].texte.startsWith("Des fichiers de la station F2BBB"));
+    EXPECT_EQ(G().Indicatif_Station, "F2BBB");
+    EXPECT_EQ(Lire_Octets(Chemin("F2BBB.log")), Lire_Octets(Chemin_Ressource("FXXXX.log")));
+    for (const auto &[nom, contenu] : gardes)
+        EXPECT_EQ(Lire_Octets(Chemin(nom)), contenu) << nom.toStdString();
+    EXPECT_EQ(Lire_Section("F2BBB", Cle::NB_Activite), "5");
 }
