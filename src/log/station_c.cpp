@@ -46,7 +46,6 @@ Station_C::Station_C()
 
     Enregistrer = new QPushButton(QStringLiteral("Enregistrer"), this);
     Placer_Twips(Enregistrer, 1440, 2820, 1695, 435);
-    Enregistrer->setAutoDefault(false);
     connect(Enregistrer, &QPushButton::clicked, this, &Station_C::Enregistrer_Click);
 }
 

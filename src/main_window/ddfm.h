@@ -185,6 +185,7 @@ protected:
     void Choisir_Option(QAction *oui, QAction *non, const QString &cle, bool valeur);
     void Mnu_Exporter_Click();
     void Mnu_Cluster_Click();
+    void Mnu_Gerer_QSL_Click();
 
     // ddfm_saisie.cpp
     // Distance and azimuth from the station's locator (L_Station) to this locator into their

@@ -116,8 +116,10 @@ void DDFM::Construire_Menus()
                        Mnu_Reglement_DDFM, Mnu_DPF_Simple, Mnu_DPF_5B, Mnu_Reglement_DPF})
         a->setEnabled(false);
 
-    // "Gérer les QSL" opens the QSL window of the highlighted QSO, which does not exist yet.
+    // "Gérer les QSL" opens the QSL window of the highlighted QSO, which does not exist yet: the
+    // entry stays disabled until it does.
     Mnu_Gerer_QSL->setEnabled(false);
+    connect(Mnu_Gerer_QSL, &QAction::triggered, this, &DDFM::Mnu_Gerer_QSL_Click);
 
     // Fichier.
     connect(Mnu_RAZ_All, &QAction::triggered, this, &DDFM::Mnu_RAZ_All_Click);
@@ -186,6 +188,17 @@ void DDFM::Mnu_Cluster_Click()
 {
     services().Message(QStringLiteral("Orbel_Tervane n'a pas de fenêtre de cluster."), Boutons::OK,
                        Icone::Information);
+}
+
+void DDFM::Mnu_Gerer_QSL_Click()
+{
+    // The highlighted line counts, not Ligne_Selectionnee: right after the start-up the last line
+    // is highlighted without being shown, and its QSLs can be managed.
+    if (Liste_QSO->Ligne(Liste_QSO->Index()).empty()) {
+        services().Message(QStringLiteral("Selectionnez d'abord un QSO"));
+        return;
+    }
+    // The QSL window of that QSO opens here once the QSL tracking is part of the program.
 }
 
 void DDFM::Mnu_Exporter_Click()

@@ -109,6 +109,16 @@ TEST_F(Menus, EntriesOfTheMainWindowItself)
 
     // Windows not built yet stay disabled; the station window opens without waiting.
     EXPECT_FALSE(w.Mnu_Gerer_QSL->isEnabled());
+    // "Gérer les QSL" asks for a highlighted line first (tried with the entry enabled).
+    svc->messages.clear();
+    w.Mnu_Gerer_QSL->setEnabled(true);
+    w.Mnu_Gerer_QSL->trigger();
+    EXPECT_EQ(svc->Textes(), std::vector<QString>{"Selectionnez d'abord un QSO"});
+    w.Liste_QSO->modele()->Remplacer({Ligne_Liste(1, Record_Test("01/02/21", "F1AAA"))});
+    w.Liste_QSO->Surligner(0);
+    w.Mnu_Gerer_QSL->trigger();
+    EXPECT_EQ(svc->messages.size(), 1u) << "a highlighted line is enough, even when it was not shown";
+    w.Mnu_Gerer_QSL->setEnabled(false);
     EXPECT_FALSE(w.Mnu_Carte_Dpt->isEnabled());
     EXPECT_TRUE(w.Mnu_Indicatif->isEnabled());
     w.Mnu_Indicatif->trigger();
