@@ -213,9 +213,11 @@ void DDFM::Locator_A_Entree()
     auto &g = G();
     Fond(Locator_A, Couleurs::Jaune_Clair);
     Fond(Mode_A, Couleurs::Vert_Clair);
-    if (!locator.empty() && Bande_VHF(g.Bande_Saisie)) {
+    // While a QSO is edited its own band counts, not the band last confirmed for a new QSO.
+    const std::string bande = g.Mode_Edition ? Depuis_QString(Bande_A->Texte()) : g.Bande_Saisie;
+    if (!locator.empty() && Bande_VHF(bande)) {
         g.Nouveau_Carre.clear();
-        if (Etat_QSL_Carre(Liste_QSO->modele()->Lignes(), locator, g.Bande_Saisie).empty()) {
+        if (Etat_QSL_Carre(Liste_QSO->modele()->Lignes(), locator, bande).empty()) {
             Message(QStringLiteral("Attention nouveau moyen carré le ") + Vers_QString(Left(locator, 4)));
             g.Nouveau_Carre = Left(locator, 4);
         }

@@ -178,6 +178,20 @@ TEST_F(Saisie, EditedQsoSkipsTheLookUps)
     EXPECT_EQ(Focus(), w().Locator_A);
 }
 
+TEST_F(Saisie, EditedQsoLooksUpItsSquareOnItsOwnBand)
+{
+    // The QSO being edited is on 144 Mhz; the last band confirmed for a new QSO was 432 Mhz.
+    Journal({Ligne_Liste(1, Record_Test("12/05/19", "F6ABC", "12:00", "144 Mhz", "35", "JN18AA"))});
+    G().Mode_Edition = true;
+    G().Bande_Saisie = "432 Mhz";
+    w().Bande_A->Texte(QStringLiteral("144 Mhz"));
+    Attendre(w().Locator_A);
+    svc->messages.clear();
+    Taper(w().Locator_A, QStringLiteral("JN18AB"));
+    EXPECT_TRUE(svc->messages.empty());
+    EXPECT_EQ(G().Nouveau_Carre, "");
+}
+
 TEST_F(Saisie, CorsicaOnTwoMetresIsANewDepartement)
 {
     G().Locator_Nomenclature = "JN42AA";
