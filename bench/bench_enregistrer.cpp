@@ -1,78 +1,38 @@
 // Recording one QSO on a log at its limit, end to end through the record button: the prefix
 // update, the board counts, the append (automatic date) or the chronological insertion and
 // rewrite (manual date), and the list update. Notices take no time here.
+#include "banc.h"
 #include "generateur_log.h"
 
 #include "log/globales.h"
 #include "log/qso.h"
-#include "log/reglages.h"
 #include "main_window/ddfm.h"
-#include "platform/dossier.h"
 #include "platform/fichiers.h"
-#include "platform/registre.h"
-#include "platform/services.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
 
 namespace {
 
-// Services that answer every box with its first button, at once.
-class Services_Bench : public Services
-{
-public:
-    Reponse Message(const QString &, Boutons b, Icone, const QString &) override
-    {
-        return b == Boutons::Oui_Non ? Reponse::Oui : Reponse::OK;
-    }
-    int Duree_Notice() const override { return 0; }
-    QDateTime Maintenant_UTC() const override { return QDateTime(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC); }
-    QDateTime Maintenant_Local() const override { return Maintenant_UTC().addSecs(7200); }
-    QString Choisir_Fichier_Ouvrir(const QString &) override { return {}; }
-    QString Choisir_Fichier_Enregistrer(const QString &, const QString &) override { return {}; }
-    void Quitter_Programme() override {}
-};
-
-void Application()
-{
-    if (QApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char nom[] = "tervane_bench";
-    static char *argv[] = {nom, nullptr};
-    new QApplication(argc, argv);
-}
-
 // A station whose log holds every generated QSO but one: the recorded QSO brings it to the
 // log's limit of 32,767.
 struct Station_Bench {
-    QTemporaryDir dossier;
+    Banc banc{QStringLiteral("F6ABC")};
     std::unique_ptr<DDFM> w;
     std::vector<std::string> lignes;
     std::string octets;
 
     Station_Bench()
     {
-        Application();
-        Installer_Services(std::make_unique<Services_Bench>());
-        Definir_Dossier_Programme(dossier.path() + QStringLiteral("/programme"));
-        Base_Registre::Definir_Dossier(dossier.path() + QStringLiteral("/config"));
-        Installer_Fichiers_Absents();
-        Reinitialiser_Globales();
-        G().Indicatif_Station = QStringLiteral("F6ABC");
+        Muets().horloge_utc = QDateTime(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC);
         G().Sauvegarde_Fin = 1;
-        Copier_Fichier(Chemin_Programme(QStringLiteral("FXXXX_Prefixe.txt")), Fichier_Station(QStringLiteral("_Prefixe.txt")));
+        banc.Copier_Prefixe();
         std::vector<std::string> records = Generer_Records(Nombre_QSO_Maximum, 7);
         if (!records.empty())
             records.pop_back();
-        for (std::size_t i = 0; i < records.size(); ++i)
-            lignes.push_back(Ligne_Liste(static_cast<int>(i) + 1, records[i]));
-        Ecrire_Lignes(Fichier_Station(QStringLiteral(".log")), records);
+        lignes = Lignes_Liste(records);
+        banc.Ecrire_Log(records);
         octets = Lire_Octets(Fichier_Station(QStringLiteral(".log"))).value_or(std::string());
 
         w = std::make_unique<DDFM>();

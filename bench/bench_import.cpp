@@ -1,4 +1,5 @@
 // Imports: EDI into a full log, ADIF into an empty log, and the ADIF reader alone.
+#include "banc.h"
 #include "generateur_log.h"
 
 #include "interchange/adif_import.h"
@@ -9,7 +10,6 @@
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -22,36 +22,6 @@ const char *const Indicatifs[] = {"F1ABC", "F4XYZ", "DL1ABC", "G4XYZ", "ON4AB", 
 const char *const Locators[] = {"JN18AB", "JN03TK", "JO62QM", "IO91VT", "JN05TT", "JN42LL", "JO20TP", "KN09AA"};
 const char *const Bandes_ADIF[] = {"160m", "80m", "40m", "30m", "20m", "17m", "15m", "12m", "10m", "6m", "2m", "70cm"};
 const char *const Modes[] = {"SSB", "CW", "FT8", "RTTY", "FM", "PSK31"};
-
-// A log of n records in date order (1990-2026), when the shared generator gives none.
-std::vector<std::string> Log_Genere(int n)
-{
-    std::vector<std::string> log = Generer_Records(n);
-    if (static_cast<int>(log.size()) == n)
-        return log;
-    log.clear();
-    std::mt19937 g(7);
-    for (int i = 0; i < n; ++i) {
-        const long minutes = 60L * 24 * 365 * 36 * i / n;
-        const int jour_an = static_cast<int>(minutes / (60 * 24)) % 365;
-        const int annee = 1990 + static_cast<int>(minutes / (60L * 24 * 365));
-        char date[16], heure[8];
-        std::snprintf(date, sizeof date, "%02d/%02d/%02d", jour_an % 28 + 1, jour_an / 31 % 12 + 1, annee % 100);
-        std::snprintf(heure, sizeof heure, "%02d:%02d", static_cast<int>(minutes / 60 % 24), static_cast<int>(minutes % 60));
-        Champs_QSO q;
-        q.date = date;
-        q.indicatif = Indicatifs[g() % 16];
-        q.debut = q.fin = heure;
-        q.locator = Locators[g() % 8];
-        q.bande = Liste_Bandes[g() % 17];
-        q.mode = Modes[g() % 6];
-        q.rst_envoye = q.rst_recu = "59";
-        q.prenom = "JEAN";
-        q.remarques = "Tr\xE8s bon signal";
-        log.push_back(Construire_Enregistrement(q));
-    }
-    return log;
-}
 
 std::string Champ(const char *nom, const std::string &v)
 {
@@ -94,11 +64,11 @@ std::string Fichier_EDI(int n)
 
 void BM_Import_EDI_5000_Log_32767(benchmark::State &state)
 {
-    QTemporaryDir dossier;
-    const QString log = dossier.filePath(QStringLiteral("F4XYZ.log"));
-    const QString edi = dossier.filePath(QStringLiteral("concours.edi"));
-    const QString temporaire = dossier.filePath(QStringLiteral("Temporaire7.txt"));
-    const std::vector<std::string> lignes = Log_Genere(Nombre_QSO_Maximum);
+    Banc banc(QStringLiteral("F4XYZ"));
+    const QString log = banc.Chemin(QStringLiteral("F4XYZ.log"));
+    const QString edi = banc.Chemin(QStringLiteral("concours.edi"));
+    const QString temporaire = banc.Chemin(QStringLiteral("Temporaire7.txt"));
+    const std::vector<std::string> lignes = Generer_Records(Nombre_QSO_Maximum);
     Ecrire_Octets(edi, Fichier_EDI(5000));
     for (auto _ : state) {
         state.PauseTiming();
@@ -118,17 +88,17 @@ BENCHMARK(BM_Import_EDI_5000_Log_32767)->Unit(benchmark::kMillisecond);
 void BM_Import_EDI_5000_Log_27767(benchmark::State &state)
 {
     // The whole import of a file that brings the log to its limit.
-    QTemporaryDir dossier;
-    const QString log = dossier.filePath(QStringLiteral("F4XYZ.log"));
-    const QString edi = dossier.filePath(QStringLiteral("concours.edi"));
-    const std::vector<std::string> lignes = Log_Genere(Nombre_QSO_Maximum - 5000);
+    Banc banc(QStringLiteral("F4XYZ"));
+    const QString log = banc.Chemin(QStringLiteral("F4XYZ.log"));
+    const QString edi = banc.Chemin(QStringLiteral("concours.edi"));
+    const std::vector<std::string> lignes = Generer_Records(Nombre_QSO_Maximum - 5000);
     Ecrire_Octets(edi, Fichier_EDI(5000));
     for (auto _ : state) {
         state.PauseTiming();
         Ecrire_Lignes(log, lignes);
         state.ResumeTiming();
         const Bilan_Import b =
-            Importer_Fichier(Format_Import::EDI, edi, log, dossier.filePath(QStringLiteral("Temporaire7.txt")), {});
+            Importer_Fichier(Format_Import::EDI, edi, log, banc.Chemin(QStringLiteral("Temporaire7.txt")), {});
         if (!b.ecrit)
             state.SkipWithError(b.erreur.toStdString().c_str());
     }
@@ -137,9 +107,9 @@ BENCHMARK(BM_Import_EDI_5000_Log_27767)->Unit(benchmark::kMillisecond);
 
 void BM_Import_ADIF_32767_Log_Vide(benchmark::State &state)
 {
-    QTemporaryDir dossier;
-    const QString log = dossier.filePath(QStringLiteral("F4XYZ.log"));
-    const QString adi = dossier.filePath(QStringLiteral("export.adi"));
+    Banc banc(QStringLiteral("F4XYZ"));
+    const QString log = banc.Chemin(QStringLiteral("F4XYZ.log"));
+    const QString adi = banc.Chemin(QStringLiteral("export.adi"));
     Ecrire_Octets(adi, Fichier_ADIF(Nombre_QSO_Maximum));
     const std::vector<std::string> liste; // empty log: no earlier first names
     for (auto _ : state) {
@@ -147,7 +117,7 @@ void BM_Import_ADIF_32767_Log_Vide(benchmark::State &state)
         Ecrire_Octets(log, "");
         state.ResumeTiming();
         const Bilan_Import b = Importer_Fichier(Format_Import::ADIF, adi, log,
-                                                dossier.filePath(QStringLiteral("Temporaire8.txt")), {"JN18AB", &liste});
+                                                banc.Chemin(QStringLiteral("Temporaire8.txt")), {"JN18AB", &liste});
         if (!b.ecrit || b.nombre != Nombre_QSO_Maximum)
             state.SkipWithError("import");
     }

@@ -1,5 +1,6 @@
 // Benchmarks of the log store, the best-QSL-state scans and the locator geometry, on a generated
 // log of 32,767 QSOs (the log's limit) in a program folder under /tmp.
+#include "banc.h"
 #include "generateur_log.h"
 
 #include "log/etat_qsl.h"
@@ -9,15 +10,10 @@
 #include "log/qso.h"
 #include "platform/dossier.h"
 #include "platform/fichiers.h"
-#include "platform/registre.h"
-#include "platform/services.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <malloc.h>
 #include <memory>
@@ -27,26 +23,8 @@
 
 namespace {
 
-// Services that answer nothing: a benchmark never waits for an operator.
-class Services_Muets : public Services
-{
-public:
-    int messages = 0;
-    Reponse Message(const QString &, Boutons, Icone, const QString &) override
-    {
-        ++messages;
-        return Reponse::OK;
-    }
-    int Duree_Notice() const override { return 0; }
-    QDateTime Maintenant_UTC() const override { return QDateTime::currentDateTimeUtc(); }
-    QDateTime Maintenant_Local() const override { return QDateTime::currentDateTime(); }
-    QString Choisir_Fichier_Ouvrir(const QString &) override { return {}; }
-    QString Choisir_Fichier_Enregistrer(const QString &, const QString &) override { return {}; }
-    void Quitter_Programme() override {}
-};
-
 struct Environnement {
-    std::unique_ptr<QTemporaryDir> dossier;
+    Banc banc{QStringLiteral("F4BEN")};
     std::vector<std::string> records;
     std::string octets;
     QString fichier_reference; // the generated log, never changed
@@ -55,16 +33,6 @@ struct Environnement {
 
     Environnement()
     {
-        dossier = std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/tervane-bench-XXXXXX"));
-        if (!dossier->isValid())
-            throw std::runtime_error("no temporary folder under /tmp");
-        QDir(dossier->path()).mkpath(QStringLiteral("programme"));
-        QDir(dossier->path()).mkpath(QStringLiteral("config"));
-        Definir_Dossier_Programme(dossier->path() + QStringLiteral("/programme"));
-        Base_Registre::Definir_Dossier(dossier->path() + QStringLiteral("/config"));
-        Installer_Services(std::make_unique<Services_Muets>());
-        G().Indicatif_Station = QStringLiteral("F4BEN");
-
         records = Generer_Records(Nombre_QSO_Maximum);
         long long precedent = 0;
         for (const auto &r : records) {
@@ -78,9 +46,7 @@ struct Environnement {
         fichier_station = Fichier_Station(QStringLiteral(".log"));
         if (!Ecrire_Octets(fichier_reference, octets) || !Ecrire_Octets(fichier_station, octets))
             throw std::runtime_error("cannot write the generated log");
-        lignes.reserve(records.size());
-        for (std::size_t i = 0; i < records.size(); ++i)
-            lignes.push_back(Ligne_Liste(static_cast<int>(i) + 1, records[i]));
+        lignes = Lignes_Liste(records);
     }
     // The station log back to the generated one.
     void Remettre_Fichier() const { Ecrire_Octets(fichier_station, octets); }
@@ -90,11 +56,6 @@ Environnement &Env()
 {
     static Environnement e;
     return e;
-}
-
-Services_Muets &Muets()
-{
-    return static_cast<Services_Muets &>(services());
 }
 
 void Verifier(benchmark::State &state, bool ok, const char *quoi)
