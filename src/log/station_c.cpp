@@ -5,17 +5,6 @@
 
 using namespace Reglages;
 
-namespace {
-QLabel *Etiquette(QWidget *parent, const QString &texte, int g, int h, int l, int ht,
-                  Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto *lab = new QLabel(texte, parent);
-    Placer_Twips(lab, g, h, l, ht);
-    lab->setAlignment(a);
-    return lab;
-}
-} // namespace
-
 Station_C::Station_C()
 {
     setWindowTitle(QStringLiteral("Coordonnées de la station"));

@@ -50,15 +50,6 @@ DDFM::~DDFM()
 
 namespace {
 
-QLabel *Etiquette(QWidget *parent, const QString &texte, int g, int h, int l, int ht,
-                  Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto *lab = new QLabel(texte, parent);
-    Placer_Twips(lab, g, h, l, ht);
-    lab->setAlignment(a);
-    return lab;
-}
-
 QGroupBox *Cadre_Fenetre(QWidget *parent, const QString &titre, int g, int h, int l, int ht)
 {
     auto *f = new QGroupBox(titre, parent);

@@ -9,16 +9,6 @@
 #include <QGuiApplication>
 #include <QPointer>
 
-namespace {
-QLabel *Etiquette(QWidget *parent, const QString &texte, int g, int h, int l, int ht, Qt::Alignment a)
-{
-    auto *lab = new QLabel(texte, parent);
-    Placer_Twips(lab, g, h, l, ht);
-    lab->setAlignment(a | Qt::AlignVCenter);
-    return lab;
-}
-} // namespace
-
 Gestion_Erreur::Gestion_Erreur()
 {
     setWindowTitle(QStringLiteral("Erreur"));

@@ -49,14 +49,6 @@ std::string Entree_Liste(int n)
     return Depuis_QString(Lire(Setup, Cle::Indicatif(n), QStringLiteral("No Call")));
 }
 
-QLabel *Etiquette(QWidget *parent, const QString &texte, int g, int h, int l, int ht)
-{
-    auto *lab = new QLabel(texte, parent);
-    Placer_Twips(lab, g, h, l, ht);
-    lab->setAlignment(Qt::AlignCenter);
-    return lab;
-}
-
 } // namespace
 
 // ---- station files --------------------------------------------------------------------------
@@ -151,24 +143,25 @@ Station::Station()
 
     Frame1 = new QGroupBox(this);
     Placer_Twips(Frame1, 120, 60, 5055, 615);
-    Label2 = Etiquette(Frame1, QStringLiteral("COORDONNEES DE LA STATION"), 120, 180, 4815, 315);
+    Label2 = Etiquette(Frame1, QStringLiteral("COORDONNEES DE LA STATION"), 120, 180, 4815, 315, Qt::AlignCenter);
     Label2->setFont(Police(QStringLiteral("MS Sans Serif"), 12, true));
 
     Frame2 = new QGroupBox(this);
     Placer_Twips(Frame2, 120, 720, 5055, 735);
     Label1 = Etiquette(Frame2, QStringLiteral("Double-cliquez sur l'indicatif de la station choisie"), 120, 150,
-                       4815, 255);
+                       4815, 255, Qt::AlignCenter);
     Label6 = Etiquette(Frame2, QStringLiteral("ou sur NOUVEL INDICATIF pour définir une nouvelle station"), 120,
-                       405, 4815, 255);
+                       405, 4815, 255, Qt::AlignCenter);
 
     Liste_Indicatifs = new Liste(this);
     Placer_Twips(Liste_Indicatifs, 120, 1560, 5055, 1935);
     Liste_Indicatifs->setFont(Police(QStringLiteral("Fixedsys"), 9));
     Fond(Liste_Indicatifs, Couleurs::Jaune_Clair);
 
-    Label7 = Etiquette(this, QStringLiteral("Validez chaque saisie avec la touche \"Entrée\""), 120, 3600, 5055, 255);
-    Label3 = Etiquette(this, QStringLiteral("Indicatif"), 120, 3900, 2415, 255);
-    Label4 = Etiquette(this, QStringLiteral("Locator"), 2760, 3900, 2415, 255);
+    Label7 = Etiquette(this, QStringLiteral("Validez chaque saisie avec la touche \"Entrée\""), 120, 3600, 5055, 255,
+                       Qt::AlignCenter);
+    Label3 = Etiquette(this, QStringLiteral("Indicatif"), 120, 3900, 2415, 255, Qt::AlignCenter);
+    Label4 = Etiquette(this, QStringLiteral("Locator"), 2760, 3900, 2415, 255, Qt::AlignCenter);
     New_Indicatif = new Champ(this);
     Placer_Twips(New_Indicatif, 120, 4170, 2415, 375);
     New_Locator = new Champ(this);
@@ -179,7 +172,8 @@ Station::Station()
         Fond(c, Couleurs::Jaune_Clair);
         c->setEnabled(false);
     }
-    Label5 = Etiquette(this, QStringLiteral("Pour la saisie, le signe / est remplacé par _"), 120, 4620, 5055, 255);
+    Label5 = Etiquette(this, QStringLiteral("Pour la saisie, le signe / est remplacé par _"), 120, 4620, 5055, 255,
+                       Qt::AlignCenter);
     Label5->setStyleSheet(QStringLiteral("color: red;"));
     for (QLabel *l : {Label3, Label4, Label5})
         l->setEnabled(false);

@@ -30,6 +30,17 @@ void Placer_Twips(QWidget *w, int gauche, int haut, int largeur, int hauteur)
     w->setGeometry(Twips(gauche), Twips(haut), Twips(largeur), Twips(hauteur));
 }
 
+QLabel *Etiquette(QWidget *parent, const QString &texte, int gauche, int haut, int largeur, int hauteur,
+                  Qt::Alignment alignement)
+{
+    auto *l = new QLabel(texte, parent);
+    Placer_Twips(l, gauche, haut, largeur, hauteur);
+    if (!(alignement & Qt::AlignVertical_Mask))
+        alignement |= Qt::AlignVCenter;
+    l->setAlignment(alignement);
+    return l;
+}
+
 void Centrer(QWidget *fenetre, int decalage_twips)
 {
     const QScreen *s = fenetre->screen() ? fenetre->screen() : QGuiApplication::primaryScreen();

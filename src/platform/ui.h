@@ -23,6 +23,9 @@
 // 15 twips = 1 pixel at 96 dpi, scaled by the screen's logical dpi.
 int Twips(int twips);
 void Placer_Twips(QWidget *w, int gauche, int haut, int largeur, int hauteur);
+// A label placed in twips; an alignment without a vertical part is centred vertically.
+QLabel *Etiquette(QWidget *parent, const QString &texte, int gauche, int haut, int largeur, int hauteur,
+                  Qt::Alignment alignement = Qt::AlignLeft);
 // Centres the window horizontally; vertically centred and moved down by decalage twips
 // (negative: up).
 void Centrer(QWidget *fenetre, int decalage_twips = 0);
