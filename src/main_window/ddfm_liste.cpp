@@ -277,14 +277,7 @@ void DDFM::Effacer_Click()
         Mise_A_Jour_Prefixe_Verrouillee();
 
     Liste_QSO->Selectionner(Liste_QSO->Nombre() - 1);
-    Annuler_Tout();
-    Fond(Enregistrer, Couleurs::Face_Bouton());
-    Enregistrer->setEnabled(false);
-    Annuler->setEnabled(true);
-    Recherche->setEnabled(true);
-    Fond(Recherche, Couleurs::Vert_Clair);
-    Fond(Effacer, Couleurs::Face_Bouton());
-    Effacer->setEnabled(false);
+    Annuler_Tout(); // also sets the buttons back for a new QSO
 }
 
 void DDFM::Trier_Log()
