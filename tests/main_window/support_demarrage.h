@@ -12,12 +12,6 @@
 #include <string>
 #include <vector>
 
-// Readable texts in the failure messages.
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 class Liste;
 
 class Test_Fenetre_Principale : public Test_Tervane

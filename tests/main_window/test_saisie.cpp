@@ -18,11 +18,6 @@
 #include <QFile>
 #include <QTest>
 
-static void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
 
 constexpr const char *Station = "JN18DQ";

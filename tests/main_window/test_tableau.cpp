@@ -14,11 +14,6 @@
 #include <QCoreApplication>
 #include <QTest>
 
-static void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
 
 // A list line of QSO n.

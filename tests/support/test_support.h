@@ -4,12 +4,20 @@
 
 #include "platform/services.h"
 
+#include <QString>
 #include <QTemporaryDir>
 #include <deque>
+#include <ostream>
 #include <sys/resource.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+// Readable texts in the failure messages.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 class Services_Test : public Services
 {
