@@ -25,17 +25,11 @@ Export_Adif::Export_Adif()
 
     Label3 = new QLabel(QStringLiteral("Du N° log"), Frame1);
     Placer_Twips(Label3, 360, 1200, 1200, 285);
-    Debut_Ligne = new Champ(Frame1, false);
-    Debut_Ligne->setAlignment(Qt::AlignCenter);
-    Fond(Debut_Ligne, Couleurs::Jaune_Clair);
-    Placer_Twips(Debut_Ligne, 360, 1500, 1200, 315);
+    Debut_Ligne = Champ_Saisie(Frame1, 360, 1500, 1200, false);
 
     Label4 = new QLabel(QStringLiteral("Au N° log"), Frame1);
     Placer_Twips(Label4, 2280, 1200, 1200, 285);
-    Fin_Ligne = new Champ(Frame1, false);
-    Fin_Ligne->setAlignment(Qt::AlignCenter);
-    Fond(Fin_Ligne, Couleurs::Jaune_Clair);
-    Placer_Twips(Fin_Ligne, 2280, 1500, 1200, 315);
+    Fin_Ligne = Champ_Saisie(Frame1, 2280, 1500, 1200, false);
 
     Exporter = new QPushButton(QStringLiteral("Exporter"), this);
     Placer_Twips(Exporter, 1320, 2700, 1680, 375);

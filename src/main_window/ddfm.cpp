@@ -57,15 +57,6 @@ QGroupBox *Cadre_Fenetre(QWidget *parent, const QString &titre, int g, int h, in
     return f;
 }
 
-Champ *Champ_Saisie(QWidget *parent, int g, int h, int l, bool majuscules = true)
-{
-    auto *c = new Champ(parent, majuscules);
-    Placer_Twips(c, g, h, l, 315);
-    c->setAlignment(Qt::AlignCenter);
-    Fond(c, Couleurs::Jaune_Clair);
-    return c;
-}
-
 } // namespace
 
 void DDFM::Construire_Fenetre()

@@ -36,10 +36,7 @@ Delta_QSO::Delta_QSO()
 
     Label1 = new QLabel(QStringLiteral("Nombre de QSO entre 2 sauvegardes"), Frame2);
     Placer_Twips(Label1, 120, 1500, 3600, 285);
-    Val_Delta = new Champ(Frame2, false);
-    Val_Delta->setAlignment(Qt::AlignCenter);
-    Fond(Val_Delta, Couleurs::Jaune_Clair);
-    Placer_Twips(Val_Delta, 3840, 1470, 1080, 315);
+    Val_Delta = Champ_Saisie(Frame2, 3840, 1470, 1080, false);
 
     Sauve_ADIF = new QCheckBox(QStringLiteral("Sauvegarde du log en ADIF"), Frame2);
     Placer_Twips(Sauve_ADIF, 120, 2040, 5760, 315);

@@ -445,3 +445,12 @@ void Laisser_Evenements_Maintenant()
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
+
+Champ *Champ_Saisie(QWidget *parent, int gauche, int haut, int largeur, bool majuscules)
+{
+    auto *c = new Champ(parent, majuscules);
+    Placer_Twips(c, gauche, haut, largeur, 315);
+    c->setAlignment(Qt::AlignCenter);
+    Fond(c, Couleurs::Jaune_Clair);
+    return c;
+}

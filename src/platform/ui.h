@@ -119,6 +119,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *e) override;
 };
 
+// An entry field of the usual look, placed in twips: one line high, centred, light yellow.
+Champ *Champ_Saisie(QWidget *parent, int gauche, int haut, int largeur, bool majuscules = true);
+
 // A combo box whose Click runs when the operator picks an entry and whenever code selects an
 // entry (even the one already selected); setting its text from code runs nothing. Enter in its
 // edit part raises entree(). The typed text is never completed nor matched to an entry behind
