@@ -251,9 +251,10 @@ void DDFM::Sauvegarde_Periodique()
     auto &g = G();
     if (g.Sauvegarde_Fin != 0)
         return;
-    const float seuil = static_cast<float>(g.Numero_Sauvegarde) +
-                        static_cast<float>(Val(Depuis_QString(g.Delta_Sauvegarde)));
-    if (seuil > static_cast<float>(g.Nombre_QSO))
+    // Counted in double: the interval is the stored text as the operator left it, and a value
+    // past the range of a float (such as "1e39") would be undefined there.
+    const double seuil = static_cast<double>(g.Numero_Sauvegarde) + Val(Depuis_QString(g.Delta_Sauvegarde));
+    if (seuil > static_cast<double>(g.Nombre_QSO))
         return;
     // A failed backup leaves the counter where it was: the next QSO tries again.
     if (!Sauvegarde_Auto()) {

@@ -289,6 +289,7 @@ TEST_F(Enregistrement, SauvegardePeriodique)
     } cas[] = {
         {"delta 10", 0, QStringLiteral("10"), {11}},
         {"delta non numerique", 0, QStringLiteral("dix"), {10, 11, 12, 13}},
+        {"delta hors de la plage d'un float", 0, QStringLiteral("1e39"), {}},
         {"sauvegarde a la fin", 1, QStringLiteral("10"), {}},
     };
     for (const auto &c : cas) {
