@@ -173,7 +173,8 @@ protected:
     // The five backup settings of the running station.
     void Lire_Reglages_Sauvegarde();
     // One message listing the stored settings of the running station that are not of their form
-    // (band, mode, award, award count, backup numbers and switches), with the values used instead.
+    // (band, mode, award, award count, the four options, backup numbers and switches), with the
+    // values used instead, and a station locator that is not a locator. The store is not changed.
     void Signaler_Reglages_Errones();
     // Copies the running station and its settings from the older application "DDFM".
     void Migrer_Ancienne_Application();

@@ -2,6 +2,7 @@
 #include "main_window/ddfm.h"
 
 #include "interchange/export_adif.h"
+#include "log/geometrie.h"
 #include "log/globales.h"
 #include "log/prefixe.h"
 #include "log/qso.h"
@@ -22,6 +23,7 @@
 #include <QMenuBar>
 #include <QStyle>
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 using namespace Reglages;
@@ -147,30 +149,45 @@ void DDFM::Signaler_Reglages_Errones()
     // Each stored value that is not of its form, with the value used in its place.
     struct Controle {
         QString cle;
-        int mini, maxi;  // the whole numbers accepted
-        QString utilise; // what the program uses instead
+        std::function<bool(const QString &)> valable;
+        QString utilise;
     };
+    auto entier = [](int mini, int maxi) {
+        return [mini, maxi](const QString &t) {
+            const auto n = Entier_Strict(t);
+            return n && *n >= mini && *n <= maxi;
+        };
+    };
+    auto booleen = [](const QString &t) { return t == Base_Registre::Vrai || t == Base_Registre::Faux; };
+    auto option = [](QAction *oui) { return oui->isChecked() ? Base_Registre::Vrai : Base_Registre::Faux; };
     const Globales &g = G();
     const Controle controles[] = {
-        {Cle::Bande_Utilisee, 0, Bande_A->count() - 1, QString::number(g.Index_Bande)},
-        {Cle::Mode_Utilise, -1, Mode_A->count() - 1, QString::number(Mode_A->Index())},
-        {Cle::NB_Activite, 0, Nombre_Activites_Maximum, QString::number(Activ_A->count())},
-        {Cle::Activite, -1, Activ_A->count() - 1, QString::number(Activ_A->Index())},
-        {Cle::Delta_Sauvegarde, 0, 999999999, g.Delta_Sauvegarde},
-        {Cle::Numero_Sauvegarde, 0, Nombre_QSO_Maximum, QString::number(g.Numero_Sauvegarde)},
-        {Cle::Sauvegarde_ADIF, 0, 1, QString::number(g.Sauvegarde_ADIF)},
-        {Cle::Sauvegarde_Fin, 0, 1, QString::number(g.Sauvegarde_Fin)},
+        {Cle::Bande_Utilisee, entier(0, Bande_A->count() - 1), QString::number(g.Index_Bande)},
+        {Cle::Mode_Utilise, entier(-1, Mode_A->count() - 1), QString::number(Mode_A->Index())},
+        {Cle::NB_Activite, entier(0, Nombre_Activites_Maximum), QString::number(Activ_A->count())},
+        {Cle::Activite, entier(-1, Activ_A->count() - 1), QString::number(Activ_A->Index())},
+        {Cle::Heure_UTC, booleen, option(Mnu_UTC_Oui)},
+        {Cle::Separateur, booleen, option(Mnu_Sep_Oui)},
+        {Cle::Date_Automatique, booleen, option(Mnu_Auto_Oui)},
+        {Cle::Exporter_QSO, booleen, option(Mnu_Exp_Oui)},
+        {Cle::Delta_Sauvegarde, entier(0, 999999999), g.Delta_Sauvegarde},
+        {Cle::Numero_Sauvegarde, entier(0, Nombre_QSO_Maximum), QString::number(g.Numero_Sauvegarde)},
+        {Cle::Sauvegarde_ADIF, entier(0, 1), QString::number(g.Sauvegarde_ADIF)},
+        {Cle::Sauvegarde_Fin, entier(0, 1), QString::number(g.Sauvegarde_Fin)},
     };
     QStringList lignes;
+    auto ligne = [&lignes](const QString &cle, const QString &texte, const QString &suite) {
+        lignes << QStringLiteral("    « ") + cle + QStringLiteral(" » vaut « ") + texte + QStringLiteral(" » : ") +
+                      suite;
+    };
+    // The station's own locator (section "Setup"): every distance is computed from it.
+    if (g.Indicatif_Station != Pas_De_Station && !Locator_Calculable(Depuis_QString(g.Locator_Station)))
+        ligne(Cle::Locator_Station, g.Locator_Station,
+              QStringLiteral("ce n'est pas un locator, les distances et azimuts ne sont pas calculés."));
     for (const Controle &c : controles) {
         const auto texte = Lire_Station_Present(c.cle);
-        if (!texte)
-            continue;
-        const auto n = Entier_Strict(*texte);
-        if (n && *n >= c.mini && *n <= c.maxi)
-            continue;
-        lignes << QStringLiteral("    « ") + c.cle + QStringLiteral(" » vaut « ") + *texte +
-                      QStringLiteral(" » : ") + c.utilise + QStringLiteral(" est utilisé à la place.");
+        if (texte && !c.valable(*texte))
+            ligne(c.cle, *texte, c.utilise + QStringLiteral(" est utilisé à la place."));
     }
     if (lignes.isEmpty())
         return;

@@ -211,10 +211,15 @@ TEST_F(Entrees_Erronees, ReadingOperationsChangeNothing)
                  w->Liste_QSO->Selectionner(i);
                  EXPECT_EQ(G().Numero_Selectionne, i + 1) << log[i].nom;
                  EXPECT_EQ(G().Ligne_Selectionnee, liste[i]) << log[i].nom;
-                 for (QLineEdit *e : {w->Distance_A, w->Azimut_A}) {
-                     const std::string t = Depuis_QString(e->text());
-                     EXPECT_TRUE(t == "?" || Est_Nombre(t)) << log[i].nom << ": " << t;
-                 }
+                 // A distance only from a locator: none from "AB", "ABCDEF" or binary bytes.
+                 const std::string locator = Trim(Mid(Record_De_Ligne(liste[i]), 42, 6));
+                 const std::string distance = Depuis_QString(w->Distance_A->text());
+                 if (locator.empty() || !Locator_Calculable(locator))
+                     EXPECT_EQ(distance, "?") << log[i].nom;
+                 else if (locator == Locator_Station)
+                     EXPECT_EQ(distance, "0") << log[i].nom;
+                 else
+                     EXPECT_TRUE(Est_Nombre(distance)) << log[i].nom << ": " << distance;
              }
          }},
         {"tableau par departement sur chaque bande",
@@ -231,8 +236,8 @@ TEST_F(Entrees_Erronees, ReadingOperationsChangeNothing)
              ASSERT_TRUE(w->Option1_2->isChecked());
              for (int c = 0; c < w->Carre_DDFM->count(); ++c) {
                  w->Carre_DDFM->Selectionner(c);
-                 for (int b = 9; b < w->Bande_DDFM->count(); ++b)
-                     w->Bande_DDFM->Selectionner(b);
+                 for (int b = 0; b < w->Bande_DDFM->count(); ++b)
+                     w->Bande_DDFM->Selectionner(b); // the HF bands are refused with a message
              }
              w->Carre_DDFM->Selectionner(static_cast<int>(std::find(Carres_DDFM.begin(), Carres_DDFM.end(),
                                                                     std::string_view("JN")) -
@@ -279,8 +284,12 @@ TEST_F(Entrees_Erronees, ReadingOperationsChangeNothing)
              }
              w->Annuler_Click();
          }},
-        {"mise a jour du fichier prefixe", [&] { w->Mnu_MAJ_Prefixe->trigger();
-        }},
+        {"mise a jour du fichier prefixe",
+         [&] {
+             w->Mnu_MAJ_Prefixe->trigger();
+             // The two garbage lines without a call and the binary one match no prefix.
+             EXPECT_EQ(Lire_Fichier_Test(Chemin(QStringLiteral("F6ABC_Absent.txt"))).size(), 3u);
+         }},
         {"export ADIF",
          [&] {
              Ecrire_Section(QStringLiteral("F6ABC"), Reglages::Cle::Chemin_Sauvegarde,
@@ -498,6 +507,8 @@ TEST_F(Entrees_Erronees, WrongStationSettings)
         {Cle::Numero_Sauvegarde, QStringLiteral("-100"), "1"},
         {Cle::Numero_Sauvegarde, QStringLiteral("999999999"), "1"},
         {Cle::Sauvegarde_Fin, QStringLiteral("oui"), "0"},
+        {Cle::Heure_UTC, QStringLiteral("oui"), "False"},
+        {Cle::Separateur, QStringLiteral("1"), "False"},
         {Cle::Chemin_Sauvegarde, nulle_part, ""},
         {Cle::Chemin_Sauvegarde, QStringLiteral(""), ""},
         {Cle::Chemin_Sauvegarde, QStringLiteral("relatif\\F6ABC"), ""},
@@ -506,16 +517,13 @@ TEST_F(Entrees_Erronees, WrongStationSettings)
     for (const auto &c : cas) {
         const std::string etape = (c.cle + QStringLiteral(" = ") + c.valeur).toStdString();
         SCOPED_TRACE(etape);
-        svc->messages.clear();
+        TearDown(); // a fresh program folder and store for each case
+        SetUp();
         Installer_Station(QStringLiteral("F6ABC"), QString::fromStdString(Locator_Station),
                           {Bon("01/01/21", "F1AAA", "10:00", "144 Mhz", "75", "JN18DU", '1')});
-        for (const char *suffixe : {".bak", "_Prefixe.bak", "_Activite.bak", "_Absent.bak"})
-            QFile::remove(Chemin(QStringLiteral("F6ABC") + QLatin1String(suffixe)));
         Ecrire_Fichier_Test(Chemin(QStringLiteral("F6ABC_Activite.txt")), activites);
         Ecrire_Section(QStringLiteral("F6ABC"), Cle::Chemin_Sauvegarde, Dossier() + QStringLiteral("/F6ABC"));
         Ecrire_Section(QStringLiteral("F6ABC"), Cle::Delta_Sauvegarde, QStringLiteral("1"));
-        Ecrire_Section(QStringLiteral("F6ABC"), Cle::Numero_Sauvegarde, QStringLiteral("1"));
-        Ecrire_Section(QStringLiteral("F6ABC"), Cle::Sauvegarde_Fin, QStringLiteral("0"));
         Ecrire_Section(QStringLiteral("F6ABC"), c.cle, c.valeur);
         w = std::make_unique<DDFM>();
         w->Form_Load();
@@ -564,7 +572,6 @@ TEST_F(Entrees_Erronees, WrongStationSettings)
         G().Message_Export_Adif = true;
         EXPECT_EQ(Exporter_Log_Adif_Complet(), chemin_utilisable);
         Messages_Depuis(messages, etape);
-        w.reset();
     }
 }
 
@@ -695,8 +702,8 @@ TEST_F(Entrees_Erronees, StoredCallSignThatCannotNameAFile)
     }
 }
 
-// A station locator that is not a locator gives no distance: the list and the entry show "?"
-// and the recorded QSO keeps "?", never a number computed from nothing.
+// A station locator that is not a locator is told at start-up and gives no distance: the list
+// and the entry show "?" and the recorded QSO keeps "?", never a number computed from nothing.
 TEST_F(Entrees_Erronees, StationLocatorThatIsNotALocator)
 {
     EXIGER_LECTEUR_LOG();
@@ -731,7 +738,11 @@ TEST_F(Entrees_Erronees, StationLocatorThatIsNotALocator)
         const std::string record = Lire_Fichier_Test(Log()).back();
         EXPECT_EQ(Mid(record, 11, 12), Cadre("F4XYZ", 12));
         EXPECT_EQ(Mid(record, 155, 10), Cadre("?", 6) + Cadre("?", 4));
-        Messages_Depuis(0, locator.toStdString());
+        const auto messages = Messages_Depuis(0, locator.toStdString());
+        ASSERT_FALSE(messages.empty());
+        EXPECT_TRUE(messages[0].contains(QStringLiteral("« Locator Station » vaut « ") + locator +
+                                         QStringLiteral(" » : ce n'est pas un locator")))
+            << messages[0].toStdString();
         w.reset();
     }
 }
