@@ -122,6 +122,16 @@ int Azimut_Degres(const std::string &A, const std::string &B)
     return static_cast<int>(std::floor(degres + 0.5));
 }
 
+bool Locator_Calculable(const std::string &locator)
+{
+    const std::string l = Trim(locator);
+    if (l.size() != 6)
+        return false;
+    auto lettre = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    auto chiffre = [](char c) { return c >= '0' && c <= '9'; };
+    return lettre(l[0]) && lettre(l[1]) && chiffre(l[2]) && chiffre(l[3]) && lettre(l[4]) && lettre(l[5]);
+}
+
 void Calcul_Distance(const std::string &A, std::string &B)
 {
     B = Left(Trim(B), 6);

@@ -28,6 +28,12 @@ void Calcul_Distance(const std::string &A, std::string &B);
 // B (trimmed), keeps its value.
 void Calcul_Azimut(const std::string &A, const std::string &B);
 
+// True when the text, without blanks at either end, is a 6-character locator the computations
+// give a place for: two letters, two digits, two letters (either case). Anything else (a blank
+// or short locator, "------", "ZZZZZZ", bytes of a damaged record) has no place: callers show
+// "?" rather than a distance computed from it.
+bool Locator_Calculable(const std::string &locator);
+
 // The same computations as plain functions (B must have six characters once trimmed).
 long Distance_Km(const std::string &A, const std::string &B);
 int Azimut_Degres(const std::string &A, const std::string &B);

@@ -5,6 +5,9 @@
 #include "platform/dossier.h"
 #include "platform/registre.h"
 
+#include <QRegularExpression>
+#include <algorithm>
+
 namespace Reglages {
 
 QString Section_De(const QString &indicatif_stocke)
@@ -15,6 +18,21 @@ QString Section_De(const QString &indicatif_stocke)
 int Nombre_De(const QString &texte)
 {
     return Val_Entier(texte.toStdString());
+}
+
+std::optional<int> Entier_Strict(const QString &texte)
+{
+    static const QRegularExpression forme(QStringLiteral("^-?[0-9]{1,9}$"));
+    if (!forme.match(texte).hasMatch())
+        return std::nullopt;
+    return texte.toInt();
+}
+
+std::optional<QString> Lire_Station_Present(const QString &cle)
+{
+    if (!Base_Registre::Existe(Application, Section_Station(), cle))
+        return std::nullopt;
+    return Lire_Station(cle, QString());
 }
 
 QString Lire(const QString &section, const QString &cle, const QString &defaut)
@@ -65,13 +83,34 @@ QString Lire_Locator_Station()
     return Lire(Setup, Cle::Locator_Station, Pas_De_Locator);
 }
 
+namespace {
+// The stored award count when it is one; nothing when absent or wrong.
+std::optional<int> Nombre_Activites_Stocke(bool &errone)
+{
+    errone = false;
+    const auto texte = Lire_Station_Present(Cle::NB_Activite);
+    if (!texte)
+        return std::nullopt;
+    const auto n = Entier_Strict(*texte);
+    if (!n || *n < 0 || *n > Nombre_Activites_Maximum) {
+        errone = true;
+        return std::nullopt;
+    }
+    return n;
+}
+} // namespace
+
+bool Nombre_Activites_Errone()
+{
+    bool errone;
+    Nombre_Activites_Stocke(errone);
+    return errone;
+}
+
 QStringList Lire_Activites(int defaut_nombre, const QString &defaut_nom)
 {
-    int n = Lire_Station_Entier(Cle::NB_Activite, defaut_nombre);
-    if (n < 0)
-        n = 0;
-    if (n > 10000)
-        n = 10000;
+    bool errone;
+    const int n = std::clamp(Nombre_Activites_Stocke(errone).value_or(defaut_nombre), 0, Nombre_Activites_Maximum);
     QStringList l;
     for (int i = 0; i < n; ++i)
         l << Lire_Station(Cle::Activite_N(i), defaut_nom);

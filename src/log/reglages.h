@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace Reglages {
 
@@ -92,9 +93,14 @@ void Ecrire_Station_Booleen(const QString &cle, bool valeur);
 QString Lire_Indicatif_Station();
 QString Lire_Locator_Station();
 
+// The most awards a station may list: a record's award index column holds at most 4 digits.
+constexpr int Nombre_Activites_Maximum = 10000;
 // The award list of the running station: "NB Activite" (default defaut_nombre) names, each
-// "Activite<i>" with defaut_nom when absent. A negative or absurd count gives no names.
+// "Activite<i>" with defaut_nom when absent. A stored count that is not a whole number of
+// 0..Nombre_Activites_Maximum is read as the default.
 QStringList Lire_Activites(int defaut_nombre, const QString &defaut_nom);
+// True when "NB Activite" is stored but is not such a count.
+bool Nombre_Activites_Errone();
 
 // Creates the section of a new station, in order, up to "Chemin Sauvegarde" = the program
 // folder.
@@ -102,5 +108,9 @@ void Creer_Section_Station(const QString &indicatif, const QString &locator);
 
 // A number read from the store: the leading number of the text, 0 when there is none.
 int Nombre_De(const QString &texte);
+// A whole number written in decimal: an optional "-" and 1 to 9 digits, nothing else.
+std::optional<int> Entier_Strict(const QString &texte);
+// The stored text of a key of the running station's section; nothing when the key is absent.
+std::optional<QString> Lire_Station_Present(const QString &cle);
 
 } // namespace Reglages

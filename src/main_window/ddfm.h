@@ -172,6 +172,10 @@ protected:
     void Remplir_Activites();
     // The five backup settings of the running station.
     void Lire_Reglages_Sauvegarde();
+    // One message listing the stored settings of the running station that are not of their form
+    // (band, mode, award, award count, the four options, backup numbers and switches), with the
+    // values used instead, and a station locator that is not a locator. The store is not changed.
+    void Signaler_Reglages_Errones();
     // Copies the running station and its settings from the older application "DDFM".
     void Migrer_Ancienne_Application();
     // Recolours the board for `bande`, selects "Dpt" and captions Frame3.
@@ -189,7 +193,8 @@ protected:
 
     // ddfm_saisie.cpp
     // Distance and azimuth from the station's locator (L_Station) to this locator into their
-    // boxes; false, boxes unchanged, when the locator has fewer than six characters.
+    // boxes; false, boxes unchanged, when the locator has fewer than six characters; false, both
+    // boxes "?", when either locator has no place (Locator_Calculable).
     bool Afficher_Distance_Azimut(const std::string &locator);
     // The field awaiting input turns light green, enabled and focused; the confirmed one light
     // yellow.

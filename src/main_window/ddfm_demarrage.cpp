@@ -2,6 +2,7 @@
 #include "main_window/ddfm.h"
 
 #include "interchange/export_adif.h"
+#include "log/geometrie.h"
 #include "log/globales.h"
 #include "log/prefixe.h"
 #include "log/qso.h"
@@ -20,9 +21,9 @@
 #include <QPointer>
 #include <QFontMetricsF>
 #include <QMenuBar>
-#include <QRegularExpression>
 #include <QStyle>
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 using namespace Reglages;
@@ -55,15 +56,6 @@ QString Texte_Historique()
     for (const char *l : lignes)
         h += QString::fromUtf8(l) + QStringLiteral("\r\n");
     return h;
-}
-
-// A whole number written in decimal (an optional "-" and digits, nothing else), else nothing.
-std::optional<int> Entier_Strict(const QString &texte)
-{
-    static const QRegularExpression forme(QStringLiteral("^-?[0-9]{1,9}$"));
-    if (!forme.match(texte).hasMatch())
-        return std::nullopt;
-    return texte.toInt();
 }
 
 // An index read from the store: kept when it names an entry of a list of n entries (or -1 when
@@ -138,11 +130,71 @@ void DDFM::Lire_Reglages_Sauvegarde()
 {
     Globales &g = G();
     g.Chemin_Sauvegarde = Lire_Station(Cle::Chemin_Sauvegarde, Dossier_Programme());
-    g.Numero_Sauvegarde = Entier_Strict(Lire_Station(Cle::Numero_Sauvegarde, QStringLiteral("1"))).value_or(1);
+    // The QSO count at the last backup is one of a log's counts; beyond them no periodic backup
+    // would ever come.
+    const auto numero = Entier_Strict(Lire_Station(Cle::Numero_Sauvegarde, QStringLiteral("1")));
+    g.Numero_Sauvegarde = numero && *numero >= 0 && *numero <= Nombre_QSO_Maximum ? *numero : 1;
     const QString delta = Lire_Station(Cle::Delta_Sauvegarde, QStringLiteral("10"));
     g.Delta_Sauvegarde = Entier_Strict(delta).value_or(-1) >= 0 ? delta : QStringLiteral("10");
-    g.Sauvegarde_ADIF = Entier_Strict(Lire_Station(Cle::Sauvegarde_ADIF, QStringLiteral("0"))).value_or(0);
-    g.Sauvegarde_Fin = Entier_Strict(Lire_Station(Cle::Sauvegarde_Fin, QStringLiteral("0"))).value_or(0);
+    auto interrupteur = [](const QString &cle) {
+        const QString t = Lire_Station(cle, QStringLiteral("0"));
+        return t == QStringLiteral("1") ? 1 : 0;
+    };
+    g.Sauvegarde_ADIF = interrupteur(Cle::Sauvegarde_ADIF);
+    g.Sauvegarde_Fin = interrupteur(Cle::Sauvegarde_Fin);
+}
+
+void DDFM::Signaler_Reglages_Errones()
+{
+    // Each stored value that is not of its form, with the value used in its place.
+    struct Controle {
+        QString cle;
+        std::function<bool(const QString &)> valable;
+        QString utilise;
+    };
+    auto entier = [](int mini, int maxi) {
+        return [mini, maxi](const QString &t) {
+            const auto n = Entier_Strict(t);
+            return n && *n >= mini && *n <= maxi;
+        };
+    };
+    auto booleen = [](const QString &t) { return t == Base_Registre::Vrai || t == Base_Registre::Faux; };
+    auto option = [](QAction *oui) { return oui->isChecked() ? Base_Registre::Vrai : Base_Registre::Faux; };
+    const Globales &g = G();
+    const Controle controles[] = {
+        {Cle::Bande_Utilisee, entier(0, Bande_A->count() - 1), QString::number(g.Index_Bande)},
+        {Cle::Mode_Utilise, entier(-1, Mode_A->count() - 1), QString::number(Mode_A->Index())},
+        {Cle::NB_Activite, entier(0, Nombre_Activites_Maximum), QString::number(Activ_A->count())},
+        {Cle::Activite, entier(-1, Activ_A->count() - 1), QString::number(Activ_A->Index())},
+        {Cle::Heure_UTC, booleen, option(Mnu_UTC_Oui)},
+        {Cle::Separateur, booleen, option(Mnu_Sep_Oui)},
+        {Cle::Date_Automatique, booleen, option(Mnu_Auto_Oui)},
+        {Cle::Exporter_QSO, booleen, option(Mnu_Exp_Oui)},
+        {Cle::Delta_Sauvegarde, entier(0, 999999999), g.Delta_Sauvegarde},
+        {Cle::Numero_Sauvegarde, entier(0, Nombre_QSO_Maximum), QString::number(g.Numero_Sauvegarde)},
+        {Cle::Sauvegarde_ADIF, entier(0, 1), QString::number(g.Sauvegarde_ADIF)},
+        {Cle::Sauvegarde_Fin, entier(0, 1), QString::number(g.Sauvegarde_Fin)},
+    };
+    QStringList lignes;
+    auto ligne = [&lignes](const QString &cle, const QString &texte, const QString &suite) {
+        lignes << QStringLiteral("    « ") + cle + QStringLiteral(" » vaut « ") + texte + QStringLiteral(" » : ") +
+                      suite;
+    };
+    // The station's own locator (section "Setup"): every distance is computed from it.
+    if (g.Indicatif_Station != Pas_De_Station && !Locator_Calculable(Depuis_QString(g.Locator_Station)))
+        ligne(Cle::Locator_Station, g.Locator_Station,
+              QStringLiteral("ce n'est pas un locator, les distances et azimuts ne sont pas calculés."));
+    for (const Controle &c : controles) {
+        const auto texte = Lire_Station_Present(c.cle);
+        if (texte && !c.valable(*texte))
+            ligne(c.cle, *texte, c.utilise + QStringLiteral(" est utilisé à la place."));
+    }
+    if (lignes.isEmpty())
+        return;
+    services().Message(QStringLiteral("Réglages non valables pour la station ") + Indicatif_Affiche() +
+                           QStringLiteral(" :\r\n") + lignes.join(QStringLiteral("\r\n")) +
+                           QStringLiteral("\r\nIls restent enregistrés tels quels jusqu'à ce que vous les changiez."),
+                       Boutons::OK, Icone::Exclamation);
 }
 
 void DDFM::Recompter_Tableau(const std::string &bande, const QString &legende)
@@ -294,8 +346,16 @@ void DDFM::Form_Load()
     Centrer(this, -300);
     show();
 
-    // 4-6: the running station and its options.
+    // 4-6: the running station and its options. A stored call that cannot name the station's
+    // files is not used: the operator is told, then asked for the station as at a first start.
     g.Indicatif_Station = Lire_Indicatif_Station();
+    const QString indicatif_stocke = Lire(Setup, Cle::Indicatif_Station, Pas_De_Station);
+    if (indicatif_stocke != g.Indicatif_Station)
+        services().Message(QStringLiteral("L'indicatif de station enregistré « ") + indicatif_stocke +
+                               QStringLiteral(" » n'est pas valable : seuls les lettres A à Z, les chiffres et _ "
+                                              "sont permis, 12 caractères au plus.\r\n"
+                                              "Aucun fichier n'a été lu ni écrit sous ce nom."),
+                           Boutons::OK, Icone::Exclamation);
     g.Locator_Station = Lire_Locator_Station();
     Lire_Options_Station();
     Afficher_Station();
@@ -342,10 +402,14 @@ void DDFM::Form_Load()
     // 13-17.
     Recompter_Tableau(g.Bande_Saisie, QStringLiteral(" Départements sur "));
     Remplir_Activites();
-    Ecrire_Fichier_Activite();
+    // A wrong award count would rewrite the award file from a made-up list: the file, from
+    // which the award list can be restored, stays as it is.
+    if (!Nombre_Activites_Errone())
+        Ecrire_Fichier_Activite();
     Ecrire_Station(Cle::Revision, Revision);
     Ecrire(Setup, Cle::Chemin_Repertoire, Dossier_Programme());
     Lire_Reglages_Sauvegarde();
+    Signaler_Reglages_Errones();
 
     // 18-22: the last line highlighted (list clicks are still inactive, so nothing is shown),
     // the entry prepared for the next QSO.

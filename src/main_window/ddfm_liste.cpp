@@ -47,8 +47,9 @@ void DDFM::Afficher_Distance_Azimut()
     } else if (locator == station) {
         Azimut_A->setText(QStringLiteral("?"));
         Distance_A->setText(QStringLiteral("0"));
-    } else if (Trim(locator).size() < 6) {
-        // A short locator (imported QSOs) gives no position: no stale value is shown.
+    } else if (!Locator_Calculable(locator) || !Locator_Calculable(station)) {
+        // A short locator (imported QSOs), a damaged one, or a station without a locator gives
+        // no position: no stale or made-up value is shown.
         Azimut_A->setText(QStringLiteral("?"));
         Distance_A->setText(QStringLiteral("?"));
     } else {

@@ -43,6 +43,13 @@ bool DDFM::Afficher_Distance_Azimut(const std::string &locator)
     if (Trim(b).size() < 6)
         return false;
     const std::string station = Depuis_QString(L_Station->text());
+    if (!Locator_Calculable(b) || !Locator_Calculable(station)) {
+        // No place for one of them (a station without a locator, a damaged nomenclature line):
+        // no distance rather than one computed from nothing.
+        Azimut_A->setText(QStringLiteral("?"));
+        Distance_A->setText(QStringLiteral("?"));
+        return false;
+    }
     Calcul_Azimut(station, b);
     Azimut_A->setText(QString::number(std::lround(G().Azimut)));
     Calcul_Distance(station, b);

@@ -371,6 +371,8 @@ void Station::Validation_Click()
     w->Lire_Reglages_Sauvegarde();
     if (nouvelle)
         g.Numero_Sauvegarde = 0;
+    else
+        w->Signaler_Reglages_Errones();
 
     // 11-14.
     if (!Chargement_Log(g.Indicatif_Station))

@@ -80,9 +80,14 @@ TEST_F(Schema_Reglages, AwardListReadsEachAbsentNameAsTheDefault)
     Ecrire_Station(Cle::Activite_N(2), QStringLiteral("DMF"));
     EXPECT_EQ(Lire_Activites(5, QStringLiteral("err1")), (QStringList{"QSO", "err1", "DMF"}));
     EXPECT_EQ(Lire_Activites(2, QStringLiteral("XXX")), (QStringList{"QSO", "XXX", "DMF"}));
-    for (const char *absurde : {"-4", "abc"}) {
+    // A count that is not one reads as the reader's default, as an absent one.
+    EXPECT_FALSE(Nombre_Activites_Errone());
+    for (const char *absurde : {"-4", "abc", "3x", "10001", "99999999999", ""}) {
         Ecrire_Station(Cle::NB_Activite, QString::fromLatin1(absurde));
-        EXPECT_TRUE(Lire_Activites(5, QStringLiteral("err1")).isEmpty()) << absurde;
+        EXPECT_EQ(Lire_Activites(5, QStringLiteral("err1")), (QStringList{"QSO", "err1", "DMF", "err1", "err1"}))
+            << absurde;
+        EXPECT_EQ(Lire_Activites(2, QStringLiteral("XXX")), (QStringList{"QSO", "XXX"})) << absurde;
+        EXPECT_TRUE(Nombre_Activites_Errone()) << absurde;
     }
 }
 

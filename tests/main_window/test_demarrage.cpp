@@ -184,6 +184,7 @@ TEST_F(Demarrage, StoredValuesOutOfRangeFallBackToSoundOnes)
         {Cle::Sauvegarde_Fin, "oui"}, {Cle::Sauvegarde_ADIF, "1"}};
     for (const auto &r : reglages)
         Ecrire_Section("F4ABC", r.cle, r.valeur);
+    Ecrire_Fichier_Test(Chemin("F4ABC_Activite.txt"), {"QSO", "DFCF"});
 
     DDFM w;
     w.Form_Load();
@@ -191,12 +192,26 @@ TEST_F(Demarrage, StoredValuesOutOfRangeFallBackToSoundOnes)
     EXPECT_EQ(w.Bande_A->currentText(), "1.8 Mhz");
     EXPECT_EQ(G().Index_Bande, 0);
     EXPECT_EQ(w.Mode_A->currentText(), "AM");
-    EXPECT_EQ(w.Activ_A->count(), 0) << "a negative count lists no award";
+    EXPECT_EQ(w.Activ_A->count(), 5) << "a negative count reads as the default";
+    EXPECT_EQ(w.Activ_A->currentText(), "QSO");
     EXPECT_EQ(G().Numero_Sauvegarde, 1);
     EXPECT_EQ(G().Delta_Sauvegarde, "10");
     EXPECT_EQ(G().Sauvegarde_Fin, 0);
     EXPECT_EQ(G().Sauvegarde_ADIF, 1);
-    EXPECT_TRUE(svc->messages.empty());
+    // One message names every value not used, and what stands for it.
+    ASSERT_EQ(svc->Textes(), std::vector<QString>{QString::fromUtf8(
+                                 "Réglages non valables pour la station F4ABC :\r\n"
+                                 "    « bande Utilisee » vaut « 99 » : 0 est utilisé à la place.\r\n"
+                                 "    « Mode Utilise » vaut « 40 » : 0 est utilisé à la place.\r\n"
+                                 "    « NB Activite » vaut « -3 » : 5 est utilisé à la place.\r\n"
+                                 "    « Activite » vaut « 12 » : 0 est utilisé à la place.\r\n"
+                                 "    « Delta Sauvegarde » vaut « dix » : 10 est utilisé à la place.\r\n"
+                                 "    « Numero Sauvegarde » vaut « x » : 1 est utilisé à la place.\r\n"
+                                 "    « Sauvegarde Fin » vaut « oui » : 0 est utilisé à la place.\r\n"
+                                 "Ils restent enregistrés tels quels jusqu'à ce que vous les changiez.")});
+    // The award file is not rewritten from a count that is not one.
+    EXPECT_EQ(Lire_Fichier_Test(Chemin("F4ABC_Activite.txt")), (std::vector<std::string>{"QSO", "DFCF"}));
+    EXPECT_EQ(Lire_Section("F4ABC", Cle::NB_Activite), "-3");
 }
 
 TEST_F(Demarrage, MigrationFromTheOlderApplication)
@@ -248,7 +263,11 @@ TEST_F(Demarrage, MigrationFromTheOlderApplication)
         DDFM w;
         w.Form_Load();
         EXPECT_EQ(G().Indicatif_Station, c.attendu);
-        EXPECT_EQ(!svc->messages.empty() && svc->messages.front().texte == Premiere, c.premiere);
+        EXPECT_EQ(!svc->messages.empty() && svc->messages.back().texte == Premiere, c.premiere);
+        if (c.tervane == "f1aaa")
+            EXPECT_TRUE(!svc->messages.empty() &&
+                        svc->messages.front().texte.startsWith(QString::fromUtf8(
+                            "L'indicatif de station enregistré « f1aaa » n'est pas valable")));
         if (c.attendu != "F6XYZ") {
             EXPECT_EQ(Lire_Section("F6XYZ", Cle::Heure_UTC), "<absent>") << "nothing migrated";
             continue;
