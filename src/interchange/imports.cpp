@@ -9,7 +9,6 @@
 #include "platform/fichiers.h"
 #include "platform/services.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 QString Filtre_Import(Format_Import f)
@@ -77,9 +76,7 @@ Bilan_Import Importer_Fichier(Format_Import f, const QString &fichier, const QSt
                            .arg(Nombre_QSO_Maximum);
         return bilan;
     }
-    if (!Ecrire_Lignes(chemin_temporaire, fusion) || !Remplacer_Par(chemin_temporaire, chemin_log)) {
-        if (QFileInfo(chemin_temporaire).isFile())
-            QFile::remove(chemin_temporaire);
+    if (!Remplacer_Via_Temporaire(chemin_temporaire, chemin_log, fusion)) {
         bilan.erreur = QStringLiteral("Erreur d'écriture du fichier log : rien n'a été importé, le log est inchangé.");
         return bilan;
     }

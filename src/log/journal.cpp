@@ -412,9 +412,8 @@ bool Remplace_Ligne_Fichier(const std::string &ancienne, const std::string &nouv
         if (l == ancienne)
             l = nouvelle;
     const QString temporaire = Chemin_Programme(QStringLiteral("Temporaire4.txt"));
-    if (Ecrire_Lignes(temporaire, *lignes) && Remplacer_Par(temporaire, chemin))
+    if (Remplacer_Via_Temporaire(temporaire, chemin, *lignes))
         return true;
-    QFile::remove(temporaire);
     services().Message(QStringLiteral("Erreur : le fichier %1 n'a pas pu \u00eatre \u00e9crit. "
                                       "Il est rest\u00e9 tel qu'il \u00e9tait.")
                            .arg(Nom_Affiche(chemin)),

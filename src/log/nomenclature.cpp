@@ -5,7 +5,6 @@
 #include "platform/dossier.h"
 #include "platform/services.h"
 
-#include <QFile>
 #include <algorithm>
 
 namespace {
@@ -82,8 +81,7 @@ bool Ecriture_Nomenclature(const std::string &indicatif, const std::string &depa
         lignes->push_back(record);
 
     const QString temporaire = Chemin_Programme(QStringLiteral("Temporaire5.txt"));
-    if (!Ecrire_Lignes(temporaire, *lignes) || !Remplacer_Par(temporaire, Chemin_Nomenclature())) {
-        QFile::remove(temporaire);
+    if (!Remplacer_Via_Temporaire(temporaire, Chemin_Nomenclature(), *lignes)) {
         Message(QStringLiteral("Erreur d'ecriture du fichier Nomenclature.txt, il n'a pas ete modifie"));
         return false;
     }

@@ -9,7 +9,6 @@
 #include "platform/notice.h"
 #include "platform/services.h"
 
-#include <QFile>
 #include <algorithm>
 
 namespace {
@@ -233,8 +232,7 @@ Etat_Modif_Prefixe Modif_Prefixe_Nouveau(const std::string &indicatif, const std
 
     (*octets)[position_drapeau] = '1';
     const QString temporaire = Chemin_Programme(QStringLiteral("Temporaire1.txt"));
-    if (!Ecrire_Octets(temporaire, *octets) || !Remplacer_Par(temporaire, chemin)) {
-        QFile::remove(temporaire);
+    if (!Remplacer_Via_Temporaire(temporaire, chemin, *octets)) {
         Message(QStringLiteral("Erreur d'ecriture du fichier ") + Nom_Fichier(chemin) +
                 QStringLiteral(", il n'a pas ete modifie S/P Modif_Prefixe_Nouveau"));
         return Etat_Modif_Prefixe::Erreur;

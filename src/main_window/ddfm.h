@@ -227,6 +227,9 @@ protected:
     void Afficher_Distance_Azimut();
     // Refuses deletion, editing, recording and sorting while the prefix file is being rebuilt.
     bool Refuser_Pendant_MAJ_Prefixe();
+    // The selected row of Liste_QSO for a deletion or an edit, or -1 after telling the operator
+    // why there is none (no row selected, prefix rebuild running).
+    int QSO_A_Traiter();
     // Locks (true) and unlocks (false) the list, the delete button, the sort button and the menu
     // entries that would change the log or the prefix file (sort, rebuild, imports, reset,
     // restore, station change, prefix addition) while the prefix file is rebuilt; calls nest, the

@@ -170,16 +170,22 @@ void DDFM::Mise_A_Jour_Prefixe_Verrouillee()
     Verrouiller_Journal(false);
 }
 
+int DDFM::QSO_A_Traiter()
+{
+    const int i = Liste_QSO->Index();
+    if (i < 0) {
+        Message(QStringLiteral("Selectionnez d'abord un QSO"));
+        return -1;
+    }
+    return Refuser_Pendant_MAJ_Prefixe() ? -1 : i;
+}
+
 void DDFM::Liste_QSO_DblClick()
 {
     if (!G().Clic_Liste_Actif)
         return;
-    const int i = Liste_QSO->Index();
-    if (i < 0) {
-        Message(QStringLiteral("Selectionnez d'abord un QSO"));
-        return;
-    }
-    if (Refuser_Pendant_MAJ_Prefixe())
+    const int i = QSO_A_Traiter();
+    if (i < 0)
         return;
     Ligne_Editee = Liste_QSO->Ligne(i);
     Numero_Edite = i + 1;
@@ -231,12 +237,8 @@ void DDFM::Effacer_Click()
 {
     if (G().Mode_Edition)
         return;
-    const int i = Liste_QSO->Index();
-    if (i < 0) {
-        Message(QStringLiteral("Selectionnez d'abord un QSO"));
-        return;
-    }
-    if (Refuser_Pendant_MAJ_Prefixe())
+    const int i = QSO_A_Traiter();
+    if (i < 0)
         return;
     const QString indicatif = Vers_QString(Trim(Mid(Liste_QSO->Ligne(i), Col::Indicatif.debut + Decalage_Liste,
                                                      Col::Indicatif.largeur)));

@@ -1,20 +1,13 @@
 #include "main_window/qso_anterieur.h"
 
 #include "log/qso.h"
+#include "log/vue_colonnes.h"
 
 namespace {
 
 std::string_view Champ_Sans_Blancs(std::string_view ligne, int debut, int largeur)
 {
-    const auto d = static_cast<std::size_t>(debut - 1);
-    if (d >= ligne.size())
-        return {};
-    std::string_view t = ligne.substr(d, static_cast<std::size_t>(largeur));
-    while (!t.empty() && t.front() == ' ')
-        t.remove_prefix(1);
-    while (!t.empty() && t.back() == ' ')
-        t.remove_suffix(1);
-    return t;
+    return Trim_Vue(Mid_Vue(ligne, debut, largeur));
 }
 
 } // namespace

@@ -115,6 +115,22 @@ bool Remplacer_Par(const QString &fichier_temporaire, const QString &cible)
                        QFile::encodeName(cible).constData()) == 0;
 }
 
+bool Remplacer_Via_Temporaire(const QString &fichier_temporaire, const QString &cible, std::string_view octets)
+{
+    if (Ecrire_Octets(fichier_temporaire, octets) && Remplacer_Par(fichier_temporaire, cible))
+        return true;
+    QFile::remove(fichier_temporaire);
+    return false;
+}
+
+bool Remplacer_Via_Temporaire(const QString &fichier_temporaire, const QString &cible, const Lignes &lignes)
+{
+    if (Ecrire_Lignes(fichier_temporaire, lignes) && Remplacer_Par(fichier_temporaire, cible))
+        return true;
+    QFile::remove(fichier_temporaire);
+    return false;
+}
+
 bool Fichier_Existe(const QString &chemin)
 {
     return QFileInfo(chemin).isFile();

@@ -31,6 +31,10 @@ bool Ajouter_Ligne(const QString &chemin, std::string_view ligne);
 bool Copier_Fichier(const QString &source, const QString &destination);
 // Renames the scratch file over the target, replacing it in one step (same folder).
 bool Remplacer_Par(const QString &fichier_temporaire, const QString &cible);
+// Writes the content to the named scratch file, then renames it over the target. On failure the
+// scratch file is removed and the target keeps its former content.
+bool Remplacer_Via_Temporaire(const QString &fichier_temporaire, const QString &cible, std::string_view octets);
+bool Remplacer_Via_Temporaire(const QString &fichier_temporaire, const QString &cible, const Lignes &lignes);
 
 bool Fichier_Existe(const QString &chemin);
 qint64 Taille_Fichier(const QString &chemin); // -1 when absent
