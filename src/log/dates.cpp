@@ -79,3 +79,41 @@ int Controle_Locator(std::string &l)
     ok = ok && Lettre(l, 4) && Lettre(l, 5);
     return ok ? 0 : 1;
 }
+
+namespace {
+int Deux_Chiffres(const std::string &t, std::size_t i)
+{
+    return (t[i] - '0') * 10 + (t[i + 1] - '0');
+}
+bool Entre(const std::string &t, std::size_t i, char premier, char dernier)
+{
+    return i < t.size() && t[i] >= premier && t[i] <= dernier;
+}
+} // namespace
+
+int Controle_Date_Saisie(const std::string &t)
+{
+    if (Controle_Date(t) != 0)
+        return 1;
+    const int jour = Deux_Chiffres(t, 0), mois = Deux_Chiffres(t, 3), annee = 2000 + Deux_Chiffres(t, 6);
+    if (mois < 1 || mois > 12)
+        return 1;
+    static constexpr int jours[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool bissextile = (annee % 4 == 0 && annee % 100 != 0) || annee % 400 == 0;
+    const int maxi = jours[mois - 1] + (mois == 2 && bissextile ? 1 : 0);
+    return jour >= 1 && jour <= maxi ? 0 : 1;
+}
+
+int Controle_Heure_Saisie(const std::string &t)
+{
+    if (Controle_Heure(t) != 0)
+        return 1;
+    return Deux_Chiffres(t, 0) <= 23 && Deux_Chiffres(t, 3) <= 59 ? 0 : 1;
+}
+
+int Controle_Locator_Saisie(std::string &l)
+{
+    if (Controle_Locator(l) != 0)
+        return 1;
+    return Entre(l, 0, 'A', 'R') && Entre(l, 1, 'A', 'R') && Entre(l, 4, 'A', 'X') && Entre(l, 5, 'A', 'X') ? 0 : 1;
+}

@@ -23,3 +23,10 @@ int Controle_Heure(const std::string &texte);  // hh:mm (positions 1-5 only)
 // Checks a Maidenhead locator (AA99AA, capitals); a 4-character text gets "LL" appended
 // whatever the check finds.
 int Controle_Locator(std::string &locator);
+
+// The checks of a value typed at the entry: the form above, and a value that exists. A date must
+// be a day of the calendar (years 00-99 read as 2000-2099), a time at most 23:59, a locator's
+// field letters A-R and its sub-square letters A-X. The imports keep the form checks above.
+int Controle_Date_Saisie(const std::string &texte);
+int Controle_Heure_Saisie(const std::string &texte);
+int Controle_Locator_Saisie(std::string &locator);
