@@ -4,7 +4,8 @@
 #include "log/geometrie.h"
 #include "platform/notice.h"
 
-#include <QTest>
+#include <QApplication>
+#include <QKeyEvent>
 #include <algorithm>
 
 namespace {
@@ -551,7 +552,10 @@ TEST_F(Liste_Log, RemarquesEnMajusculesAccentuees)
     Ouvrir(2);
     w->Remarques_A->clear();
     w->Remarques_A->setFocus();
-    QTest::keyClicks(w->Remarques_A, QString::fromUtf8("été œ ß"));
+    for (const QChar c : QString::fromUtf8("été œ ß")) {
+        QKeyEvent e(QEvent::KeyPress, c == QLatin1Char(' ') ? Qt::Key_Space : Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w->Remarques_A, &e);
+    }
     EXPECT_EQ(w->Remarques_A->text(), QString::fromUtf8("ÉTÉ Œ ß"));
 }
 
