@@ -1,5 +1,6 @@
 #include "main_window/ddfm_log_test.h"
 
+#include "qsl/impression.h"
 #include "tools/recherche.h"
 #include "tools/recherche_indicatif.h"
 
@@ -193,4 +194,66 @@ TEST_F(Recherche, DoubleClickOnANumberNoLongerInTheLogSelectsNothing)
     r->QSO_Effectues->Surligner(0);
     emit r->QSO_Effectues->double_clic();
     EXPECT_EQ(w->Liste_QSO->Index(), -1);
+}
+
+TEST_F(Recherche, PrintsTheResultWithTitleHeadingAndFooter)
+{
+    r->Imprimer->click();
+    EXPECT_EQ(svc->Textes(), std::vector<QString>{QStringLiteral("Pas de QSO a imprimer")});
+    EXPECT_TRUE(imp->appels.empty());
+
+    Chercher(r->Indica, QStringLiteral("F6"));
+    imp->annuler = true;
+    r->Imprimer->click();
+    EXPECT_TRUE(imp->documents.empty()) << "a cancelled dialog prints nothing";
+    imp->annuler = false;
+    r->Imprimer->click();
+    ASSERT_EQ(imp->documents.size(), 1u);
+    const std::vector<QString> &d = imp->documents[0];
+    ASSERT_EQ(d.size(), 8u);
+    EXPECT_EQ(d[0], QStringLiteral("          Extrait du log de F6ABC le 09/07/2021"));
+    EXPECT_TRUE(d[1].isEmpty());
+    EXPECT_EQ(d[2].size(), 130);
+    EXPECT_EQ(d[2].mid(118), QStringLiteral("QSLE    QSLR"));
+    EXPECT_EQ(d[4], Vers_QString(r->QSO_Effectues->Ligne(0)));
+    EXPECT_EQ(d[4].indexOf(QLatin1Char('X')) , -1);
+    EXPECT_EQ(d[5].at(119), QLatin1Char('X')) << "under the second letter of QSLE";
+    EXPECT_TRUE(d[6].isEmpty());
+    EXPECT_TRUE(d[7].startsWith(QString(37, QLatin1Char(' ')) + QStringLiteral("Tervane")));
+    const Appel_Imprimante &choix = imp->Appels(Appel_Imprimante::Sorte::Choisir).back();
+    EXPECT_EQ(choix.police, QStringLiteral("Courier New"));
+    EXPECT_EQ(choix.taille, 7);
+    EXPECT_TRUE(choix.gras);
+    EXPECT_FALSE(imp->appels.back().gras);
+    EXPECT_EQ(r->QSO_Effectues->Nombre(), 2) << "the result stays";
+}
+
+TEST_F(Recherche, SavesTheExtractUnderTheDatedNameAndTellsOnlyASuccess)
+{
+    r->Enregistrer->click();
+    EXPECT_EQ(svc->Textes(), std::vector<QString>{QStringLiteral("Pas de QSO a enregistrer")});
+    svc->messages.clear();
+
+    Chercher(r->Indica, QStringLiteral("DL"));
+    svc->local = QDateTime(QDate(2024, 3, 3), QTime(9, 5));
+    r->Enregistrer->click();
+    EXPECT_EQ(svc->Textes(), std::vector<QString>{QStringLiteral("Enregistré sous le nom : F6ABC_Extrait_log_03_03_24")});
+    const auto lignes = Lire_Fichier_Test(Chemin(QStringLiteral("F6ABC_Extrait_log_03_03_24.txt")));
+    ASSERT_EQ(lignes.size(), 7u);
+    EXPECT_EQ(lignes[0], "          Extrait du log de F6ABC le 03/03/2024");
+    EXPECT_EQ(lignes[2].size(), 129u);
+    EXPECT_EQ(lignes[2].substr(117), "QSLE    QSLR");
+    EXPECT_EQ(lignes[4], r->QSO_Effectues->Ligne(0));
+    EXPECT_EQ(lignes[4][127], 'X') << "under the third letter of QSLR";
+    EXPECT_EQ(lignes[6], Ligne_Pied_Page());
+    const auto octets = Lire_Octets(Chemin(QStringLiteral("F6ABC_Extrait_log_03_03_24.txt")));
+    EXPECT_NE(octets->find("\r\n"), std::string::npos);
+
+    // A file that cannot be written is told, and no success is shown.
+    svc->messages.clear();
+    svc->local = QDateTime(QDate(2024, 3, 4), QTime(9, 5));
+    ASSERT_TRUE(QDir().mkpath(Chemin(QStringLiteral("F6ABC_Extrait_log_04_03_24.txt"))));
+    r->Enregistrer->click();
+    ASSERT_EQ(svc->messages.size(), 1u);
+    EXPECT_TRUE(svc->messages[0].texte.startsWith(QStringLiteral("L'extrait n'a pas pu être enregistré")));
 }
