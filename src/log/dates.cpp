@@ -2,6 +2,7 @@
 
 #include "platform/services.h"
 
+#include <QDate>
 #include <cstdio>
 
 namespace {
@@ -71,6 +72,23 @@ int Controle_Heure(const std::string &t)
     return ok ? 0 : 1;
 }
 
+bool Date_Existe(const std::string &t)
+{
+    if (t.size() != 8 || Controle_Date(t) != 0)
+        return false;
+    auto nombre = [&t](std::size_t i) { return (t[i] - '0') * 10 + (t[i + 1] - '0'); };
+    const int jour = nombre(0), mois = nombre(3), aa = nombre(6);
+    const int annee = aa >= 50 ? 1900 + aa : 2000 + aa;
+    return QDate::isValid(annee, mois, jour);
+}
+
+bool Heure_Existe(const std::string &t)
+{
+    if (t.size() != 5 || Controle_Heure(t) != 0)
+        return false;
+    return (t[0] - '0') * 10 + (t[1] - '0') < 24 && t[3] < '6';
+}
+
 int Controle_Locator(std::string &l)
 {
     bool ok = Lettre(l, 0) && Lettre(l, 1) && Chiffre(l, 2) && Chiffre(l, 3);
@@ -81,35 +99,11 @@ int Controle_Locator(std::string &l)
 }
 
 namespace {
-int Deux_Chiffres(const std::string &t, std::size_t i)
-{
-    return (t[i] - '0') * 10 + (t[i + 1] - '0');
-}
 bool Entre(const std::string &t, std::size_t i, char premier, char dernier)
 {
     return i < t.size() && t[i] >= premier && t[i] <= dernier;
 }
 } // namespace
-
-int Controle_Date_Saisie(const std::string &t)
-{
-    if (Controle_Date(t) != 0)
-        return 1;
-    const int jour = Deux_Chiffres(t, 0), mois = Deux_Chiffres(t, 3), annee = 2000 + Deux_Chiffres(t, 6);
-    if (mois < 1 || mois > 12)
-        return 1;
-    static constexpr int jours[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool bissextile = (annee % 4 == 0 && annee % 100 != 0) || annee % 400 == 0;
-    const int maxi = jours[mois - 1] + (mois == 2 && bissextile ? 1 : 0);
-    return jour >= 1 && jour <= maxi ? 0 : 1;
-}
-
-int Controle_Heure_Saisie(const std::string &t)
-{
-    if (Controle_Heure(t) != 0)
-        return 1;
-    return Deux_Chiffres(t, 0) <= 23 && Deux_Chiffres(t, 3) <= 59 ? 0 : 1;
-}
 
 int Controle_Locator_Saisie(std::string &l)
 {

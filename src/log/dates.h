@@ -24,9 +24,11 @@ int Controle_Heure(const std::string &texte);  // hh:mm (positions 1-5 only)
 // whatever the check finds.
 int Controle_Locator(std::string &locator);
 
-// The checks of a value typed at the entry: the form above, and a value that exists. A date must
-// be a day of the calendar (years 00-99 read as 2000-2099), a time at most 23:59, a locator's
-// field letters A-R and its sub-square letters A-X. The imports keep the form checks above.
-int Controle_Date_Saisie(const std::string &texte);
-int Controle_Heure_Saisie(const std::string &texte);
+// True for a date dd/mm/yy of the calendar (the year 50-99 in the 1900s, 00-49 in the 2000s,
+// for 29 February) and for a time hh:mm of the day (00:00 to 23:59).
+bool Date_Existe(const std::string &texte);
+bool Heure_Existe(const std::string &texte);
+
+// The check of a locator typed at the entry: the form above, and letters that name a field
+// (A-R) and a sub-square (A-X). The imports keep the form check above.
 int Controle_Locator_Saisie(std::string &locator);

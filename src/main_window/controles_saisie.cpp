@@ -25,7 +25,7 @@ std::optional<QString> Refus_Heure(const QString &texte, const char *longueur)
 {
     if (texte.size() != 5)
         return QString::fromUtf8(longueur);
-    if (Controle_Heure_Saisie(Depuis_QString(texte)) != 0)
+    if (!Heure_Existe(Depuis_QString(texte)))
         return QStringLiteral("Attention le format date doit etre hh:mm");
     return std::nullopt;
 }
@@ -68,7 +68,7 @@ std::optional<QString> Refus_Date(const QString &texte)
         return QStringLiteral("Attention vous devez entrer une date (pour le classement) ");
     if (texte.size() != 8)
         return QStringLiteral("Attention 8 caracteres pour la date (format jj/mm/aa).");
-    if (Controle_Date_Saisie(Depuis_QString(texte)) != 0)
+    if (!Date_Existe(Depuis_QString(texte)))
         return QStringLiteral("Attention le format date doit etre jj/mm/aa.");
     return std::nullopt;
 }

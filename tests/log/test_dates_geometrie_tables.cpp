@@ -51,11 +51,11 @@ TEST(Controles, EntryRefusesValuesThatDoNotExist)
         {"29/02/24", 0}, {"29/02/00", 0}, {"31/12/99", 0}, {"01/01/21", 0}, {"29/02/23", 1},
         {"31/04/21", 1}, {"99/99/99", 1}, {"00/05/21", 1}, {"15/13/21", 1}, {"15/00/21", 1}, {"1/1/2019", 1}};
     for (const auto &c : dates)
-        EXPECT_EQ(Controle_Date_Saisie(c.texte), c.drapeau) << c.texte;
+        EXPECT_EQ(Date_Existe(c.texte) ? 0 : 1, c.drapeau) << c.texte;
     const struct { const char *texte; int drapeau; } heures[] = {
         {"00:00", 0}, {"23:59", 0}, {"24:00", 1}, {"12:60", 1}, {"99:99", 1}, {"9:30", 1}};
     for (const auto &c : heures)
-        EXPECT_EQ(Controle_Heure_Saisie(c.texte), c.drapeau) << c.texte;
+        EXPECT_EQ(Heure_Existe(c.texte) ? 0 : 1, c.drapeau) << c.texte;
     const struct { const char *texte; int drapeau; } locators[] = {
         {"AR99XX", 0}, {"JN18DQ", 0}, {"AA00AA", 0}, {"JN18", 0}, {"SA00AA", 1}, {"AS00AA", 1},
         {"JN18AY", 1}, {"JN18YA", 1}, {"ZZ99ZZ", 1}, {"jn18dq", 1}, {"JN1", 1}};
