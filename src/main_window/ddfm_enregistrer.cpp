@@ -12,7 +12,7 @@
 #include "log/prefixe.h"
 #include "log/qso.h"
 #include "log/reglages.h"
-#include "main_window/diplomes.h"
+#include "awards/export_diplomes.h"
 #include "main_window/gestion_erreur.h"
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
