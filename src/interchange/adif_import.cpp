@@ -8,7 +8,10 @@
 #include "log/tables.h"
 #include "platform/colonnes.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -108,12 +111,18 @@ std::size_t Fin_En_Tete(std::string_view t)
     }
 }
 
+// The number of two digits at v[i] (the caller has checked they are digits).
+int Deux_Chiffres(const std::string &v, std::size_t i)
+{
+    return (v[i] - '0') * 10 + (v[i + 1] - '0');
+}
+
 // yyyymmdd of a real calendar date.
 bool Date_ADIF(const std::string &v, Moment_QSO &m)
 {
     if (v.size() != 8 || !Est_Nombre(v))
         return false;
-    const int a = Val_Entier(Mid(v, 1, 4)), mo = Val_Entier(Mid(v, 5, 2)), j = Val_Entier(Mid(v, 7, 2));
+    const int a = Deux_Chiffres(v, 0) * 100 + Deux_Chiffres(v, 2), mo = Deux_Chiffres(v, 4), j = Deux_Chiffres(v, 6);
     static constexpr int jours[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (mo < 1 || mo > 12 || j < 1 || j > jours[mo - 1])
         return false;
@@ -131,13 +140,73 @@ bool Heure_ADIF(const std::string &v, int &h, int &mi)
 {
     if ((v.size() != 4 && v.size() != 6) || !Est_Nombre(v))
         return false;
-    h = Val_Entier(Mid(v, 1, 2));
-    mi = Val_Entier(Mid(v, 3, 2));
-    const int s = v.size() == 6 ? Val_Entier(Mid(v, 5, 2)) : 0;
+    h = Deux_Chiffres(v, 0);
+    mi = Deux_Chiffres(v, 2);
+    const int s = v.size() == 6 ? Deux_Chiffres(v, 4) : 0;
     return h < 24 && mi < 60 && s < 60;
 }
 
+// "ab:cd" (or "ab/cd/ef") from the characters of v at the given places.
+std::string Assembler(const std::string &v, std::initializer_list<std::size_t> places, char separateur)
+{
+    std::string r;
+    for (const std::size_t p : places) {
+        if (!r.empty())
+            r += separateur;
+        r.append(v, p, 2);
+    }
+    return r;
+}
+
+// The fields the conversion reads, found in one pass over a record.
+enum Nom_Lu { QSO_DATE, TIME_ON, TIME_OFF, CALL, MODE, RST_SENT, STX, RST_RCVD, SRX, GRIDSQUARE, BAND, FREQ, SIG,
+              SIG_INFO, NAME, QSL_SENT, QSL_RCVD, STATE, DXCC, Nombre_Noms_Lus };
+constexpr std::string_view Noms_Lus[Nombre_Noms_Lus] = {
+    "QSO_DATE", "TIME_ON", "TIME_OFF", "CALL", "MODE", "RST_SENT", "STX", "RST_RCVD", "SRX", "GRIDSQUARE",
+    "BAND", "FREQ", "SIG", "SIG_INFO", "NAME", "QSL_SENT", "QSL_RCVD", "STATE", "DXCC"};
+
 } // namespace
+
+// The first field of each name the conversion reads (nullptr when the record has none).
+struct Champs_Lus {
+    const Champ_ADIF *c[Nombre_Noms_Lus] = {};
+    explicit Champs_Lus(const Enregistrement_ADIF &r)
+    {
+        for (const Champ_ADIF &f : r.champs) {
+            const int n = Numero_Nom(f.nom);
+            if (n >= 0 && !c[n])
+                c[n] = &f;
+        }
+    }
+
+private:
+    // The read name a field's name is, in any case; -1 for any other name. Only the names of
+    // the same length and first letter are compared.
+    static int Numero_Nom(std::string_view nom)
+    {
+        static const auto table = [] {
+            // For each length up to 10 and each letter, the read names that have them.
+            std::array<std::array<signed char, 4>, 11 * 26> t{};
+            for (auto &cases : t)
+                cases.fill(-1);
+            for (int n = 0; n < Nombre_Noms_Lus; ++n) {
+                auto &cases = t[Noms_Lus[n].size() * 26 + static_cast<std::size_t>(Noms_Lus[n][0] - 'A')];
+                *std::find(cases.begin(), cases.end(), -1) = static_cast<signed char>(n);
+            }
+            return t;
+        }();
+        const char premiere = Maj(nom.empty() ? ' ' : nom[0]);
+        if (nom.size() > 10 || premiere < 'A' || premiere > 'Z')
+            return -1;
+        for (const signed char n : table[nom.size() * 26 + static_cast<std::size_t>(premiere - 'A')]) {
+            if (n < 0)
+                break;
+            if (Meme_Nom(nom, Noms_Lus[n]))
+                return n;
+        }
+        return -1;
+    }
+};
 
 const Champ_ADIF *Enregistrement_ADIF::Champ(std::string_view nom) const
 {
@@ -244,8 +313,26 @@ std::string Convertisseur_ADIF::Prenom_Anterieur(const std::string &indicatif)
 
 std::string Convertisseur_ADIF::Convertir(const Enregistrement_ADIF &r, bool utf8, Moment_QSO *moment)
 {
-    auto valeur = [&](std::string_view nom, bool *present = nullptr) {
-        const Champ_ADIF *c = r.Champ(nom);
+    return Convertir(Champs_Lus(r), utf8, moment);
+}
+
+void Convertisseur_ADIF::Distance_Azimut(const std::string &loc, std::string &distance, std::string &azimut)
+{
+    // Logs hold the same squares again and again: each is computed once.
+    auto it = geometrie_.find(loc);
+    if (it == geometrie_.end())
+        it = geometrie_
+                 .emplace(loc, std::make_pair(std::to_string(Distance_Km(station_, loc)),
+                                              std::to_string(Azimut_Degres(station_, loc))))
+                 .first;
+    distance = it->second.first;
+    azimut = it->second.second;
+}
+
+std::string Convertisseur_ADIF::Convertir(const Champs_Lus &r, bool utf8, Moment_QSO *moment)
+{
+    auto valeur = [&](Nom_Lu nom, bool *present = nullptr) {
+        const Champ_ADIF *c = r.c[nom];
         if (present)
             *present = c != nullptr;
         std::string v;
@@ -259,9 +346,9 @@ std::string Convertisseur_ADIF::Convertir(const Enregistrement_ADIF &r, bool utf
     Champs_QSO q;
     Moment_QSO m;
 
-    const std::string date = valeur("QSO_DATE");
+    const std::string date = valeur(QSO_DATE);
     if (Date_ADIF(date, m)) {
-        q.date = Mid(date, 7, 2) + "/" + Mid(date, 5, 2) + "/" + Mid(date, 3, 2);
+        q.date = Assembler(date, {6, 4, 2}, '/');
     } else {
         ++comptes_[0];
         q.date = "01/01/00";
@@ -270,71 +357,70 @@ std::string Convertisseur_ADIF::Convertir(const Enregistrement_ADIF &r, bool utf
         m.jour = 1;
     }
 
-    const std::string debut = valeur("TIME_ON");
+    const std::string debut = valeur(TIME_ON);
     if (Heure_ADIF(debut, m.heure, m.minute)) {
-        q.debut = Mid(debut, 1, 2) + ":" + Mid(debut, 3, 2);
+        q.debut = Assembler(debut, {0, 2}, ':');
     } else {
         ++comptes_[1];
         q.debut = "00:00";
         m.heure = m.minute = 0;
     }
-    const std::string fin = valeur("TIME_OFF");
+    const std::string fin = valeur(TIME_OFF);
     int h, mi;
-    q.fin = Heure_ADIF(fin, h, mi) ? Mid(fin, 1, 2) + ":" + Mid(fin, 3, 2) : q.debut;
+    q.fin = Heure_ADIF(fin, h, mi) ? Assembler(fin, {0, 2}, ':') : q.debut;
 
-    std::string indicatif = Left(valeur("CALL"), Col::Indicatif.largeur);
+    std::string indicatif = Left(valeur(CALL), Col::Indicatif.largeur);
     if (indicatif.empty()) {
         ++comptes_[2];
         indicatif = "FXXXX";
     }
     q.indicatif = indicatif;
 
-    q.mode = valeur("MODE");
+    q.mode = valeur(MODE);
     if (q.mode.empty())
         q.mode = "XXX";
 
     bool present;
-    q.rst_envoye = valeur("RST_SENT");
+    q.rst_envoye = valeur(RST_SENT);
     if (q.rst_envoye.empty())
         q.rst_envoye = "XX";
-    const std::string stx = valeur("STX", &present);
+    const std::string stx = valeur(STX, &present);
     if (present)
         q.rst_envoye += stx.empty() ? "XX" : stx;
-    q.rst_recu = valeur("RST_RCVD");
+    q.rst_recu = valeur(RST_RCVD);
     if (q.rst_recu.empty())
         q.rst_recu = "XX";
-    const std::string srx = valeur("SRX", &present);
+    const std::string srx = valeur(SRX, &present);
     if (present)
         q.rst_recu += srx.empty() ? "XX" : srx;
 
     // Locator, distance and azimuth from the station's locator.
-    std::string loc = Left(valeur("GRIDSQUARE"), 6);
+    std::string loc = Left(valeur(GRIDSQUARE), 6);
     if (!loc.empty() && loc != Trim(ctx_.locator_station)) {
         if (Controle_Locator(loc) != 0) {
             loc.clear();
         } else if (loc != station_ && station_valide_) {
-            q.distance = std::to_string(Distance_Km(station_, loc));
-            q.azimut = std::to_string(Azimut_Degres(station_, loc));
+            Distance_Azimut(loc, q.distance, q.azimut);
         }
     }
     q.locator = loc;
 
-    q.bande = Bande_ADIF(valeur("BAND"), valeur("FREQ"));
+    q.bande = Bande_ADIF(valeur(BAND), valeur(FREQ));
     if (q.bande.empty()) {
         ++comptes_[3];
         q.bande = "1.8 Mhz";
     }
 
-    q.qth = Left(valeur("SIG"), 20);
-    q.remarques = Left(valeur("SIG_INFO"), 30);
+    q.qth = Left(valeur(SIG), 20);
+    q.remarques = Left(valeur(SIG_INFO), 30);
 
-    q.prenom = Left(valeur("NAME"), 15);
+    q.prenom = Left(valeur(NAME), 15);
     if (q.prenom.empty())
         q.prenom = Prenom_Anterieur(q.indicatif);
 
     // QSL state from the record's own values.
-    const std::string envoyee = Left(valeur("QSL_SENT"), 1);
-    const std::string recue = valeur("QSL_RCVD");
+    const std::string envoyee = Left(valeur(QSL_SENT), 1);
+    const std::string recue = valeur(QSL_RCVD);
     if (envoyee == "X" || recue == "X") {
         q.etat_qsl = "1";
     } else {
@@ -343,9 +429,9 @@ std::string Convertisseur_ADIF::Convertir(const Enregistrement_ADIF &r, bool utf
     }
 
     // Département of a French QSO, or a US state's name.
-    const std::string etat = valeur("STATE");
+    const std::string etat = valeur(STATE);
     if (!etat.empty()) {
-        const std::string dxcc = valeur("DXCC");
+        const std::string dxcc = valeur(DXCC);
         const int entite = Est_Nombre(dxcc) ? Val_Entier(dxcc) : -1;
         if (Chiffre(etat[0])) {
             if (dxcc.empty() || entite == 227 || entite == 214)
@@ -380,10 +466,11 @@ Bloc_Import Lire_ADIF(std::string_view octets, const Contexte_ADIF &contexte)
     Enregistrement_ADIF r;
     r.champs.reserve(32);
     while (lecteur.Suivant(r)) {
-        if (!r.Champ("CALL") && !r.Champ("QSO_DATE") && !r.Champ("TIME_ON"))
+        const Champs_Lus lus(r);
+        if (!lus.c[CALL] && !lus.c[QSO_DATE] && !lus.c[TIME_ON])
             continue;
         Moment_QSO m;
-        b.records.push_back(conv.Convertir(r, lecteur.Utf8(), &m));
+        b.records.push_back(conv.Convertir(lus, lecteur.Utf8(), &m));
         if (b.records.size() == 1)
             b.premier = m;
     }

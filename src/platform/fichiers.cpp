@@ -37,6 +37,22 @@ std::optional<std::string> Lire_Octets(const QString &chemin)
     QFile f(chemin);
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
+    // A file of known size is read straight into the result, without a second copy.
+    const qint64 taille = f.size();
+    if (taille > 0 && !f.isSequential()) {
+        std::string s(static_cast<std::size_t>(taille), '\0');
+        const qint64 lu = f.read(s.data(), taille);
+        if (lu < 0 || f.error() != QFileDevice::NoError)
+            return std::nullopt;
+        s.resize(static_cast<std::size_t>(lu));
+        if (!f.atEnd()) {
+            const QByteArray reste = f.readAll();
+            if (f.error() != QFileDevice::NoError)
+                return std::nullopt;
+            s.append(reste.constData(), static_cast<std::size_t>(reste.size()));
+        }
+        return s;
+    }
     const QByteArray b = f.readAll();
     if (f.error() != QFileDevice::NoError)
         return std::nullopt;
