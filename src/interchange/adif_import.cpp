@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <initializer_list>
 
 namespace {
 
@@ -54,15 +53,22 @@ struct Balise {
 // that begins no tag.
 bool Lire_Balise(std::string_view t, std::size_t i, Balise &b)
 {
+    // What a byte is in a tag's name: part of it (0), its end ':' or '>' (1), or a byte that
+    // no name holds, '<' or a blank or control character (2).
+    static constexpr auto classe = [] {
+        std::array<unsigned char, 256> c{};
+        for (int k = 0; k <= ' '; ++k)
+            c[static_cast<std::size_t>(k)] = 2;
+        c['<'] = 2;
+        c[':'] = c['>'] = 1;
+        return c;
+    }();
     const std::size_t n = t.size();
+    const std::size_t limite = std::min(n, i + 1 + Longueur_Nom_Maximum);
     std::size_t j = i + 1;
-    while (j < n && t[j] != ':' && t[j] != '>') {
-        const unsigned char c = static_cast<unsigned char>(t[j]);
-        if (c == '<' || c <= ' ' || j - i > Longueur_Nom_Maximum)
-            return false;
+    while (j < limite && classe[static_cast<unsigned char>(t[j])] == 0)
         ++j;
-    }
-    if (j >= n || j == i + 1)
+    if (j >= n || classe[static_cast<unsigned char>(t[j])] != 1 || j == i + 1)
         return false;
     b.nom = t.substr(i + 1, j - i - 1);
     if (t[j] == '>') {
@@ -144,18 +150,6 @@ bool Heure_ADIF(const std::string &v, int &h, int &mi)
     mi = Deux_Chiffres(v, 2);
     const int s = v.size() == 6 ? Deux_Chiffres(v, 4) : 0;
     return h < 24 && mi < 60 && s < 60;
-}
-
-// "ab:cd" (or "ab/cd/ef") from the characters of v at the given places.
-std::string Assembler(const std::string &v, std::initializer_list<std::size_t> places, char separateur)
-{
-    std::string r;
-    for (const std::size_t p : places) {
-        if (!r.empty())
-            r += separateur;
-        r.append(v, p, 2);
-    }
-    return r;
 }
 
 // The fields the conversion reads, found in one pass over a record.
@@ -285,6 +279,7 @@ std::string Bande_ADIF(const std::string &band, const std::string &freq)
 Convertisseur_ADIF::Convertisseur_ADIF(Contexte_ADIF contexte) : ctx_(std::move(contexte))
 {
     station_ = Trim(ctx_.locator_station);
+    station_lu_ = station_;
     std::string s = station_;
     station_valide_ = Controle_Locator(s) == 0;
     if (station_valide_)
@@ -342,91 +337,118 @@ std::string Convertisseur_ADIF::Convertir(const Champs_Lus &r, bool utf8, Moment
         }
         return v;
     };
+    // The value cut to its first n characters.
+    auto debut_valeur = [&](Nom_Lu nom, std::size_t n) {
+        std::string v = valeur(nom);
+        if (v.size() > n)
+            v.resize(n);
+        return v;
+    };
 
-    Champs_QSO q;
+    // Each value goes straight into its columns of a blank record, cut to its width.
+    std::string rec(static_cast<std::size_t>(Longueur_Enregistrement), ' ');
+    auto poser = [&rec](Champ_Record col, std::string_view v) {
+        std::copy_n(v.data(), std::min(v.size(), static_cast<std::size_t>(col.largeur)), rec.data() + (col.debut - 1));
+    };
     Moment_QSO m;
 
     const std::string date = valeur(QSO_DATE);
     if (Date_ADIF(date, m)) {
-        q.date = Assembler(date, {6, 4, 2}, '/');
+        const char jj_mm_aa[] = {date[6], date[7], '/', date[4], date[5], '/', date[2], date[3]};
+        poser(Col::Date, {jj_mm_aa, 8});
     } else {
         ++comptes_[0];
-        q.date = "01/01/00";
+        poser(Col::Date, "01/01/00");
         m.annee = 2000;
         m.mois = 1;
         m.jour = 1;
     }
 
+    char debut_hh_mm[] = {'0', '0', ':', '0', '0'};
     const std::string debut = valeur(TIME_ON);
     if (Heure_ADIF(debut, m.heure, m.minute)) {
-        q.debut = Assembler(debut, {0, 2}, ':');
+        debut_hh_mm[0] = debut[0];
+        debut_hh_mm[1] = debut[1];
+        debut_hh_mm[3] = debut[2];
+        debut_hh_mm[4] = debut[3];
     } else {
         ++comptes_[1];
-        q.debut = "00:00";
         m.heure = m.minute = 0;
     }
+    poser(Col::Debut, {debut_hh_mm, 5});
     const std::string fin = valeur(TIME_OFF);
     int h, mi;
-    q.fin = Heure_ADIF(fin, h, mi) ? Assembler(fin, {0, 2}, ':') : q.debut;
+    if (Heure_ADIF(fin, h, mi)) {
+        const char fin_hh_mm[] = {fin[0], fin[1], ':', fin[2], fin[3]};
+        poser(Col::Fin, {fin_hh_mm, 5});
+    } else {
+        poser(Col::Fin, {debut_hh_mm, 5});
+    }
 
-    std::string indicatif = Left(valeur(CALL), Col::Indicatif.largeur);
+    std::string indicatif = debut_valeur(CALL, Col::Indicatif.largeur);
     if (indicatif.empty()) {
         ++comptes_[2];
         indicatif = "FXXXX";
     }
-    q.indicatif = indicatif;
+    poser(Col::Indicatif, indicatif);
 
-    q.mode = valeur(MODE);
-    if (q.mode.empty())
-        q.mode = "XXX";
+    const std::string mode = valeur(MODE);
+    poser(Col::Mode, mode.empty() ? std::string_view("XXX") : std::string_view(mode));
 
-    bool present;
-    q.rst_envoye = valeur(RST_SENT);
-    if (q.rst_envoye.empty())
-        q.rst_envoye = "XX";
-    const std::string stx = valeur(STX, &present);
-    if (present)
-        q.rst_envoye += stx.empty() ? "XX" : stx;
-    q.rst_recu = valeur(RST_RCVD);
-    if (q.rst_recu.empty())
-        q.rst_recu = "XX";
-    const std::string srx = valeur(SRX, &present);
-    if (present)
-        q.rst_recu += srx.empty() ? "XX" : srx;
+    // A report, with the serial number appended when its tag is there ("XX" for an empty one).
+    auto report = [&](Nom_Lu rst, Nom_Lu serie, Champ_Record col) {
+        std::string t = valeur(rst);
+        if (t.empty())
+            t = "XX";
+        bool present;
+        const std::string numero = valeur(serie, &present);
+        if (present)
+            t += numero.empty() ? "XX" : numero;
+        poser(col, t);
+    };
+    report(RST_SENT, STX, Col::RST_Envoye);
+    report(RST_RCVD, SRX, Col::RST_Recu);
 
     // Locator, distance and azimuth from the station's locator.
-    std::string loc = Left(valeur(GRIDSQUARE), 6);
-    if (!loc.empty() && loc != Trim(ctx_.locator_station)) {
+    std::string loc = debut_valeur(GRIDSQUARE, 6);
+    if (!loc.empty() && loc != station_lu_) {
         if (Controle_Locator(loc) != 0) {
             loc.clear();
         } else if (loc != station_ && station_valide_) {
-            Distance_Azimut(loc, q.distance, q.azimut);
+            std::string distance, azimut;
+            Distance_Azimut(loc, distance, azimut);
+            poser(Col::Distance, distance);
+            poser(Col::Azimut, azimut);
         }
     }
-    q.locator = loc;
+    poser(Col::Locator, loc);
 
-    q.bande = Bande_ADIF(valeur(BAND), valeur(FREQ));
-    if (q.bande.empty()) {
+    // FREQ is read only when BAND names no band.
+    const std::string band = valeur(BAND);
+    std::string bande = Bande_ADIF(band, {});
+    if (bande.empty() && r.c[FREQ])
+        bande = Bande_ADIF(band, valeur(FREQ));
+    if (bande.empty()) {
         ++comptes_[3];
-        q.bande = "1.8 Mhz";
+        bande = "1.8 Mhz";
     }
+    poser(Col::Bande, bande);
 
-    q.qth = Left(valeur(SIG), 20);
-    q.remarques = Left(valeur(SIG_INFO), 30);
+    std::string qth = debut_valeur(SIG, 20);
+    poser(Col::Remarques, debut_valeur(SIG_INFO, 30));
 
-    q.prenom = Left(valeur(NAME), 15);
-    if (q.prenom.empty())
-        q.prenom = Prenom_Anterieur(q.indicatif);
+    std::string prenom = debut_valeur(NAME, 15);
+    if (prenom.empty())
+        prenom = Prenom_Anterieur(indicatif);
+    poser(Col::Prenom, prenom);
 
     // QSL state from the record's own values.
-    const std::string envoyee = Left(valeur(QSL_SENT), 1);
+    const std::string envoyee = debut_valeur(QSL_SENT, 1);
     const std::string recue = valeur(QSL_RCVD);
-    if (envoyee == "X" || recue == "X") {
-        q.etat_qsl = "1";
-    } else {
-        const int etat = 1 + (envoyee == "Y" ? 1 : 0) + (recue == "Y" || recue == "V" ? 2 : 0);
-        q.etat_qsl = std::string(1, static_cast<char>('0' + etat));
-    }
+    int etat_qsl = 1;
+    if (envoyee != "X" && recue != "X")
+        etat_qsl += (envoyee == "Y" ? 1 : 0) + (recue == "Y" || recue == "V" ? 2 : 0);
+    rec[Col::Etat_QSL.debut - 1] = static_cast<char>('0' + etat_qsl);
 
     // Département of a French QSO, or a US state's name.
     const std::string etat = valeur(STATE);
@@ -435,16 +457,18 @@ std::string Convertisseur_ADIF::Convertir(const Champs_Lus &r, bool utf8, Moment
         const int entite = Est_Nombre(dxcc) ? Val_Entier(dxcc) : -1;
         if (Chiffre(etat[0])) {
             if (dxcc.empty() || entite == 227 || entite == 214)
-                q.departement = etat;
+                poser(Col::Departement, etat);
         } else if (dxcc.empty() || entite == 291) {
-            q.qth = Nom_Etat_US(etat);
+            qth = Nom_Etat_US(etat);
         }
     }
+    poser(Col::QTH, qth);
 
-    q.activite = "0";
+    rec[Col::Activite.debut - 1] = '0';
+    rec.back() = '*';
     if (moment)
         *moment = m;
-    return Construire_Enregistrement(q);
+    return rec;
 }
 
 std::vector<std::pair<QString, int>> Convertisseur_ADIF::Remplacements() const

@@ -81,6 +81,7 @@ private:
     std::string Prenom_Anterieur(const std::string &indicatif);
     void Distance_Azimut(const std::string &loc, std::string &distance, std::string &azimut);
     Contexte_ADIF ctx_;
+    std::string station_lu_; // the station's locator as shown, trimmed
     std::string station_;    // the station's locator, checked (and completed)
     bool station_valide_ = false;
     int comptes_[4] = {0, 0, 0, 0};
