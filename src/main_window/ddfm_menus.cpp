@@ -1,5 +1,7 @@
 #include "main_window/ddfm.h"
 
+#include "award_progress/fenetres_diplomes.h"
+#include "award_progress/reglement.h"
 #include "interchange/export_adif_fenetre.h"
 #include "interchange/imports.h"
 #include "log/ajout_prefixe.h"
@@ -112,8 +114,7 @@ void DDFM::Construire_Menus()
     // program does not have yet: their entries stay visible and disabled.
     for (QAction *a : {Mnu_Restau_Activite, Mnu_Ajout_Activite, Mnu_Carte_Dpt, Mnu_Carte_Loc, Mnu_carte_Europe,
                        Mnu_Carte_Activation, Mnu_Stat_QSO, Mnu_Stat_Dist, Mnu_Stat_DFCF, Mnu_Imprime_Tout,
-                       Mnu_Print_Activite, Mnu_Print_QSL, Mnu_Notes, Mnu_Gerer_QSL, Mnu_DDFM, Mnu_DDFM_5B,
-                       Mnu_Reglement_DDFM, Mnu_DPF_Simple, Mnu_DPF_5B, Mnu_Reglement_DPF})
+                       Mnu_Print_Activite, Mnu_Print_QSL, Mnu_Notes, Mnu_Gerer_QSL})
         a->setEnabled(false);
 
     // "Gérer les QSL" opens the QSL window of the highlighted QSO, which does not exist yet: the
@@ -163,6 +164,14 @@ void DDFM::Construire_Menus()
     // Entries of the bar itself.
     connect(Mnu_Cluster, &QAction::triggered, this, &DDFM::Mnu_Cluster_Click);
     connect(Mnu_Exporter, &QAction::triggered, this, &DDFM::Mnu_Exporter_Click);
+
+    // DDFM, DPF.
+    connect(Mnu_DDFM, &QAction::triggered, this, [] { Fenetre<DDFM_Simple>().Montrer(); });
+    connect(Mnu_DDFM_5B, &QAction::triggered, this, [] { Fenetre<DDFM_5B>().Montrer(); });
+    connect(Mnu_Reglement_DDFM, &QAction::triggered, this, [] { Mnu_Reglement_DDFM_Click(); });
+    connect(Mnu_DPF_Simple, &QAction::triggered, this, [] { Fenetre<DPF_Simple>().Montrer(); });
+    connect(Mnu_DPF_5B, &QAction::triggered, this, [] { Fenetre<DPF_5B>().Montrer(); });
+    connect(Mnu_Reglement_DPF, &QAction::triggered, this, [] { Mnu_Reglement_DPF_Click(); });
 
     // Aide.
     connect(Mnu_Historique, &QAction::triggered, this, [this] { services().Message(Historique); });
