@@ -16,6 +16,7 @@
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"
+#include "qsl/select_qso.h"
 #include "tools/statistique_prefixe.h"
 
 #include <QMenuBar>
@@ -114,7 +115,7 @@ void DDFM::Construire_Menus()
     // program does not have yet: their entries stay visible and disabled.
     for (QAction *a : {Mnu_Restau_Activite, Mnu_Ajout_Activite, Mnu_Carte_Dpt, Mnu_Carte_Loc, Mnu_carte_Europe,
                        Mnu_Carte_Activation, Mnu_Stat_QSO, Mnu_Stat_Dist, Mnu_Stat_DFCF, Mnu_Imprime_Tout,
-                       Mnu_Print_Activite, Mnu_Print_QSL, Mnu_Notes, Mnu_Gerer_QSL})
+                       Mnu_Print_Activite, Mnu_Notes, Mnu_Gerer_QSL})
         a->setEnabled(false);
 
     // "Gérer les QSL" opens the QSL window of the highlighted QSO, which does not exist yet: the
@@ -134,6 +135,12 @@ void DDFM::Construire_Menus()
 
     // Station.
     connect(Mnu_Indicatif, &QAction::triggered, this, [] { Fenetre<Station>().Montrer(); });
+
+    // Imprimer: the QSO chooser for labels, filled from the log file.
+    connect(Mnu_Print_QSL, &QAction::triggered, this, [] {
+        Liste_QSL_Preremplie() = false;
+        Fenetre<Select_QSO>().Montrer();
+    });
 
     // Options.
     using namespace Reglages;

@@ -1,0 +1,5 @@
+#include "qsl/etiquettes.h"
+
+void Etiquettes::Imprime_Click()
+{
+}
