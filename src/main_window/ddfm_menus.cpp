@@ -11,7 +11,7 @@
 #include "log/prefixe.h"
 #include "log/reglages.h"
 #include "main_window/delta_qso.h"
-#include "main_window/diplomes.h"
+#include "awards/export_diplomes.h"
 #include "main_window/station.h"
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
