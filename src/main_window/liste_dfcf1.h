@@ -17,6 +17,10 @@ inline const QString Hote_Liste_Chateaux = QStringLiteral("www.dfcf.fr");
 // the DPF rules on the DDFM award's site ("/dpf/dpf.html").
 inline const QString Hote_Reglement_DDFM = QStringLiteral("www.r-e-f.org");
 inline const QString Hote_Reglement_DPF = QStringLiteral("ddfm.r-e-f.org");
+// The call-sign database; its pages are "/db/<call>".
+inline const QString Hote_Base_Indicatifs = QStringLiteral("www.qrz.com");
+// The program's own site; its page is "/Orbel_Tervane/Orbel_Tervane.htm".
+inline const QString Hote_Produit = QStringLiteral("www.orbel-tervane.example");
 
 // The département of a log line (list columns 43-44, blanks trimmed) when it is two letters or
 // digits; an empty text otherwise (no département).
