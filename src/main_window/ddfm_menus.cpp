@@ -13,9 +13,14 @@
 #include "main_window/delta_qso.h"
 #include "awards/export_diplomes.h"
 #include "main_window/station.h"
+#include "maps/carte.h"
+#include "maps/carte_europe.h"
+#include "maps/carte_locator.h"
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"
+#include "qsl/print_activite.h"
+#include "qsl/print_log.h"
 #include "qsl/select_qso.h"
 #include "tools/notes.h"
 #include "tools/statistique_prefixe.h"
@@ -116,9 +121,9 @@ void DDFM::Construire_Menus()
 
     // Windows of the QSL, award, award-progress, map and statistics subsystems that this
     // program does not have yet: their entries stay visible and disabled.
-    for (QAction *a : {Mnu_Restau_Activite, Mnu_Ajout_Activite, Mnu_Carte_Dpt, Mnu_Carte_Loc, Mnu_carte_Europe,
-                       Mnu_Carte_Activation, Mnu_Stat_DFCF, Mnu_Imprime_Tout,
-                       Mnu_Print_Activite, Mnu_Gerer_QSL})
+    for (QAction *a : {Mnu_Restau_Activite, Mnu_Ajout_Activite, Mnu_Stat_DFCF,
+                       Mnu_Gerer_QSL, Mnu_DDFM, Mnu_DDFM_5B,
+                       Mnu_Reglement_DDFM, Mnu_DPF_Simple, Mnu_DPF_5B, Mnu_Reglement_DPF})
         a->setEnabled(false);
 
     // "Gérer les QSL" opens the QSL window of the highlighted QSO, which does not exist yet: the
@@ -144,6 +149,13 @@ void DDFM::Construire_Menus()
         Liste_QSL_Preremplie() = false;
         Fenetre<Select_QSO>().Montrer();
     });
+    // The log printouts, the range boxes emptied; the printouts of one award.
+    connect(Mnu_Imprime_Tout, &QAction::triggered, this, [] {
+        Fenetre<Print_Log>().Debut_Ligne->clear();
+        Fenetre<Print_Log>().Fin_Ligne->clear();
+        Fenetre<Print_Log>().Montrer();
+    });
+    connect(Mnu_Print_Activite, &QAction::triggered, this, [] { Fenetre<Print_Activite>().Montrer(); });
 
     // Options.
     using namespace Reglages;
@@ -168,6 +180,12 @@ void DDFM::Construire_Menus()
     connect(Mnu_Prefixe, &QAction::triggered, this, [] { Fenetre<Ajout_Prefixe>().Montrer(); });
     connect(Mnu_Tri_Log, &QAction::triggered, this, &DDFM::Trier_Log);
 
+    // Cartes.
+    connect(Mnu_Carte_Dpt, &QAction::triggered, this, [] { Fenetre<Carte>().Montrer(); });
+    connect(Mnu_Carte_Loc, &QAction::triggered, this, [] { Fenetre<Select_Locator>().Montrer(); });
+    connect(Mnu_carte_Europe, &QAction::triggered, this, [] { Fenetre<Carte_Europe>().Montrer(); });
+    connect(Mnu_Carte_Activation, &QAction::triggered, this, [] { Fenetre<Carte_Acti>().Montrer(); });
+
     // Statistiques.
     connect(Mnu_Stat_Prefixe, &QAction::triggered, this, [] { Fenetre<Statistique_Prefixe>().Montrer(); });
     connect(Mnu_Stat_QSO, &QAction::triggered, this, [] { Fenetre<Statistique_QSO>().Montrer(); });
@@ -183,6 +201,8 @@ void DDFM::Construire_Menus()
     connect(Mnu_Exporter, &QAction::triggered, this, &DDFM::Mnu_Exporter_Click);
 
     // DDFM, DPF.
+    for (QAction *a : {Mnu_DDFM, Mnu_DDFM_5B, Mnu_Reglement_DDFM, Mnu_DPF_Simple, Mnu_DPF_5B, Mnu_Reglement_DPF})
+        a->setEnabled(true);
     connect(Mnu_DDFM, &QAction::triggered, this, [] { Fenetre<DDFM_Simple>().Montrer(); });
     connect(Mnu_DDFM_5B, &QAction::triggered, this, [] { Fenetre<DDFM_5B>().Montrer(); });
     connect(Mnu_Reglement_DDFM, &QAction::triggered, this, [] { Mnu_Reglement_DDFM_Click(); });
