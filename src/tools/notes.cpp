@@ -79,6 +79,8 @@ Notes::Notes()
     auto *corps = new QVBoxLayout(Frame2);
     Text1 = new QPlainTextEdit(Frame2);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab moves on to the buttons, so that they can be reached from the keyboard.
+    Text1->setTabChangesFocus(true);
     Fond(Text1, Couleurs::Jaune_Clair);
     Text1->installEventFilter(this);
     corps->addWidget(Text1);

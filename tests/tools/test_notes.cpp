@@ -71,6 +71,11 @@ TEST_F(Bloc_Notes, CopyCutPasteAndClear)
     QKeyEvent chinois(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(0x4E2D)));
     QApplication::sendEvent(n->Text1, &chinois);
     EXPECT_EQ(n->Text1->toPlainText(), QStringLiteral("F6ABC 144\nJN18"));
+    // Tab leaves the text for the buttons and types nothing.
+    n->Text1->setFocus();
+    QTest::keyClick(n->Text1, Qt::Key_Tab);
+    EXPECT_EQ(n->focusWidget(), n->Copier);
+    EXPECT_EQ(n->Text1->toPlainText(), QStringLiteral("F6ABC 144\nJN18"));
     svc->reponses = {Reponse::Annuler};
     QTest::keyClick(n->Text1, Qt::Key_Escape);
     EXPECT_EQ(svc->Textes(), std::vector<QString>{QStringLiteral("Voulez vous sauvegarder ces notes ?")});
