@@ -23,13 +23,23 @@ void Refuser(const QString &texte)
     services().Message(texte, Boutons::OK, Icone::Critique);
     services().Quitter_Programme();
 }
+bool en_cours = false;
 } // namespace
+
+bool Chargement_Log_En_Cours()
+{
+    return en_cours;
+}
 
 bool Chargement_Log(const QString &indicatif)
 {
     DDFM *w = DDFM::instance();
     if (!w)
         return false;
+    struct Drapeau {
+        Drapeau() { en_cours = true; }
+        ~Drapeau() { en_cours = false; }
+    } drapeau;
     w->hide();
     Afficher_Chargement();
 
