@@ -1,5 +1,7 @@
 #include "banc.h"
 
+#include "platform/imprimante.h"
+
 #include "log/globales.h"
 #include "log/qso.h"
 #include "platform/dossier.h"
@@ -51,6 +53,8 @@ Banc::Banc(const QString &indicatif) : dossier_(QDir::tempPath() + QStringLitera
         throw std::runtime_error("no temporary folder");
     Application_Bench();
     Installer_Services(std::make_unique<Services_Muets>());
+    // Printouts go to a PDF file of the scratch folder, without a dialog.
+    Installer_Imprimante(std::make_unique<Imprimante_Qt>(Chemin(QStringLiteral("impression.pdf"))));
     Definir_Dossier_Programme(Chemin(QStringLiteral("programme")));
     Base_Registre::Definir_Dossier(Chemin(QStringLiteral("config")));
     Installer_Fichiers_Absents();

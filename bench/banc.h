@@ -1,5 +1,6 @@
 // What every benchmark sets up: the Qt application, services that never wait, and a scratch
-// program folder and settings store with a running station whose log comes from Generer_Records.
+// program folder and settings store with a running station whose log comes from Generer_Records;
+// printouts go to a PDF file of the scratch folder.
 #pragma once
 
 #include "platform/services.h"

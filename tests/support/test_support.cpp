@@ -51,6 +51,83 @@ std::vector<QString> Services_Test::Textes() const
     return t;
 }
 
+void Imprimante_Test::Noter(Appel_Imprimante::Sorte sorte, const QString &texte)
+{
+    appels.push_back({sorte, texte, Nom_Police(), Taille_Police(), Gras()});
+}
+
+Imprimante_Qt &Imprimante_Test::Sortie_Pdf()
+{
+    if (!pdf_)
+        pdf_ = std::make_unique<Imprimante_Qt>(pdf);
+    pdf_->Definir_Nom_Police(Nom_Police());
+    pdf_->Definir_Taille_Police(Taille_Police());
+    pdf_->Definir_Gras(Gras());
+    return *pdf_;
+}
+
+void Imprimante_Test::Definir_Nom_Police(const QString &nom)
+{
+    Imprimante::Definir_Nom_Police(nom);
+    Noter(Appel_Imprimante::Sorte::Nom_Police, nom);
+}
+
+void Imprimante_Test::Definir_Taille_Police(double taille)
+{
+    Imprimante::Definir_Taille_Police(taille);
+    Noter(Appel_Imprimante::Sorte::Taille_Police);
+}
+
+void Imprimante_Test::Definir_Gras(bool gras)
+{
+    Imprimante::Definir_Gras(gras);
+    Noter(Appel_Imprimante::Sorte::Gras);
+}
+
+bool Imprimante_Test::Choisir()
+{
+    Noter(Appel_Imprimante::Sorte::Choisir);
+    return !annuler;
+}
+
+void Imprimante_Test::Imprimer(const QString &ligne)
+{
+    Noter(Appel_Imprimante::Sorte::Ligne, ligne);
+    for (const QString &morceau : ligne.split(QStringLiteral("\r\n")))
+        en_cours_.push_back(morceau);
+    if (!pdf.isEmpty())
+        Sortie_Pdf().Imprimer(ligne);
+}
+
+bool Imprimante_Test::Fin_Document()
+{
+    Noter(Appel_Imprimante::Sorte::Fin_Document);
+    if (en_cours_.empty())
+        return !echec;
+    documents.push_back(std::move(en_cours_));
+    en_cours_.clear();
+    if (!pdf.isEmpty() && !Sortie_Pdf().Fin_Document())
+        return false;
+    return !echec;
+}
+
+void Imprimante_Test::Abandonner()
+{
+    Noter(Appel_Imprimante::Sorte::Abandon);
+    en_cours_.clear();
+    if (pdf_)
+        pdf_->Abandonner();
+}
+
+std::vector<Appel_Imprimante> Imprimante_Test::Appels(Appel_Imprimante::Sorte sorte) const
+{
+    std::vector<Appel_Imprimante> r;
+    for (const auto &a : appels)
+        if (a.sorte == sorte)
+            r.push_back(a);
+    return r;
+}
+
 void Test_Tervane::SetUp()
 {
     temp = std::make_unique<QTemporaryDir>(QStringLiteral(TERVANE_TEST_HOME "/data/t-XXXXXX"));
@@ -63,6 +140,9 @@ void Test_Tervane::SetUp()
     auto s = std::make_unique<Services_Test>();
     svc = s.get();
     Installer_Services(std::move(s));
+    auto i = std::make_unique<Imprimante_Test>();
+    imp = i.get();
+    Installer_Imprimante(std::move(i));
     Notice::Journal().clear();
 }
 
@@ -70,6 +150,8 @@ void Test_Tervane::TearDown()
 {
     Installer_Services(nullptr);
     svc = nullptr;
+    Installer_Imprimante(nullptr);
+    imp = nullptr;
 }
 
 QString Test_Tervane::Dossier() const

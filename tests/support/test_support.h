@@ -2,6 +2,7 @@
 // services (message boxes answered from a queue, a fixed clock, notices at 0 ms).
 #pragma once
 
+#include "platform/imprimante.h"
 #include "platform/services.h"
 
 #include <QString>
@@ -44,6 +45,44 @@ public:
     std::vector<QString> Textes() const;
 };
 
+// A printer that records every call of the printing protocol, in order, with the font in force;
+// it can also render each ended document to a PDF through the real printer.
+struct Appel_Imprimante {
+    enum class Sorte { Nom_Police, Taille_Police, Gras, Choisir, Ligne, Fin_Document, Abandon };
+    Sorte sorte;
+    QString texte;      // the line printed, or the font name set
+    QString police;     // the font in force after the call
+    double taille;
+    bool gras;
+};
+
+class Imprimante_Test : public Imprimante
+{
+public:
+    std::vector<Appel_Imprimante> appels;
+    std::vector<std::vector<QString>> documents; // the lines of each ended document
+    bool annuler = false;                         // the dialog answers Cancel
+    bool echec = false;                           // Fin_Document fails
+    QString pdf;                                  // when set, documents are also written there
+
+    void Definir_Nom_Police(const QString &nom) override;
+    void Definir_Taille_Police(double taille) override;
+    void Definir_Gras(bool gras) override;
+    bool Choisir() override;
+    void Imprimer(const QString &ligne) override;
+    bool Fin_Document() override;
+    void Abandonner() override;
+
+    // The calls of one kind, in order.
+    std::vector<Appel_Imprimante> Appels(Appel_Imprimante::Sorte sorte) const;
+
+private:
+    void Noter(Appel_Imprimante::Sorte sorte, const QString &texte = QString());
+    Imprimante_Qt &Sortie_Pdf();
+    std::vector<QString> en_cours_;
+    std::unique_ptr<Imprimante_Qt> pdf_;
+};
+
 // Base fixture: a fresh program folder (with the installed files copied in) and settings store,
 // and scripted services reachable as svc.
 class Test_Tervane : public ::testing::Test
@@ -54,6 +93,7 @@ protected:
     QString Dossier() const;                     // the program folder
     QString Chemin(const QString &nom) const;    // a file of the program folder
     Services_Test *svc = nullptr;
+    Imprimante_Test *imp = nullptr;
     std::unique_ptr<QTemporaryDir> temp;
 };
 

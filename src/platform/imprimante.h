@@ -1,0 +1,76 @@
+// The printer: plain text lines in the current font, one call per line, sent as one job when the
+// document ends. The font (name, size, bold) stays from one printout to the next, as on a real
+// printer, so that a printout can remember it and put it back.
+//
+// The real printer is a QPrinter chosen in the French print dialog (a printer or a PDF file), on
+// A4 pages: lines flow down the page and a new page starts when the next line would not fit.
+// Tests install a recording printer instead.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QPrinter;
+
+class Imprimante
+{
+public:
+    virtual ~Imprimante() = default;
+
+    QString Nom_Police() const { return nom_police_; }
+    double Taille_Police() const { return taille_police_; }
+    bool Gras() const { return gras_; }
+    virtual void Definir_Nom_Police(const QString &nom) { nom_police_ = nom; }
+    virtual void Definir_Taille_Police(double taille) { taille_police_ = taille; }
+    virtual void Definir_Gras(bool gras) { gras_ = gras; }
+
+    // The printer dialog: true when the operator chose a printer (or a file), false on Cancel.
+    virtual bool Choisir() = 0;
+    // Prints one line in the current font and goes to the next line. A text holding CR LF is
+    // printed as several lines, so a text that ends with CR LF leaves an empty line after it.
+    virtual void Imprimer(const QString &ligne) = 0;
+    // Ends the document: what was printed since the last end goes out as one job (nothing goes
+    // out when nothing was printed). False when the printer or the file could not be written.
+    virtual bool Fin_Document() = 0;
+    // Drops what was printed since the last end, without sending anything.
+    virtual void Abandonner() = 0;
+
+    // The height of a printed line in points for a font size: the line spacing of Courier New
+    // (1.133 times the size), whatever font draws the text, so that page and label geometry do
+    // not depend on the font installed.
+    static double Hauteur_Ligne(double taille) { return taille * 1.133; }
+    // Blank border of the page, in millimetres, on every side.
+    static constexpr double Marge_Page_mm = 5.0;
+
+private:
+    QString nom_police_ = QStringLiteral("Arial");
+    double taille_police_ = 10;
+    bool gras_ = false;
+};
+
+// The printer in use (the real one unless a test or a benchmark installed another).
+Imprimante &imprimante();
+void Installer_Imprimante(std::unique_ptr<Imprimante> i);
+
+// The real printer, on Qt. With a PDF file named, the dialog is not shown and every document
+// goes to that file (the benchmarks and the PDF tests use this).
+class Imprimante_Qt : public Imprimante
+{
+public:
+    explicit Imprimante_Qt(const QString &fichier_pdf = QString());
+    ~Imprimante_Qt() override;
+    bool Choisir() override;
+    void Imprimer(const QString &ligne) override;
+    bool Fin_Document() override;
+    void Abandonner() override;
+    // Documents ended so far (each a print job, or a PDF file written).
+    int Documents() const { return documents_; }
+
+private:
+    struct Page;
+    void Commencer();
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<Page> page_;
+    QString fichier_pdf_;
+    int documents_ = 0;
+};

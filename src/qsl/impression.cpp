@@ -1,0 +1,68 @@
+#include "qsl/impression.h"
+
+#include "platform/fichiers.h"
+#include "platform/imprimante.h"
+#include "platform/services.h"
+
+std::string Ligne_Pied_Page()
+{
+    return std::string(37, ' ')
+           + Depuis_QString(QStringLiteral("Tervane, carnet de trafic - © 2026 - tous droits de reproduction réservés"));
+}
+
+Impression_Texte::Impression_Texte(double taille)
+{
+    Imprimante &p = imprimante();
+    nom_police_ = p.Nom_Police();
+    taille_police_ = p.Taille_Police();
+    p.Definir_Nom_Police(QStringLiteral("Courier New"));
+    p.Definir_Gras(true);
+    p.Definir_Taille_Police(taille);
+    acceptee_ = p.Choisir();
+    if (!acceptee_) {
+        fini_ = true;
+        Remettre_Police();
+    }
+}
+
+Impression_Texte::~Impression_Texte()
+{
+    if (!fini_) {
+        imprimante().Abandonner();
+        Remettre_Police();
+    }
+}
+
+void Impression_Texte::Remettre_Police()
+{
+    Imprimante &p = imprimante();
+    p.Definir_Gras(false);
+    p.Definir_Nom_Police(nom_police_);
+    p.Definir_Taille_Police(taille_police_);
+}
+
+void Impression_Texte::Ligne(std::string_view octets_1252)
+{
+    if (!fini_)
+        imprimante().Imprimer(Vers_QString(octets_1252));
+}
+
+void Impression_Texte::Ligne(const QString &texte)
+{
+    if (!fini_)
+        imprimante().Imprimer(texte);
+}
+
+bool Impression_Texte::Terminer(bool pied_de_page)
+{
+    if (fini_)
+        return false;
+    if (pied_de_page)
+        Ligne(Ligne_Pied_Page());
+    const bool ok = imprimante().Fin_Document();
+    fini_ = true;
+    Remettre_Police();
+    if (!ok)
+        Message(QStringLiteral("Erreur d'impression : le document n'a pas pu être imprimé ni écrit."));
+    return ok;
+}

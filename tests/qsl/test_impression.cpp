@@ -1,0 +1,152 @@
+// The printing protocol shared by the printouts, and the real printer's PDF output.
+#include "support/test_support.h"
+
+#include "platform/fichiers.h"
+#include "platform/imprimante.h"
+#include "qsl/impression.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+using Sorte = Appel_Imprimante::Sorte;
+
+class Impression : public Test_Tervane
+{
+protected:
+    void SetUp() override
+    {
+        Test_Tervane::SetUp();
+        imp->Definir_Nom_Police(QStringLiteral("Arial"));
+        imp->Definir_Taille_Police(12);
+        imp->appels.clear();
+    }
+    // pdftotext -layout of a PDF, and its page count.
+    static QString Texte_Pdf(const QString &pdf)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+};
+
+TEST_F(Impression, ProtocolePoliceGrasDialogueLignesPiedFinPuisPoliceRemise)
+{
+    {
+        Impression_Texte i(8);
+        ASSERT_TRUE(i.Acceptee());
+        i.Ligne(std::string("Log de F6ABC"));
+        i.Ligne(QStringLiteral("En-tête\r\n"));
+        EXPECT_TRUE(i.Terminer());
+    }
+    const auto &a = imp->appels;
+    std::vector<Sorte> sortes;
+    for (const auto &c : a)
+        sortes.push_back(c.sorte);
+    EXPECT_EQ(sortes, (std::vector<Sorte>{Sorte::Nom_Police, Sorte::Gras, Sorte::Taille_Police, Sorte::Choisir,
+                                          Sorte::Ligne, Sorte::Ligne, Sorte::Ligne, Sorte::Fin_Document, Sorte::Gras,
+                                          Sorte::Nom_Police, Sorte::Taille_Police}));
+    // Lines go out in Courier New bold at the size asked; the footer is last.
+    for (std::size_t k = 4; k <= 6; ++k) {
+        EXPECT_EQ(a[k].police, QStringLiteral("Courier New"));
+        EXPECT_EQ(a[k].taille, 8);
+        EXPECT_TRUE(a[k].gras);
+    }
+    EXPECT_EQ(a[6].texte, Vers_QString(Ligne_Pied_Page()));
+    EXPECT_TRUE(Ligne_Pied_Page().starts_with(std::string(37, ' ') + "Tervane"));
+    EXPECT_EQ(Ligne_Pied_Page().find_first_not_of(' '), 37u);
+    // A text ending in CR LF leaves an empty line after it.
+    ASSERT_EQ(imp->documents.size(), 1u);
+    EXPECT_EQ(imp->documents[0].size(), 4u);
+    EXPECT_EQ(imp->documents[0][2], QString());
+    // Bold off, the font put back.
+    EXPECT_EQ(imp->Nom_Police(), QStringLiteral("Arial"));
+    EXPECT_EQ(imp->Taille_Police(), 12);
+    EXPECT_FALSE(imp->Gras());
+    EXPECT_TRUE(svc->messages.empty());
+}
+
+TEST_F(Impression, AnnulerLeDialogueNImprimeRienEtRemetLaPolice)
+{
+    imp->annuler = true;
+    {
+        Impression_Texte i(9);
+        EXPECT_FALSE(i.Acceptee());
+        i.Ligne(std::string("ligne"));
+        EXPECT_FALSE(i.Terminer());
+    }
+    EXPECT_TRUE(imp->Appels(Sorte::Ligne).empty());
+    EXPECT_TRUE(imp->Appels(Sorte::Fin_Document).empty());
+    EXPECT_TRUE(imp->documents.empty());
+    EXPECT_EQ(imp->Nom_Police(), QStringLiteral("Arial"));
+    EXPECT_EQ(imp->Taille_Police(), 12);
+    EXPECT_FALSE(imp->Gras());
+}
+
+TEST_F(Impression, EchecDeLImprimanteDitAuOperateurEtRemetLaPolice)
+{
+    imp->echec = true;
+    Impression_Texte i(8);
+    i.Ligne(std::string("x"));
+    EXPECT_FALSE(i.Terminer(false));
+    ASSERT_EQ(svc->messages.size(), 1u);
+    EXPECT_TRUE(svc->messages[0].texte.startsWith(QStringLiteral("Erreur d'impression")));
+    EXPECT_EQ(imp->Nom_Police(), QStringLiteral("Arial"));
+    EXPECT_FALSE(imp->Gras());
+}
+
+TEST_F(Impression, ImpressionLaisseeEnPlanEstAbandonnee)
+{
+    {
+        Impression_Texte i(8);
+        i.Ligne(std::string("x"));
+    }
+    EXPECT_EQ(imp->Appels(Sorte::Abandon).size(), 1u);
+    EXPECT_TRUE(imp->documents.empty());
+    EXPECT_EQ(imp->Nom_Police(), QStringLiteral("Arial"));
+}
+
+TEST_F(Impression, PdfDesLignesSurPagesA4AvecSautDePage)
+{
+    imp->pdf = Chemin(QStringLiteral("log.pdf"));
+    // At size 8 a line is 9.06 points: an A4 page less its margins holds 89 lines.
+    {
+        Impression_Texte i(8);
+        for (int n = 1; n <= 200; ++n)
+            i.Ligne(QStringLiteral("%1 F6ABC     12/05/21 Château").arg(n, 5));
+        ASSERT_TRUE(i.Terminer());
+    }
+    const QString texte = Texte_Pdf(imp->pdf);
+    // pdftotext narrows runs of blanks: compare the words.
+    EXPECT_TRUE(texte.simplified().startsWith(QStringLiteral("1 F6ABC 12/05/21 Château 2 F6ABC")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("200 F6ABC")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("Tervane, carnet de trafic")));
+    EXPECT_EQ(texte.count(QLatin1Char('\f')), 3); // three pages
+    // Every page starts with the line that follows the last one of the page before.
+    const QStringList pages = texte.split(QLatin1Char('\f'));
+    EXPECT_TRUE(pages[1].trimmed().startsWith(QStringLiteral("90 F6ABC")));
+    EXPECT_TRUE(pages[2].trimmed().startsWith(QStringLiteral("179 F6ABC")));
+}
+
+TEST_F(Impression, DeuxiemeDocumentPdfDansUnFichierNumerote)
+{
+    Imprimante_Qt p(Chemin(QStringLiteral("planche.pdf")));
+    ASSERT_TRUE(p.Choisir());
+    EXPECT_TRUE(p.Fin_Document()); // nothing printed: nothing goes out
+    EXPECT_FALSE(Fichier_Existe(Chemin(QStringLiteral("planche.pdf"))));
+    p.Imprimer(QStringLiteral("feuille 1"));
+    ASSERT_TRUE(p.Fin_Document());
+    p.Imprimer(QStringLiteral("feuille 2"));
+    ASSERT_TRUE(p.Fin_Document());
+    EXPECT_EQ(p.Documents(), 2);
+    EXPECT_TRUE(Texte_Pdf(Chemin(QStringLiteral("planche.pdf"))).contains(QStringLiteral("feuille 1")));
+    EXPECT_TRUE(Texte_Pdf(Chemin(QStringLiteral("planche-2.pdf"))).contains(QStringLiteral("feuille 2")));
+}
+
+TEST_F(Impression, FichierPdfImpossibleEstUnEchec)
+{
+    Imprimante_Qt p(Chemin(QStringLiteral("absent/dossier/x.pdf")));
+    ASSERT_TRUE(p.Choisir());
+    p.Imprimer(QStringLiteral("x"));
+    EXPECT_FALSE(p.Fin_Document());
+}
