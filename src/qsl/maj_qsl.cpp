@@ -1,0 +1,232 @@
+#include "qsl/maj_qsl.h"
+
+#include "log/dates.h"
+#include "log/globales.h"
+#include "log/qso.h"
+#include "log/reglages.h"
+#include "main_window/ddfm.h"
+#include "platform/colonnes.h"
+#include "platform/dossier.h"
+#include "platform/fichiers.h"
+#include "platform/services.h"
+
+#include <QFile>
+
+namespace {
+
+QString Nom_Log()
+{
+    return G().Indicatif_Station.trimmed() + QStringLiteral(".log");
+}
+
+QString Chemin_Log()
+{
+    return Chemin_Programme(Nom_Log());
+}
+
+// The record with its QSL state and dates blanked: the same QSO whatever its QSL state.
+std::string Sans_QSL(std::string_view record)
+{
+    std::string r(record);
+    const std::size_t d = static_cast<std::size_t>(Col::Etat_QSL.debut - 1);
+    const std::size_t f = static_cast<std::size_t>(Col::Date_QSL_Recue.debut - 1 + Col::Date_QSL_Recue.largeur);
+    for (std::size_t i = d; i < f && i < r.size(); ++i)
+        r[i] = ' ';
+    return r;
+}
+
+void Signaler_Lecture()
+{
+    services().Message(QStringLiteral("Erreur : le fichier %1 est introuvable ou illisible. "
+                                      "Les QSL n'ont pas été enregistrées.")
+                           .arg(Nom_Log()),
+                       Boutons::OK, Icone::Critique);
+}
+
+void Signaler_Ecriture()
+{
+    services().Message(QStringLiteral("Erreur : le fichier %1 n'a pas pu être écrit. Il est resté tel "
+                                      "qu'il était, les QSL n'ont pas été enregistrées.")
+                           .arg(Nom_Log()),
+                       Boutons::OK, Icone::Critique);
+}
+
+bool Ecrire_Log(const Lignes &lignes)
+{
+    return Remplacer_Via_Temporaire(Chemin_Programme(QStringLiteral("Temporaire4.txt")), Chemin_Log(), lignes);
+}
+
+Resultat_QSL Enregistrement_QSL(Sens_QSL sens)
+{
+    auto &g = G();
+    const std::string ancienne = Record_De_Ligne(g.Ligne_Selectionnee);
+    const std::string nouvelle = Record_QSL_Mis_A_Jour(ancienne, Code_QSL, sens, Date_QSL_Du_Jour());
+    if (nouvelle.empty()) {
+        if (ancienne.size() < static_cast<std::size_t>(Longueur_Enregistrement)) {
+            services().Message(QStringLiteral("Ce QSO n'est pas un enregistrement complet du log : "
+                                              "sa QSL n'a pas été enregistrée."),
+                               Boutons::OK, Icone::Exclamation);
+            return Resultat_QSL::Introuvable;
+        }
+        return Resultat_QSL::Inchange;
+    }
+    auto lignes = Lire_Lignes(Chemin_Log());
+    if (!lignes) {
+        Signaler_Lecture();
+        return Resultat_QSL::Echec;
+    }
+    bool trouve = false;
+    for (auto &l : *lignes)
+        if (l == ancienne) {
+            l = nouvelle;
+            trouve = true;
+        }
+    if (!trouve) {
+        services().Message(QStringLiteral("Le QSO n° %1 avec %2 n'est plus dans le log tel qu'il a été "
+                                          "choisi : sa QSL n'a pas été enregistrée.")
+                               .arg(Numero_De_Ligne(g.Ligne_Selectionnee))
+                               .arg(Vers_QString(Trim(Mid(ancienne, Col::Indicatif.debut, Col::Indicatif.largeur)))),
+                           Boutons::OK, Icone::Exclamation);
+        return Resultat_QSL::Introuvable;
+    }
+    if (!Ecrire_Log(*lignes)) {
+        Signaler_Ecriture();
+        return Resultat_QSL::Echec;
+    }
+    Nouvelle_Ligne_QSO = nouvelle;
+    g.Ligne_Selectionnee = Left(g.Ligne_Selectionnee, Decalage_Liste) + nouvelle;
+    return Resultat_QSL::Mis_A_Jour;
+}
+
+bool Controle_QSL(const std::string &indicatif, const std::string &bande, char a, char b)
+{
+    QFile f(Chemin_Log());
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    while (!f.atEnd()) {
+        const QByteArray brut = f.readLine();
+        const std::string_view l(brut.constData(), static_cast<std::size_t>(brut.size()));
+        const char etat = Car(l, Col::Etat_QSL.debut);
+        if ((etat == a || etat == b) && Trim(Mid(l, Col::Indicatif.debut, 10)) == indicatif &&
+            Trim(Mid(l, Col::Bande.debut, 8)) == bande)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int Code_QSL_De(std::string_view record)
+{
+    const char c = Car(record, Col::Etat_QSL.debut);
+    return c >= '0' && c <= '9' ? c - '0' : 0;
+}
+
+std::string Record_QSL_Mis_A_Jour(std::string_view record, int code, Sens_QSL sens, std::string_view date)
+{
+    if (record.size() < static_cast<std::size_t>(Longueur_Enregistrement))
+        return {};
+    const bool recue = sens == Sens_QSL::Recue;
+    char etat;
+    switch (code) {
+    case 0:
+    case 1:
+        etat = recue ? '3' : '2';
+        break;
+    case 2:
+        if (!recue)
+            return {};
+        etat = '4';
+        break;
+    case 3:
+        if (recue)
+            return {};
+        etat = '4';
+        break;
+    default:
+        return {};
+    }
+    std::string r(record);
+    r[static_cast<std::size_t>(Col::Etat_QSL.debut - 1)] = etat;
+    r[static_cast<std::size_t>(Col::Etat_QSL.debut)] = ' ';
+    const Champ_Record champ = recue ? Col::Date_QSL_Recue : Col::Date_QSL_Envoyee;
+    r.replace(static_cast<std::size_t>(champ.debut - 1), static_cast<std::size_t>(champ.largeur),
+              Cadre(date, champ.largeur));
+    return r;
+}
+
+std::string Date_QSL_Du_Jour()
+{
+    const DDFM *w = DDFM::instance();
+    const bool utc = w ? w->Option_Active(w->Mnu_UTC_Oui)
+                       : Reglages::Lire_Station_Booleen(Reglages::Cle::Heure_UTC, true);
+    return utc ? Date_Jour_UTC() : Date_Jour_Locale();
+}
+
+Resultat_QSL Enregistrement_QSL_Recue()
+{
+    return Enregistrement_QSL(Sens_QSL::Recue);
+}
+
+Resultat_QSL Enregistrement_QSL_Envoyee()
+{
+    return Enregistrement_QSL(Sens_QSL::Envoyee);
+}
+
+Bilan_QSL Appliquer_QSL(std::vector<std::string> &fichier, const std::vector<std::string> &lignes_liste,
+                        Sens_QSL sens, std::string_view date)
+{
+    Bilan_QSL bilan;
+    const int n = static_cast<int>(fichier.size());
+    for (const auto &ligne : lignes_liste) {
+        const std::string cle = Sans_QSL(Record_De_Ligne(ligne));
+        int i = Numero_De_Ligne(ligne) - 1;
+        if (i < 0 || i >= n || Sans_QSL(fichier[static_cast<std::size_t>(i)]) != cle) {
+            i = -1;
+            for (int j = 0; j < n && i < 0; ++j)
+                if (Sans_QSL(fichier[static_cast<std::size_t>(j)]) == cle)
+                    i = j;
+        }
+        if (i < 0 || cle.size() < static_cast<std::size_t>(Longueur_Enregistrement)) {
+            bilan.introuvables.push_back(ligne);
+            continue;
+        }
+        std::string &actuel = fichier[static_cast<std::size_t>(i)];
+        std::string nouveau = Record_QSL_Mis_A_Jour(actuel, Code_QSL_De(actuel), sens, date);
+        if (nouveau.empty()) {
+            ++bilan.inchanges;
+        } else {
+            actuel = std::move(nouveau);
+            ++bilan.mis_a_jour;
+        }
+    }
+    return bilan;
+}
+
+Bilan_QSL Enregistrement_QSL_Lot(const std::vector<std::string> &lignes_liste, Sens_QSL sens)
+{
+    auto lignes = Lire_Lignes(Chemin_Log());
+    if (!lignes) {
+        Signaler_Lecture();
+        Bilan_QSL b;
+        b.ecrit = false;
+        return b;
+    }
+    Bilan_QSL bilan = Appliquer_QSL(*lignes, lignes_liste, sens, Date_QSL_Du_Jour());
+    if (bilan.mis_a_jour > 0 && !Ecrire_Log(*lignes)) {
+        Signaler_Ecriture();
+        bilan.ecrit = false;
+        bilan.mis_a_jour = 0;
+    }
+    return bilan;
+}
+
+bool Controle_QSL_Envoyee(const std::string &indicatif, const std::string &bande)
+{
+    return Controle_QSL(indicatif, bande, '2', '4');
+}
+
+bool Controle_QSL_Recue(const std::string &indicatif, const std::string &bande)
+{
+    return Controle_QSL(indicatif, bande, '3', '4');
+}
