@@ -1,5 +1,6 @@
 #include "main_window/chargement_log.h"
 
+#include "log/fin_coupee.h"
 #include "log/globales.h"
 #include "log/journal.h"
 #include "log/qso.h"
@@ -23,6 +24,38 @@ void Refuser(const QString &texte)
     services().Message(texte, Boutons::OK, Icone::Critique);
     services().Quitter_Programme();
 }
+
+// An append cut short by a stop of the machine leaves part of a line at the end of the file:
+// it is taken out and kept aside before the file is read, and the operator is told what to
+// type again. The log and the prefix file are the two files the program appends to.
+QStringList Reparer_Fins_Coupees(const QString &log)
+{
+    QStringList textes;
+    const auto nom = [](const QString &c) { return c.mid(c.lastIndexOf(QLatin1Char('/')) + 1); };
+    const auto reparer = [&](const QString &chemin, const std::function<bool(std::string_view)> &entiere,
+                             const QString &quoi, const QString &refaire) {
+        switch (Reparer_Fin_Fichier(chemin, entiere)) {
+        case Fin_Fichier::Intacte:
+        case Fin_Fichier::Completee:
+            break;
+        case Fin_Fichier::Coupee:
+            textes << QStringLiteral("%1 avant l'interruption du programme n'a pas été complètement écrit dans le "
+                                     "fichier %2 : il en a été retiré (ses caractères sont gardés dans %3). %4")
+                          .arg(quoi, nom(chemin), nom(Fichier_Partiel(chemin)), refaire);
+            break;
+        case Fin_Fichier::Erreur:
+            textes << QStringLiteral("Erreur : la dernière ligne du fichier %1 est incomplète et n'a pas pu être "
+                                     "retirée ; le fichier n'a pas été modifié.")
+                          .arg(nom(chemin));
+            break;
+        }
+    };
+    reparer(log, Record_Entier, QStringLiteral("Le dernier QSO saisi"), QStringLiteral("Saisissez ce QSO à nouveau."));
+    reparer(log.left(log.size() - 4) + QStringLiteral("_Prefixe.txt"), Ligne_Prefixe_Entiere, QStringLiteral("Le dernier préfixe ajouté"),
+            QStringLiteral("Ajoutez ce préfixe à nouveau."));
+    return textes;
+}
+
 bool en_cours = false;
 } // namespace
 
@@ -49,6 +82,8 @@ bool Chargement_Log(const QString &indicatif)
 
     const QString nom = indicatif + QStringLiteral(".log");
     const QString chemin = Chemin_Programme(nom);
+    const QStringList reparations =
+        QFileInfo::exists(chemin) ? Reparer_Fins_Coupees(chemin) : QStringList();
     std::vector<std::string> lignes;
     Etat_Chargement etat = QFileInfo::exists(chemin) ? Lire_Log(chemin, lignes) : Etat_Chargement::Absent;
     if (etat == Etat_Chargement::OK && lignes.size() > static_cast<std::size_t>(Nombre_QSO_Maximum))
@@ -76,5 +111,7 @@ bool Chargement_Log(const QString &indicatif)
     G().Nombre_QSO = liste.Nombre();
     w->Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(G().Nombre_QSO + 1));
     w->show();
+    for (const QString &t : reparations)
+        services().Message(t, Boutons::OK, Icone::Exclamation);
     return true;
 }
