@@ -1,5 +1,6 @@
 #include "main_window/ddfm.h"
 #include "platform/dossier.h"
+#include "platform/ui.h"
 
 #include <QApplication>
 
@@ -10,6 +11,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tervane"));
     QApplication::setOrganizationName(QStringLiteral("Tervane"));
+    // The standard dialogs (files, printer) and the context menus speak French.
+    Installer_Traductions_Qt();
     Installer_Fichiers_Absents();
     auto *fenetre = new DDFM();
     fenetre->setAttribute(Qt::WA_DeleteOnClose);

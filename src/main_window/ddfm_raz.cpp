@@ -13,9 +13,9 @@
 void DDFM::Mnu_RAZ_All_Click()
 {
     Globales &g = G();
-    if (services().Message(QStringLiteral("!!! ATTENTION !!! tout les fichiers ") + g.Indicatif_Station +
-                               QStringLiteral(" vont etre effacé , Continuer ?"),
-                           Boutons::OK_Annuler, Icone::Critique) != Reponse::OK)
+    if (services().Message_Refus_Par_Defaut(QStringLiteral("!!! ATTENTION !!! tout les fichiers ") +
+                                                g.Indicatif_Station + QStringLiteral(" vont etre effacé , Continuer ?"),
+                                            Boutons::OK_Annuler, Icone::Critique) != Reponse::OK)
         return;
 
     const std::vector<Copie_Modele> copies = {

@@ -86,7 +86,7 @@ void DDFM::Mnu_Restauration_Click()
     // A prefix file rebuilt meanwhile would be written over the restored one.
     if (Refuser_Pendant_MAJ_Prefixe())
         return;
-    const Reponse r = services().Message(
+    const Reponse r = services().Message_Refus_Par_Defaut(
         QStringLiteral("   !!! ATTENTION !!! Tout les fichiers vont etre effacé\r\n"
                        "et remplacé par ceux de la derniere sauvegarde, Continuer ?"),
         Boutons::OK_Annuler, Icone::Critique);

@@ -98,7 +98,7 @@ bool Creation_Fichiers_Station(const QString &indicatif, bool *activite_gardee)
         if (Taille_Fichier(c.cible) > 0)
             existants << QFileInfo(c.cible).fileName();
     if (!existants.isEmpty()) {
-        const Reponse r = services().Message(
+        const Reponse r = services().Message_Refus_Par_Defaut(
             QStringLiteral("Des fichiers de la station ") + indicatif + QStringLiteral(" existent déjà :\n") +
                 existants.join(QLatin1Char('\n')) +
                 QStringLiteral("\nLes remplacer par des fichiers vierges ?\n(Non : ils sont gardés tels quels)"),
@@ -196,6 +196,8 @@ Station::Station()
         return false;
     };
     connect(Liste_Indicatifs, &Liste::double_clic, this, &Station::Liste_Indicatifs_DblClick);
+    // Return on the highlighted entry chooses it as a double-click does.
+    connect(Liste_Indicatifs, &Liste::entree, this, &Station::Liste_Indicatifs_DblClick);
     connect(New_Indicatif, &Champ::entree, this, &Station::New_Indicatif_Entree);
     connect(New_Locator, &Champ::entree, this, &Station::New_Locator_Entree);
     connect(Validation, &QPushButton::clicked, this, &Station::Validation_Click);

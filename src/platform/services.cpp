@@ -36,6 +36,18 @@ QString Titre_Programme()
 
 Reponse Services_Qt::Message(const QString &texte, Boutons boutons, Icone icone, const QString &titre)
 {
+    return Boite(texte, boutons, icone, titre, false);
+}
+
+Reponse Services_Qt::Message_Refus_Par_Defaut(const QString &texte, Boutons boutons, Icone icone,
+                                              const QString &titre)
+{
+    return Boite(texte, boutons, icone, titre, true);
+}
+
+Reponse Services_Qt::Boite(const QString &texte, Boutons boutons, Icone icone, const QString &titre,
+                           bool refus_par_defaut)
+{
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(titre.isEmpty() ? Titre_Programme() : titre);
     box.setText(texte);
@@ -61,7 +73,7 @@ Reponse Services_Qt::Message(const QString &texte, Boutons boutons, Icone icone,
         second = box.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
         break;
     }
-    box.setDefaultButton(premier);
+    box.setDefaultButton(refus_par_defaut && second ? second : premier);
     if (second)
         box.setEscapeButton(second);
     box.exec();

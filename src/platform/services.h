@@ -19,6 +19,8 @@ struct Message_Affiche {
     QString titre;
     Boutons boutons;
     Icone icone;
+    // The question was asked with its refusing button (Annuler, Non) as the default.
+    bool refus_par_defaut = false;
 };
 
 class Services
@@ -29,6 +31,13 @@ public:
     // A modal message box with French buttons.
     virtual Reponse Message(const QString &texte, Boutons boutons = Boutons::OK,
                             Icone icone = Icone::Aucune, const QString &titre = QString()) = 0;
+    // A question whose first button destroys data (a restore, a reset): the refusing button is
+    // the default one, so that Enter typed by habit destroys nothing.
+    virtual Reponse Message_Refus_Par_Defaut(const QString &texte, Boutons boutons, Icone icone = Icone::Aucune,
+                                             const QString &titre = QString())
+    {
+        return Message(texte, boutons, icone, titre);
+    }
     // How long a self-closing notice stays, in milliseconds (2000 in the program).
     virtual int Duree_Notice() const = 0;
     // The clock.
@@ -53,12 +62,17 @@ class Services_Qt : public Services
 {
 public:
     Reponse Message(const QString &texte, Boutons boutons, Icone icone, const QString &titre) override;
+    Reponse Message_Refus_Par_Defaut(const QString &texte, Boutons boutons, Icone icone,
+                                     const QString &titre) override;
     int Duree_Notice() const override { return 2000; }
     QDateTime Maintenant_UTC() const override { return QDateTime::currentDateTimeUtc(); }
     QDateTime Maintenant_Local() const override { return QDateTime::currentDateTime(); }
     QString Choisir_Fichier_Ouvrir(const QString &filtre) override;
     QString Choisir_Fichier_Enregistrer(const QString &nom_propose, const QString &filtre) override;
     void Quitter_Programme() override;
+
+private:
+    Reponse Boite(const QString &texte, Boutons boutons, Icone icone, const QString &titre, bool refus_par_defaut);
 };
 
 // The title of message boxes that name none.

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QLineEdit>
 #include <QScreen>
 #include <QStyle>
@@ -107,7 +109,9 @@ QFont Police(const QString &nom, double taille, bool gras)
 
 Fiche::Fiche(QWidget *parent) : QDialog(parent)
 {
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+    // Without CustomizeWindowHint the window manager would add its own minimise and maximise
+    // buttons whatever the hints say.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 }
 
@@ -254,6 +258,15 @@ bool Combo::eventFilter(QObject *o, QEvent *e)
     return QComboBox::eventFilter(o, e);
 }
 
+void Combo::focusInEvent(QFocusEvent *e)
+{
+    QComboBox::focusInEvent(e);
+    // A click places the caret where it clicked; any other arrival of the focus (the Enter
+    // chain, the keyboard, the window coming back) selects the text, so that typing replaces it.
+    if (isEditable() && e->reason() != Qt::MouseFocusReason)
+        lineEdit()->selectAll();
+}
+
 // The keys typed into an editable combo reach the combo itself (its edit part hands the focus
 // to it) and are passed on to the edit part from here, past its event filter.
 void Combo::keyPressEvent(QKeyEvent *e)
@@ -383,6 +396,10 @@ void Liste::mouseDoubleClickEvent(QMouseEvent *e)
 
 void Liste::keyPressEvent(QKeyEvent *e)
 {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        emit entree();
+        return;
+    }
     const int avant = Index();
     QListView::keyPressEvent(e);
     if (Index() != avant && Index() >= 0)
@@ -432,18 +449,49 @@ void Option::keyPressEvent(QKeyEvent *e)
 
 // ---- events -------------------------------------------------------------------------------
 
+namespace {
+int pompages = 0;
+
+void Pomper()
+{
+    ++pompages;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    --pompages;
+}
+} // namespace
+
 void Laisser_Evenements()
 {
     static QElapsedTimer t;
     if (!t.isValid() || t.elapsed() >= 50) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        Pomper();
         t.restart();
     }
 }
 
 void Laisser_Evenements_Maintenant()
 {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    Pomper();
+}
+
+bool Evenements_En_Cours()
+{
+    return pompages > 0;
+}
+
+bool Installer_Traductions_Qt()
+{
+    static QTranslator *traducteur = nullptr;
+    if (traducteur)
+        return true;
+    auto *t = new QTranslator(QCoreApplication::instance());
+    if (!t->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    traducteur = t;
+    return true;
 }
 
 Champ *Champ_Saisie(QWidget *parent, int gauche, int haut, int largeur, bool majuscules)

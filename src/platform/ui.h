@@ -55,8 +55,9 @@ QColor Fond_De(const QWidget *w);
 QFont Police(const QString &nom, double taille, bool gras = false);
 
 // ---- windows ------------------------------------------------------------------------------
-// A secondary window. Touching it through Fenetre<T>() creates it and runs its load handler
-// without showing it; closing it unloads it (the next use starts afresh).
+// A secondary window with a fixed border: a title and a close button, no minimise or maximise
+// button. Touching it through Fenetre<T>() creates it and runs its load handler without showing
+// it; closing it unloads it (the next use starts afresh).
 class Fiche : public QDialog
 {
     Q_OBJECT
@@ -126,6 +127,8 @@ Champ *Champ_Saisie(QWidget *parent, int gauche, int haut, int largeur, bool maj
 // entry (even the one already selected); setting its text from code runs nothing. Enter in its
 // edit part raises entree(). The typed text is never completed nor matched to an entry behind
 // the handlers' back; an entry typed exactly is selected, silently, when Enter confirms it.
+// An editable one selects its whole text whenever the focus reaches it other than by a mouse
+// click, so that typing replaces the text and Enter keeps it.
 class Combo : public QComboBox
 {
     Q_OBJECT
@@ -144,6 +147,7 @@ signals:
     void entree();
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
 private:
     bool Traiter_Caractere(QKeyEvent *k);
@@ -151,7 +155,8 @@ private:
 };
 
 // A list of byte lines shown as Windows-1252 text. Selecting a row from code raises clic() as
-// the operator's click does, even for the row already selected.
+// the operator's click does, even for the row already selected. Return or Enter on the list
+// raises entree().
 class Modele_Lignes : public QAbstractListModel
 {
     Q_OBJECT
@@ -189,6 +194,7 @@ public:
 signals:
     void clic();
     void double_clic();
+    void entree();
 protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override;
@@ -220,5 +226,10 @@ private:
 
 // Lets pending window events run, no more than every 50 ms, with user input excluded.
 void Laisser_Evenements();
+// True while one of the two above is running the pending events.
+bool Evenements_En_Cours();
+// Loads Qt's own French translations (standard dialogs, context menus); false when they are not
+// installed.
+bool Installer_Traductions_Qt();
 // Lets pending events run now (user input excluded).
 void Laisser_Evenements_Maintenant();

@@ -27,6 +27,7 @@ TEST_F(Remise_A_Zero, CancelTouchesNothing)
     EXPECT_EQ(svc->messages[0].texte, QString::fromUtf8("!!! ATTENTION !!! tout les fichiers F4ABC vont etre effacé , Continuer ?"));
     EXPECT_EQ(svc->messages[0].boutons, Boutons::OK_Annuler);
     EXPECT_EQ(svc->messages[0].icone, Icone::Critique);
+    EXPECT_TRUE(svc->messages[0].refus_par_defaut) << "Annuler is the default button";
     EXPECT_EQ(Instantane(temp->path()), avant);
     EXPECT_EQ(w.Liste_QSO->Nombre(), 2);
 }

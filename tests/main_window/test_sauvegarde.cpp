@@ -141,6 +141,7 @@ TEST_F(Sauvegarde, RestoreCancelChangesNothingOkBringsTheBackupBack)
                                       "et remplacé par ceux de la derniere sauvegarde, Continuer ?");
     EXPECT_EQ(svc->messages[0].boutons, Boutons::OK_Annuler);
     EXPECT_EQ(svc->messages[0].icone, Icone::Critique);
+    EXPECT_TRUE(svc->messages[0].refus_par_defaut) << "Annuler is the default button";
     EXPECT_EQ(Lire_Octets(Chemin("F1ABC.log")).value(), avant);
     EXPECT_EQ(Station(1), std::vector<std::string>{"v2_Prefixe.txt"});
 

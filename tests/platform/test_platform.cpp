@@ -324,3 +324,109 @@ TEST(Services, RealFormsUseTwoSecondNoticesAndTheProgramTitle)
     EXPECT_LE(std::abs(s.Maintenant_UTC().secsTo(QDateTime::currentDateTimeUtc())), 2);
     EXPECT_EQ(s.Maintenant_UTC().timeSpec(), Qt::UTC);
 }
+
+// An editable drop-down box selects its text when the focus reaches it from code or from the
+// keyboard: typing replaces the text, Enter keeps it; a click places the caret.
+TEST_F(Fenetres, EditableComboSelectsItsTextWhenTheFocusArrives)
+{
+    QWidget fenetre;
+    auto *avant = new QLineEdit(&fenetre);
+    auto *mode = new Combo(&fenetre, true, true);
+    mode->addItems({"AM", "CW", "SSB"});
+    mode->Selectionner(2);
+    fenetre.show();
+    QApplication::setActiveWindow(&fenetre);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+
+    for (Qt::FocusReason raison : {Qt::OtherFocusReason, Qt::TabFocusReason, Qt::ActiveWindowFocusReason}) {
+        avant->setFocus();
+        mode->Texte(QStringLiteral("SSB"));
+        mode->setFocus(raison);
+        QTest::keyClicks(mode, QStringLiteral("cw"));
+        EXPECT_EQ(mode->Texte(), QStringLiteral("CW")) << raison;
+        EXPECT_EQ(mode->Index(), 1) << raison;
+    }
+
+    avant->setFocus();
+    mode->Texte(QStringLiteral("SSB"));
+    mode->setFocus();
+    QSignalSpy entrees(mode, &Combo::entree);
+    QTest::keyClick(mode, Qt::Key_Return);
+    EXPECT_EQ(entrees.count(), 1);
+    EXPECT_EQ(mode->Texte(), QStringLiteral("SSB"));
+
+    avant->setFocus();
+    mode->setFocus(Qt::MouseFocusReason);
+    EXPECT_FALSE(mode->lineEdit()->hasSelectedText());
+}
+
+TEST_F(Fenetres, ReturnOnAListRaisesItsEnterAndFixedWindowsHaveNoMinMaxButtons)
+{
+    Liste liste;
+    liste.modele()->Remplacer({"F1AAA        JN18DQ", "NOUVEL INDICATIF"});
+    liste.Surligner(1);
+    QSignalSpy entrees(&liste, &Liste::entree);
+    QTest::keyClick(&liste, Qt::Key_Return);
+    QTest::keyClick(&liste, Qt::Key_Enter);
+    EXPECT_EQ(entrees.count(), 2);
+    EXPECT_EQ(liste.Index(), 1);
+
+    Fiche f;
+    const Qt::WindowFlags drapeaux = f.windowFlags();
+    EXPECT_TRUE(drapeaux & Qt::CustomizeWindowHint);
+    EXPECT_TRUE(drapeaux & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(drapeaux & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+}
+
+TEST(Traductions, QtDialogsSpeakFrench)
+{
+    ASSERT_TRUE(Installer_Traductions_Qt()) << "qtbase_fr is not installed (qt6-translations-l10n)";
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+// Keys typed while a modal notice is up wait for it to close and for its caller to move the
+// focus on, then reach the field that has the focus, in the order they were typed.
+TEST_F(Fenetres, KeysTypedDuringANoticeReachTheNextField)
+{
+    svc->duree_notice = 200;
+    QWidget fenetre;
+    auto *departement = new Champ(&fenetre);
+    auto *locator = new Champ(&fenetre);
+    auto *mode = new Combo(&fenetre, true, true);
+    mode->addItems({"AM", "CW", "SSB"});
+    mode->Texte(QStringLiteral("SSB"));
+    locator->move(0, 40);
+    mode->move(0, 80);
+    QObject::connect(locator, &Champ::entree, mode, [mode] { mode->setFocus(); });
+    fenetre.show();
+    QApplication::setActiveWindow(&fenetre);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    departement->setFocus();
+
+    QObject::connect(departement, &Champ::entree, departement, [&] {
+        // The operator types on while the notice is up, into whatever holds the keyboard.
+        QTimer::singleShot(50, [&] {
+            QWidget *clavier = QApplication::focusWidget() ? QApplication::focusWidget() : departement;
+            QTest::keyClicks(clavier, QStringLiteral("jn18kn"));
+            QTest::keyClick(clavier, Qt::Key_Return);
+            QTest::keyClicks(clavier, QStringLiteral("cw"));
+        });
+        Notice n(3000);
+        n.Montrer_Et_Attendre();
+        // Pending events run by the caller deliver nothing yet.
+        Laisser_Evenements_Maintenant();
+        EXPECT_TRUE(locator->text().isEmpty());
+        locator->setFocus();
+    });
+    QTest::keyClicks(departement, QStringLiteral("75"));
+    QTest::keyClick(departement, Qt::Key_Return);
+    QTest::qWaitFor([mode] { return mode->Texte() == QStringLiteral("CW"); }, 2000);
+    EXPECT_EQ(mode->Texte(), QStringLiteral("CW"));
+    EXPECT_EQ(departement->text(), QStringLiteral("75"));
+    EXPECT_EQ(locator->text(), QStringLiteral("JN18KN"));
+
+    // Once delivered, keys go straight to their field again.
+    QTest::keyClick(mode, Qt::Key_Backspace);
+    EXPECT_EQ(mode->Texte(), QStringLiteral("C"));
+}

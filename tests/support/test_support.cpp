@@ -25,6 +25,14 @@ Reponse Services_Test::Message(const QString &texte, Boutons boutons, Icone icon
     }
 }
 
+Reponse Services_Test::Message_Refus_Par_Defaut(const QString &texte, Boutons boutons, Icone icone,
+                                                const QString &titre)
+{
+    const Reponse r = Message(texte, boutons, icone, titre);
+    messages.back().refus_par_defaut = true;
+    return r;
+}
+
 QString Services_Test::Choisir_Fichier_Ouvrir(const QString &)
 {
     if (fichiers_ouverts.empty())

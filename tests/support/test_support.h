@@ -33,8 +33,13 @@ public:
     std::deque<QString> fichiers_enregistres;  // answers of the save-file dialog
     int sorties = 0;                           // calls of Quitter_Programme
 
+    // How long the notices stay (0: they close at once).
+    int duree_notice = 0;
+
     Reponse Message(const QString &texte, Boutons boutons, Icone icone, const QString &titre) override;
-    int Duree_Notice() const override { return 0; }
+    Reponse Message_Refus_Par_Defaut(const QString &texte, Boutons boutons, Icone icone,
+                                     const QString &titre) override;
+    int Duree_Notice() const override { return duree_notice; }
     QDateTime Maintenant_UTC() const override { return utc; }
     QDateTime Maintenant_Local() const override { return local; }
     QString Choisir_Fichier_Ouvrir(const QString &filtre) override;
