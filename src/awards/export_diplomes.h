@@ -1,0 +1,27 @@
+// The export of one QSO to the separate award programs and to the multi-activities program: what
+// the record button and the menu "Exporter le QSO" call.
+#pragma once
+
+#include <QString>
+#include <string>
+
+struct Resultat_Export_Diplomes {
+    int trouve = 0;         // 0: no award keyword in the QSO's QTH, or none of their programs installed
+    QString programme;      // the program last exported to
+    int deja_contacte = 0;  // 1: the last reference was already in that program's file
+};
+
+// Exports the QSO of Ligne_Selectionnee to the program of each award keyword found in its QTH
+// field. A keyword whose program is not installed is told when another one was exported; when
+// none was, trouve = 0 lets the caller say so.
+Resultat_Export_Diplomes Exporter_Diplomes();
+
+// Builds the line(s) of one award type from this QSO (a list line) and appends each to its file.
+// Returns Deja of the last append.
+int Preparer_Ligne_Diplome(int type, const std::string &ligne_liste);
+
+// Exports the QSO of Ligne_Selectionnee to the multi-activities program's file of this award;
+// installe is 0 when that program is not set up (nothing else then happens).
+void Exporter_Multi_Activites(const QString &activite, int &installe, QString &programme);
+// Appends the line to the multi-activities file of the award unless the reference is there.
+int Ajouter_QSO_Multi_Activites(const std::string &activite, const std::string &reference, const std::string &ligne);

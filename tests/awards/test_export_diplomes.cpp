@@ -1,0 +1,372 @@
+// The export of one QSO to the award programs' files: which programs, the duplicate scans, the
+// DCI and DAI code checks, the multi-activities file, and what may never be written.
+#include "awards/export_diplomes.h"
+#include "awards/fichiers_diplomes.h"
+#include "awards/lignes_diplomes.h"
+#include "log/globales.h"
+#include "log/qso.h"
+#include "platform/fichiers.h"
+#include "platform/notice.h"
+#include "platform/registre.h"
+#include "support/test_support.h"
+
+#include <QDir>
+#include <functional>
+
+namespace {
+
+struct Qso {
+    std::string qth, date = "09/07/21", bande = "14 Mhz", etat_qsl = "3";
+    std::string Ligne() const
+    {
+        Champs_QSO c;
+        c.date = date;
+        c.indicatif = "F5XYZ";
+        c.debut = "14:25";
+        c.departement = "89";
+        c.bande = bande;
+        c.mode = "SSB";
+        c.rst_envoye = "59";
+        c.rst_recu = "57";
+        c.qth = qth;
+        c.prenom = "Jean";
+        c.etat_qsl = etat_qsl;
+        c.remarques = "Chateau";
+        return Ligne_Liste(3, Construire_Enregistrement(c));
+    }
+};
+
+// The line of one file for a QSO (the last line of its award type: the log, not the challenge).
+std::string Ligne_De(int type, const Qso &q, std::size_t rang = 0)
+{
+    return Lignes_Diplome(type, q.Ligne()).at(rang).ligne;
+}
+
+// Message boxes that let the test act while one is up, as the operator's other windows might.
+class Services_Pendant : public Services_Test
+{
+public:
+    std::function<void()> pendant;
+    Reponse Message(const QString &texte, Boutons boutons, Icone icone, const QString &titre) override
+    {
+        const Reponse r = Services_Test::Message(texte, boutons, icone, titre);
+        if (pendant)
+            pendant();
+        return r;
+    }
+};
+
+class Export_Diplomes : public Test_Tervane
+{
+protected:
+    void SetUp() override
+    {
+        Test_Tervane::SetUp();
+        auto s = std::make_unique<Services_Pendant>();
+        pendant = s.get();
+        svc = s.get();
+        Installer_Services(std::move(s));
+        Reinitialiser_Globales();
+        G().Indicatif_Station = QStringLiteral("F4ABC");
+        G().RSTE_Saisi = "55";
+        dossier = temp->path() + QStringLiteral("/diplomes");
+        QDir().mkpath(dossier);
+    }
+
+    // Sets an award program up with its folder; its file holds these lines (nullptr: no file).
+    QString Installer(const QString &application, const QString &fichier, const std::vector<std::string> *lignes,
+                      const QString &indicatif = QStringLiteral("F6AWD"))
+    {
+        Base_Registre::Ecrire(application, QStringLiteral("Setup "), QStringLiteral("Indicatif Station"), indicatif);
+        Base_Registre::Ecrire(application, QStringLiteral("Setup "), QStringLiteral("Chemin Repertoire"),
+                              QDir::toNativeSeparators(dossier));
+        const QString chemin = dossier + QLatin1Char('/') + fichier;
+        if (lignes)
+            Ecrire_Fichier_Test(chemin, *lignes);
+        return chemin;
+    }
+    QString Installer(const QString &application, const QString &fichier, const std::vector<std::string> &lignes = {})
+    {
+        return Installer(application, fichier, &lignes);
+    }
+    void Annee(const QString &application, const QString &annee)
+    {
+        Base_Registre::Ecrire(application, QStringLiteral("Setup F6AWD"), QStringLiteral("Annee Challenge"), annee);
+    }
+    std::vector<QString> Notices() const
+    {
+        std::vector<QString> n;
+        for (const auto &[l2, l1] : Notice::Journal()) {
+            EXPECT_EQ(l2, QStringLiteral("Exportation effectuée"));
+            n.push_back(l1);
+        }
+        return n;
+    }
+    QStringList Fichiers() const { return QDir(dossier).entryList(QDir::Files, QDir::Name); }
+
+    Services_Pendant *pendant = nullptr;
+    QString dossier;
+};
+
+} // namespace
+
+TEST_F(Export_Diplomes, DfcfGoesToTheChallengeThenTheLogAndTheStationStays)
+{
+    const QString challenge = Installer("Challenge_DFCF", "F6AWD_Challenge_DFCF_2021.txt");
+    Annee("Challenge_DFCF", "2021");
+    const QString log = Installer("DFCF", "F6AWD_DFCF.log");
+    const Qso q{"DFCF 89125"};
+    G().Ligne_Selectionnee = q.Ligne();
+
+    const Resultat_Export_Diplomes r = Exporter_Diplomes();
+
+    EXPECT_EQ(r.trouve, 1);
+    EXPECT_EQ(r.programme, "Orbel_DFCF");
+    EXPECT_EQ(r.deja_contacte, 0);
+    EXPECT_EQ(Type_Diplome, Diplome::DFCF);
+    EXPECT_EQ(Lire_Fichier_Test(challenge), std::vector<std::string>{Ligne_De(Diplome::DFCF, q, 0)});
+    EXPECT_EQ(Lire_Fichier_Test(log), std::vector<std::string>{Ligne_De(Diplome::DFCF, q, 1)});
+    EXPECT_EQ(Notices(), (std::vector<QString>{"vers Orbel_Challenge_DFCF", "vers Orbel_DFCF"}));
+    EXPECT_TRUE(svc->messages.empty());
+    EXPECT_EQ(G().Indicatif_Station, "F4ABC");
+
+    // Again: both files already hold the castle; the log's duplicate is the last answer.
+    const Resultat_Export_Diplomes r2 = Exporter_Diplomes();
+    EXPECT_EQ(r2.deja_contacte, 1);
+    EXPECT_EQ(svc->Textes(), (std::vector<QString>{"Orbel_DFCF\r\nActivation DFCF 89125 deja contactée le 09/07/21",
+                                                   "Orbel_DFCF\r\nActivation DFCF 89125 deja contactée le 09/07/21"}));
+    EXPECT_EQ(Lire_Fichier_Test(log).size(), 1u);
+}
+
+TEST_F(Export_Diplomes, KeywordsFoundNotInstalledOrAbsent)
+{
+    Installer("DCI", "F6AWD_DCI.log");
+    const struct {
+        const char *qth;
+        int trouve;
+        std::vector<QString> messages;
+        std::vector<QString> notices;
+    } cas[] = {
+        {"PARIS", 0, {}, {}},
+        {"dci im122", 0, {}, {}},                    // keywords are exact and case-sensitive
+        {"DFCF 89125", 0, {}, {}},                   // the challenge program is not installed
+        {"DCI IM122", 1, {"IM Nouvelle Province"}, {"vers Orbel_DCI"}},
+        {"DCI IM123 DCS", 1,                         // DCS_SSD is not installed: told
+         {"Le QSO n'a pas été exporté vers Orbel_DCS : programme non installé sur cet ordinateur."},
+         {"vers Orbel_DCI"}},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.qth);
+        svc->messages.clear();
+        Notice::Journal().clear();
+        G().Ligne_Selectionnee = Qso{c.qth}.Ligne();
+        EXPECT_EQ(Exporter_Diplomes().trouve, c.trouve);
+        EXPECT_EQ(svc->Textes(), c.messages);
+        EXPECT_EQ(Notices(), c.notices);
+    }
+    EXPECT_EQ(Fichiers(), QStringList{"F6AWD_DCI.log"});
+}
+
+TEST_F(Export_Diplomes, DuplicateScans)
+{
+    const Qso hf{"DFCF 89125", "01/02/20"};
+    std::vector<std::string> trois = {Ligne_De(Diplome::DFCF, hf, 1), Ligne_De(Diplome::DFCF, Qso{"DFCF 11111"}, 1),
+                                      Ligne_De(Diplome::DFCF, Qso{"DFCF 89125", "03/04/20"}, 1),
+                                      Ligne_De(Diplome::DFCF, Qso{"DFCF 89125", "05/06/20", "7.0 Mhz"}, 1),
+                                      Ligne_De(Diplome::DFCF, Qso{"DFCF 89125", "07/08/20", "144 Mhz"}, 1),
+                                      Ligne_De(Diplome::DFCF, Qso{"DFCF 89125", "09/10/20", "10 Mhz"}, 1)};
+    const QString log = Installer("DFCF", "F6AWD_DFCF.log", trois);
+    const struct {
+        const char *bande;
+        int deja;
+        const char *date; // of the message; none when appended
+    } cas[] = {{"28 Mhz", 1, "05/06/20"},   // the last of three HF lines
+               {"2.3 Ghz", 1, "09/10/20"},  // no class is the class of 10 Mhz
+               {"432 Mhz", 0, nullptr}};    // no UHF line yet
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.bande);
+        svc->messages.clear();
+        Notice::Journal().clear();
+        const auto envoi = Lignes_Diplome(Diplome::DFCF, Qso{"DFCF 89125", "11/12/21", c.bande}.Ligne()).at(1);
+        EXPECT_EQ(Ajouter_QSO(envoi.fichier, envoi.cle, envoi.classe, envoi.ligne), c.deja);
+        if (c.date) {
+            EXPECT_EQ(svc->Textes(), std::vector<QString>{QStringLiteral("Orbel_DFCF\r\nActivation DFCF 89125 deja contactée le ") + c.date});
+            EXPECT_EQ(Lire_Fichier_Test(log), trois);
+        } else {
+            EXPECT_TRUE(svc->messages.empty());
+            EXPECT_EQ(Notices(), std::vector<QString>{"vers Orbel_DFCF"});
+            trois.push_back(envoi.ligne);
+            EXPECT_EQ(Lire_Fichier_Test(log), trois);
+        }
+    }
+
+    // TDC: a reference written on five columns and a blank is found, its date is columns 26-33.
+    const Qso tdc{"TDC 45241", "02/03/19"};
+    const QString f_tdc = Installer("TDC", "F6AWD_TDC.log", {Ligne_De(Diplome::TDC, tdc)});
+    svc->messages.clear();
+    EXPECT_EQ(Ajouter_QSO(Fichier_Diplome::TDC, "45241 ", "", "x"), 1);
+    EXPECT_EQ(svc->Textes(), std::vector<QString>{"Orbel_TDC\r\nActivation TDC 45241  deja contactée le 02/03/19"});
+
+    // WFF: appended in every case, the duplicate told after the notice.
+    const Qso wff{"WFF FFF-001", "02/03/19"};
+    const QString f_wff = Installer("WFF", "F6AWD_WFF.log", {Ligne_De(Diplome::WFF, wff)});
+    svc->messages.clear();
+    Notice::Journal().clear();
+    EXPECT_EQ(Ajouter_QSO(Fichier_Diplome::WFF, "FFF-001   ", "", "nouvelle"), 1);
+    EXPECT_EQ(Lire_Fichier_Test(f_wff), (std::vector<std::string>{Ligne_De(Diplome::WFF, wff), "nouvelle"}));
+    EXPECT_EQ(Notices(), std::vector<QString>{"vers Orbel_WFF"});
+    EXPECT_EQ(svc->Textes(), std::vector<QString>{"Orbel_WFF\r\nActivation WFF FFF-001    deja contactée le 02/03/19"});
+}
+
+TEST_F(Export_Diplomes, ItalianCodes)
+{
+    const QString dci = Installer("DCI", "F6AWD_DCI.log", {Ligne_De(Diplome::DCI, Qso{"DCI IM001", "01/01/20"})});
+    const QString dai = Installer("DAI", "F6AWD_DAI.log");
+    const struct {
+        int type;
+        const char *qth;
+        std::vector<QString> messages;
+        std::size_t lignes_dci, lignes_dai;
+    } cas[] = {
+        {Diplome::DCI, "DCI ZZ123", {"ZZ n'est pas une Province Italienne\r\n                gerée par DCI"}, 1, 0},
+        {Diplome::DCI, "DCI IM122", {}, 2, 0},                       // a province already in the file
+        {Diplome::DCI, "DCI AQ001", {"AQ Nouvelle Province"}, 3, 0},
+        {Diplome::DAI, "DAI pm0571", {"pm n'est pas une Region Italienne\r\n                gerée par DAI"}, 3, 0},
+        {Diplome::DAI, "DAI PM0571", {"PM Nouvelle Region"}, 3, 1},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.qth);
+        svc->messages.clear();
+        Preparer_Ligne_Diplome(c.type, Qso{c.qth}.Ligne());
+        EXPECT_EQ(svc->Textes(), c.messages);
+        EXPECT_EQ(Lire_Fichier_Test(dci).size(), c.lignes_dci);
+        EXPECT_EQ(Lire_Fichier_Test(dai).size(), c.lignes_dai);
+    }
+    EXPECT_TRUE(Code_Province_DCI("VB"));
+    EXPECT_FALSE(Code_Province_DCI("va"));
+    EXPECT_TRUE(Code_Region_DAI("VN"));
+}
+
+TEST_F(Export_Diplomes, NothingWrittenOutsideAnInstalledProgramsExistingFile)
+{
+    const std::string ligne = Ligne_De(Diplome::DPLF, Qso{"DPLF PB141"});
+    const struct {
+        const char *nom;
+        std::function<void()> preparer;
+        const char *motif;
+    } cas[] = {
+        {"no file", [&] { Installer("DPLF", "F6AWD_DPLF.log", nullptr); }, "n'existe pas"},
+        {"call with a path", [&] { Installer("DPLF", "F6AWD_DPLF.log", nullptr, "../F6AWD"); }, "ne peut pas nommer"},
+        {"lower-case call", [&] { Installer("DPLF", "F6AWD_DPLF.log", nullptr, "f6awd"); }, "ne peut pas nommer"},
+        {"folder missing",
+         [&] {
+             Installer("DPLF", "F6AWD_DPLF.log", nullptr);
+             Base_Registre::Ecrire("DPLF", "Setup ", "Chemin Repertoire", dossier + "/absent");
+         },
+         "n'existe pas"},
+        {"default folder",
+         [&] {
+             Installer("DPLF", "F6AWD_DPLF.log", nullptr);
+             Base_Registre::Ecrire("DPLF", "Setup ", "Chemin Repertoire", "X:\\XXXXXXX");
+         },
+         "n'est pas installé"},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        svc->messages.clear();
+        Notice::Journal().clear();
+        c.preparer();
+        EXPECT_EQ(Ajouter_QSO(Fichier_Diplome::DPLF, "PB141", "", ligne), 0);
+        ASSERT_EQ(svc->messages.size(), 1u);
+        EXPECT_TRUE(svc->messages[0].texte.startsWith("Orbel_DPLF : ")) << svc->messages[0].texte.toStdString();
+        EXPECT_TRUE(svc->messages[0].texte.contains(QString::fromUtf8(c.motif))) << svc->messages[0].texte.toStdString();
+        EXPECT_TRUE(svc->messages[0].texte.endsWith(QString::fromUtf8("Le QSO n'a pas été exporté vers ce programme.")));
+        EXPECT_TRUE(Notices().empty());
+        EXPECT_TRUE(Fichiers().isEmpty());
+        EXPECT_TRUE(QDir(temp->path()).entryList({"*DPLF*"}).isEmpty());
+    }
+
+    // A challenge year that is not four digits (absent: "XXXX") names no file.
+    Installer("Challenge_DMF", "F6AWD_Challenge_DMF_XXXX.txt");
+    svc->messages.clear();
+    EXPECT_EQ(Ajouter_QSO(Fichier_Diplome::Challenge_DMF, "59025", "", "x"), 0);
+    ASSERT_EQ(svc->messages.size(), 1u);
+    EXPECT_TRUE(svc->messages[0].texte.contains("XXXX"));
+    EXPECT_EQ(Lire_Fichier_Test(dossier + "/F6AWD_Challenge_DMF_XXXX.txt").size(), 0u);
+}
+
+TEST_F(Export_Diplomes, AppendedLineStartsOnANewLine)
+{
+    const QString f = Installer("DLF", "F6AWD_DLF.log", nullptr);
+    const struct {
+        std::string avant, apres;
+    } cas[] = {{"", "L\r\n"},
+               {"A\r\n", "A\r\nL\r\n"},
+               {"A", "A\r\nL\r\n"},
+               {"A\n", "A\nL\r\n"}};
+    for (const auto &c : cas) {
+        ASSERT_TRUE(Ecrire_Octets(f, c.avant));
+        EXPECT_TRUE(Ajouter_Ligne_Fichier_Existant(f, "L"));
+        EXPECT_EQ(Lire_Octets(f).value_or("?"), c.apres);
+    }
+    EXPECT_FALSE(Ajouter_Ligne_Fichier_Existant(dossier + "/absent.log", "L"));
+    EXPECT_FALSE(QFile::exists(dossier + "/absent.log"));
+}
+
+TEST_F(Export_Diplomes, TheQsoIsTakenOnceAndDcsTakesItsOwnReport)
+{
+    // DCI of province CO: the DCI line, then the DCS copy; the main list's selection changes
+    // while the first message is up.
+    Installer("DCI", "F6AWD_DCI.log");
+    const QString dcs = Installer("DCS_SSD", "F6AWD.log");
+    const Qso q{"DCI CO001"};
+    G().Ligne_Selectionnee = q.Ligne();
+    pendant->pendant = [] { G().Ligne_Selectionnee = Qso{"DCI CO999", "01/01/01"}.Ligne(); };
+
+    EXPECT_EQ(Exporter_Diplomes().trouve, 1);
+
+    const auto lignes = Lire_Fichier_Test(dcs);
+    ASSERT_EQ(lignes.size(), 1u);
+    EXPECT_EQ(lignes[0], Ligne_De(Diplome::DCI, q, 1));
+    EXPECT_EQ(lignes[0].substr(13, 10), "DCI  CO001");
+    EXPECT_EQ(lignes[0].substr(118), "59") << "the QSO's report, not the last one typed";
+}
+
+TEST_F(Export_Diplomes, MultiActivities)
+{
+    int installe = -1;
+    QString programme;
+    G().Ligne_Selectionnee = Qso{"DIFI 55012R"}.Ligne();
+    Exporter_Multi_Activites("DIFI", installe, programme);
+    EXPECT_EQ(installe, 0);
+    EXPECT_TRUE(svc->messages.empty());
+
+    const QString difi = Installer("Acti_Multi", "F6AWD_DIFI.log");
+    Exporter_Multi_Activites("DIFI", installe, programme);
+    EXPECT_EQ(installe, 1);
+    EXPECT_EQ(programme, "Orbel_Multi_Activites");
+    const auto lignes = Lire_Fichier_Test(difi);
+    ASSERT_EQ(lignes.size(), 1u);
+    EXPECT_EQ(lignes[0].size(), 111u);
+    EXPECT_EQ(lignes[0].substr(34, 18), "55012R    09/07/21");
+    EXPECT_EQ(Notices(), std::vector<QString>{"vers Orbel_Multi_Activites"});
+
+    // WFF goes to the "FFF" file; the first matching line dates the duplicate.
+    const Qso wff{"WFF FFF-001"};
+    const std::string ref = Reference_Multi_Activites("WFF", wff.Ligne());
+    const QString fff = Installer("Acti_Multi", "F6AWD_FFF.log",
+                                  {Log_Multi_Activites(Qso{"WFF FFF-001", "01/01/20"}.Ligne(), "  001"),
+                                   Log_Multi_Activites(Qso{"WFF FFF-001", "02/02/20"}.Ligne(), ref)});
+    svc->messages.clear();
+    G().Ligne_Selectionnee = wff.Ligne();
+    Exporter_Multi_Activites("WFF", installe, programme);
+    EXPECT_EQ(svc->Textes(), std::vector<QString>{"Orbel_Multi_Activites\r\nActivation FFF 001 deja contactée le 01/01/20"});
+    EXPECT_EQ(Lire_Fichier_Test(fff).size(), 2u);
+
+    // An award name that would leave the folder is refused.
+    svc->messages.clear();
+    Exporter_Multi_Activites("../DIFI", installe, programme);
+    ASSERT_EQ(svc->messages.size(), 1u);
+    EXPECT_TRUE(svc->messages[0].texte.startsWith("Orbel_Multi_Activites : "));
+    EXPECT_EQ(G().Indicatif_Station, "F4ABC");
+}
