@@ -382,8 +382,8 @@ void DDFM::Enregistrer_QSO_Edite()
     }
     if (Texte_De(Indicatif_A) != indicatif_avant &&
         services().Message(Vers_QString("L'indicatif " + indicatif_avant +
-                                        " a \xe9t\xe9 modifi\xe9 s'il avait donn\xe9 lieu a un nouveau prefixe\r\n"
-                                        "             voulez vous effectuer la mise a jour du fichier Prefixe ?"),
+                                        " a \xe9t\xe9 modifi\xe9\r\ns'il avait donn\xe9 lieu a un nouveau prefixe\r\n"
+                                        "voulez vous effectuer la mise a jour du fichier Prefixe\xa0?"),
                            Boutons::OK_Annuler, Icone::Question) == Reponse::OK)
         Mise_A_Jour_Prefixe_Verrouillee();
     Preparer_QSO_Suivant();

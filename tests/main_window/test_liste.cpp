@@ -182,8 +182,8 @@ TEST_F(Liste_Log, EffacerLeCinquiemeDeDix)
     EXPECT_EQ(svc->messages[0].texte, QStringLiteral("Effacer le QSO avec la station F1A5 ?"));
     EXPECT_EQ(svc->messages[0].boutons, Boutons::Oui_Non);
     EXPECT_EQ(svc->messages[1].texte,
-              QStringLiteral("L'indicatif F1A5 a été éffacé s'il avait donné lieu a un nouveau prefixe\r\n"
-                             "             voulez vous effectuer la mise a jour du fichier Prefixe ?"));
+              QStringLiteral("L'indicatif F1A5 a été éffacé\r\ns'il avait donné lieu a un nouveau prefixe\r\n"
+                             "voulez vous effectuer la mise a jour du fichier Prefixe\u00a0?"));
     EXPECT_EQ(svc->messages[1].icone, Icone::Question);
     std::vector<std::string> attendu = records;
     attendu.erase(attendu.begin() + 4);
@@ -293,8 +293,8 @@ TEST_F(Liste_Log, EditionDuSeptiemeDeVingt)
     // The call changed: the prefix question names the call before the edit.
     ASSERT_EQ(svc->messages.size(), 1u);
     EXPECT_EQ(svc->messages[0].texte,
-              QStringLiteral("L'indicatif F1A7 a été modifié s'il avait donné lieu a un nouveau prefixe\r\n"
-                             "             voulez vous effectuer la mise a jour du fichier Prefixe ?"));
+              QStringLiteral("L'indicatif F1A7 a été modifié\r\ns'il avait donné lieu a un nouveau prefixe\r\n"
+                             "voulez vous effectuer la mise a jour du fichier Prefixe\u00a0?"));
     EXPECT_EQ(svc->messages[0].boutons, Boutons::OK_Annuler);
 }
 
