@@ -120,8 +120,8 @@ TEST_F(Menus, EntriesOfTheMainWindowItself)
     ASSERT_TRUE(Fenetre_Chargee<QSL>());
     EXPECT_TRUE(Fenetre<QSL>().isVisible());
     Decharger<QSL>();
-    // Windows not built yet stay disabled; the station window opens without waiting.
-    EXPECT_FALSE(w.Mnu_Carte_Dpt->isEnabled());
+    // The station window opens without waiting.
+    EXPECT_TRUE(w.Mnu_Carte_Dpt->isEnabled());
     EXPECT_TRUE(w.Mnu_Indicatif->isEnabled());
     w.Mnu_Indicatif->trigger();
     ASSERT_TRUE(Fenetre_Chargee<Station>());
