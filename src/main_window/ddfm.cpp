@@ -3,6 +3,7 @@
 #include "log/qso.h"
 
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
 
@@ -42,7 +43,8 @@ DDFM::DDFM()
     Connecter();
     // The window keeps its designed size: the frames are placed in twips and would be cut, or
     // float in an empty margin, in any other. The menu bar comes on top of the designed area.
-    setFixedSize(Twips(14925), Twips(10215) + menuBar()->sizeHint().height());
+    centralWidget()->setFixedSize(Twips(14925), Twips(10200));
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 DDFM::~DDFM()

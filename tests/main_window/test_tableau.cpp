@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QLayout>
 #include <QTest>
 
 namespace {
@@ -175,7 +176,8 @@ TEST_F(Tableau, LocatorSquaresOfTheField)
     }
     EXPECT_LT(w().Label27->geometry().right(), Twips(1440));
     // The window keeps its designed size.
-    EXPECT_EQ(w().minimumSize(), w().maximumSize());
+    EXPECT_EQ(w().layout()->sizeConstraint(), QLayout::SetFixedSize);
+    EXPECT_EQ(w().centralWidget()->minimumSize(), w().centralWidget()->maximumSize());
 
     w().Carre_DDFM->Selectionner(w().Carre_DDFM->findText(QStringLiteral("IN")));
     EXPECT_EQ(Couleur(23), Couleurs::QSL_4);
