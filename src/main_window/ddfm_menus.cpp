@@ -9,7 +9,9 @@
 #include "log/prefixe.h"
 #include "log/reglages.h"
 #include "main_window/delta_qso.h"
+#include "awards/ajout_activite.h"
 #include "awards/export_diplomes.h"
+#include "awards/statistique_dfcf.h"
 #include "main_window/station.h"
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
@@ -111,8 +113,8 @@ void DDFM::Construire_Menus()
 
     // Windows of the QSL, award, award-progress, map and statistics subsystems that this
     // program does not have yet: their entries stay visible and disabled.
-    for (QAction *a : {Mnu_Restau_Activite, Mnu_Ajout_Activite, Mnu_Carte_Dpt, Mnu_Carte_Loc, Mnu_carte_Europe,
-                       Mnu_Carte_Activation, Mnu_Stat_QSO, Mnu_Stat_Dist, Mnu_Stat_DFCF, Mnu_Imprime_Tout,
+    for (QAction *a : {Mnu_Carte_Dpt, Mnu_Carte_Loc, Mnu_carte_Europe,
+                       Mnu_Carte_Activation, Mnu_Stat_QSO, Mnu_Stat_Dist, Mnu_Imprime_Tout,
                        Mnu_Print_Activite, Mnu_Notes, Mnu_Gerer_QSL, Mnu_DDFM, Mnu_DDFM_5B,
                        Mnu_Reglement_DDFM, Mnu_DPF_Simple, Mnu_DPF_5B, Mnu_Reglement_DPF})
         a->setEnabled(false);
@@ -166,6 +168,11 @@ void DDFM::Construire_Menus()
 
     // Statistiques.
     connect(Mnu_Stat_Prefixe, &QAction::triggered, this, [] { Fenetre<Statistique_Prefixe>().Montrer(); });
+    connect(Mnu_Stat_DFCF, &QAction::triggered, this, [] { Fenetre<Statistique_DFCF>().Montrer(); });
+
+    // Diplômes, and the award list's restoration (Outils).
+    connect(Mnu_Ajout_Activite, &QAction::triggered, this, [] { Montrer_Ajout_Activite(); });
+    connect(Mnu_Restau_Activite, &QAction::triggered, this, [] { Montrer_Restoration_Activite(); });
 
     // Entries of the bar itself.
     connect(Mnu_Cluster, &QAction::triggered, this, &DDFM::Mnu_Cluster_Click);
