@@ -178,7 +178,8 @@ protected:
     void Signaler_Reglages_Errones();
     // Copies the running station and its settings from the older application "DDFM".
     void Migrer_Ancienne_Application();
-    // Recolours the board for `bande`, selects "Dpt" and captions Frame3.
+    // Recolours the board for `bande` in "Dpt" mode, makes it the board's band (Bande_Tableau and
+    // Bande_DDFM) and captions Frame3 with the count.
     void Recompter_Tableau(const std::string &bande, const QString &legende);
     // Fits the letter spacing and the place of the column header Label29 so that each column
     // name starts over its column of Liste_QSO.

@@ -15,11 +15,6 @@ int Position_Valide(int position, int nombre)
     return position >= 0 && position < nombre ? position : 0;
 }
 
-QString Nombre_Avec_Blanc(int n)
-{
-    return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n);
-}
-
 } // namespace
 
 void DDFM::Annuler_Tout()
@@ -66,11 +61,9 @@ void DDFM::Annuler_Tout()
         Fond(c, Couleurs::Jaune_Clair);
     }
 
-    // The caption tells the count and band of the colouring that came before this one.
-    Frame3->setTitle(Nombre_Avec_Blanc(G().Nombre_Contactes) + QStringLiteral(" Départements sur ") +
-                     Vers_QString(G().Bande_Tableau));
-    G().Nombre_Contactes = Coloriage_Dpt_DDFM(Depuis_QString(Bande_A->Texte()));
-    Option1_1->Selectionner();
+    // The board is recoloured for the band it names, so that its colours, its caption and its
+    // band list agree.
+    Recompter_Tableau(G().Bande_Tableau, QStringLiteral(" Départements sur "));
 
     Label5->setText(QStringLiteral("Indicatif"));
 

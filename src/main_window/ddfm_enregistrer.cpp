@@ -169,13 +169,6 @@ void DDFM::Enregistrer_Nouveau_QSO()
         NB_Debug->setText(QStringLiteral("5"));
     NB_Debug->setText(QStringLiteral("6"));
 
-    // First board count, the new QSO not in the list yet.
-    g.Nombre_Contactes = Coloriage_Dpt_DDFM(g.Bande_Tableau);
-    Option1_1->Selectionner();
-    Frame3->setTitle(QStringLiteral(" ") + QString::number(g.Nombre_Contactes) + QStringLiteral(" Départements sur ") +
-                     Vers_QString(g.Bande_Tableau));
-    Option1_1->Selectionner();
-
     const bool date_auto = Option_Active(Mnu_Auto_Oui);
     if (date_auto) {
         const std::string heure = Option_Active(Mnu_UTC_Oui) ? Heure_Courante_UTC() : Heure_Courante_Locale();
@@ -221,10 +214,9 @@ void DDFM::Enregistrer_Nouveau_QSO()
     if (date_auto && Option_Active(Mnu_Exp_Oui))
         Exporter_QSO_Enregistre();
 
-    // Second board count, with the new QSO.
-    g.Nombre_Contactes = Coloriage_Dpt_DDFM(Depuis_QString(Bande_A->Texte()));
+    // The board counts the new QSO: it shows the QSO's band, with its caption and band list.
+    Recompter_Tableau(Depuis_QString(Bande_A->Texte()), QStringLiteral(" Départements sur "));
     Sauvegarde_Periodique();
-    Option1_1->Selectionner();
     Fond(Effacer, Couleurs::Face_Bouton());
     Effacer->setEnabled(false);
     Preparer_QSO_Suivant();
@@ -411,5 +403,7 @@ void DDFM::Preparer_QSO_Suivant()
     Indicatif_A->setEnabled(true);
     Indicatif_A->setFocus();
     Fond(Indicatif_A, Couleurs::Vert_Clair);
+    // The caption names the QSO now being typed (the list's click named the one recorded).
+    Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(g.Nombre_QSO + 1));
     g.Clic_Liste_Actif = true;
 }

@@ -11,6 +11,7 @@
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"
+#include "tools/recherche_indicatif.h"
 
 namespace {
 
@@ -300,6 +301,8 @@ void DDFM::Date_Click()
     Annuler->setFocus();
 }
 
-// The search window does not exist yet: the button is there, disabled while a QSO is edited,
-// and its click opens nothing.
-void DDFM::Recherche_Click() {}
+// The button is disabled while a QSO is edited.
+void DDFM::Recherche_Click()
+{
+    Fenetre<Recherche_Indicatif>().Montrer();
+}

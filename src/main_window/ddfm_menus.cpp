@@ -17,7 +17,10 @@
 #include "platform/fichiers.h"
 #include "platform/services.h"
 #include "qsl/select_qso.h"
+#include "tools/notes.h"
 #include "tools/statistique_prefixe.h"
+#include "tools/statistique_qso.h"
+#include "tools/statistiques_distances.h"
 
 #include <QMenuBar>
 
@@ -114,8 +117,8 @@ void DDFM::Construire_Menus()
     // Windows of the QSL, award, award-progress, map and statistics subsystems that this
     // program does not have yet: their entries stay visible and disabled.
     for (QAction *a : {Mnu_Carte_Dpt, Mnu_Carte_Loc, Mnu_carte_Europe,
-                       Mnu_Carte_Activation, Mnu_Stat_QSO, Mnu_Stat_Dist, Mnu_Imprime_Tout,
-                       Mnu_Print_Activite, Mnu_Notes, Mnu_Gerer_QSL, Mnu_DDFM, Mnu_DDFM_5B,
+                       Mnu_Carte_Activation, Mnu_Imprime_Tout,
+                       Mnu_Print_Activite, Mnu_Gerer_QSL, Mnu_DDFM, Mnu_DDFM_5B,
                        Mnu_Reglement_DDFM, Mnu_DPF_Simple, Mnu_DPF_5B, Mnu_Reglement_DPF})
         a->setEnabled(false);
 
@@ -168,6 +171,13 @@ void DDFM::Construire_Menus()
 
     // Statistiques.
     connect(Mnu_Stat_Prefixe, &QAction::triggered, this, [] { Fenetre<Statistique_Prefixe>().Montrer(); });
+    connect(Mnu_Stat_QSO, &QAction::triggered, this, [] { Fenetre<Statistique_QSO>().Montrer(); });
+    // The distance statistics are computed afresh at each opening.
+    connect(Mnu_Stat_Dist, &QAction::triggered, this, [] {
+        Decharger<Statistiques>();
+        Fenetre<Statistiques>().Montrer();
+    });
+    connect(Mnu_Notes, &QAction::triggered, this, [] { Fenetre<Notes>().Montrer(); });
     connect(Mnu_Stat_DFCF, &QAction::triggered, this, [] { Fenetre<Statistique_DFCF>().Montrer(); });
 
     // Diplômes, and the award list's restoration (Outils).

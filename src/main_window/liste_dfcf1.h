@@ -13,6 +13,10 @@ class QWebEngineView;
 
 // The castle-list site; its pages are "/WEB/dept/<page>.html".
 inline const QString Hote_Liste_Chateaux = QStringLiteral("www.dfcf.fr");
+// The call-sign database; its pages are "/db/<call>".
+inline const QString Hote_Base_Indicatifs = QStringLiteral("www.qrz.com");
+// The program's own site; its page is "/Orbel_Tervane/Orbel_Tervane.htm".
+inline const QString Hote_Produit = QStringLiteral("www.orbel-tervane.example");
 
 // The département of a log line (list columns 43-44, blanks trimmed) when it is two letters or
 // digits; an empty text otherwise (no département).

@@ -385,6 +385,8 @@ void Station::Validation_Click()
     w->Liste_QSO->Selectionner(w->Liste_QSO->Nombre() - 1);
     w->Annuler_Tout();
     G().Clic_Liste_Actif = true;
+    // The band awaits input (light green, with the focus), the call sign waits for it.
+    w->Bande_A_Click();
     w->Bande_A->setFocus();
     close();
 }

@@ -60,6 +60,7 @@ Reponse Services_Qt::Boite(const QString &texte, Boutons boutons, Icone icone, c
     }
     QPushButton *premier = nullptr;
     QPushButton *second = nullptr;
+    QPushButton *annuler = nullptr;
     switch (boutons) {
     case Boutons::OK:
         premier = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
@@ -72,16 +73,23 @@ Reponse Services_Qt::Boite(const QString &texte, Boutons boutons, Icone icone, c
         premier = box.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
         second = box.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
         break;
+    case Boutons::Oui_Non_Annuler:
+        premier = box.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
+        second = box.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
+        annuler = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+        break;
     }
     box.setDefaultButton(refus_par_defaut && second ? second : premier);
-    if (second)
-        box.setEscapeButton(second);
+    if (annuler || second)
+        box.setEscapeButton(annuler ? annuler : second);
     box.exec();
     const bool oui = box.clickedButton() == premier;
     switch (boutons) {
     case Boutons::OK: return Reponse::OK;
     case Boutons::OK_Annuler: return oui ? Reponse::OK : Reponse::Annuler;
     case Boutons::Oui_Non: return oui ? Reponse::Oui : Reponse::Non;
+    case Boutons::Oui_Non_Annuler:
+        return oui ? Reponse::Oui : box.clickedButton() == second ? Reponse::Non : Reponse::Annuler;
     }
     return Reponse::OK;
 }

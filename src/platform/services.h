@@ -9,7 +9,7 @@
 
 class QWidget;
 
-enum class Boutons { OK, OK_Annuler, Oui_Non };
+enum class Boutons { OK, OK_Annuler, Oui_Non, Oui_Non_Annuler };
 enum class Icone { Aucune, Information, Question, Critique, Exclamation };
 enum class Reponse { OK, Annuler, Oui, Non };
 

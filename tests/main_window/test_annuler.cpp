@@ -129,8 +129,9 @@ TEST_F(Annuler, ResetsEveryFieldOfTheEntryLine)
     EXPECT_TRUE(w->Liste_DFCF->isHidden());
     EXPECT_EQ(w->Label5->text(), QStringLiteral("Indicatif"));
     EXPECT_EQ(w->Frame4->title(), QStringLiteral("QSO numéro 42"));
-    // The caption tells the colouring that came before the call.
-    EXPECT_EQ(w->Frame3->title(), QStringLiteral(" 12 Départements sur 14 Mhz"));
+    // The board is recoloured for the band it names: caption, colours and band list agree.
+    EXPECT_EQ(w->Frame3->title(), QStringLiteral(" 0 Départements sur 14 Mhz"));
+    EXPECT_EQ(w->Bande_DDFM->Texte(), QStringLiteral("14 Mhz"));
     EXPECT_TRUE(w->Option1_1->isChecked());
 }
 

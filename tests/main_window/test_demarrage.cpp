@@ -287,6 +287,10 @@ TEST_F(Demarrage, MigrationFromTheOlderApplication)
         EXPECT_EQ(w.Label15->text(), "Date manuelle");
         EXPECT_EQ(Lire_Section("F6XYZ", Cle::Bande_Utilisee), "4");
         EXPECT_EQ(w.Bande_A->currentText(), "14 Mhz");
+        // The board names the band it coloured: the migrated one.
+        EXPECT_EQ(G().Bande_Tableau, "14 Mhz");
+        EXPECT_EQ(w.Bande_DDFM->Texte(), "14 Mhz");
+        EXPECT_EQ(w.Frame3->title(), QString::fromUtf8(" 0 Départements sur 14 Mhz"));
         EXPECT_EQ(Lire_Section("F6XYZ", Cle::Mode_Utilise), "2");
         EXPECT_EQ(w.Mode_A->currentText(), "CW");
         // A Windows folder of the older program does not exist here: the program folder.

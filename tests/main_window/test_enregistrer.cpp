@@ -87,7 +87,7 @@ TEST_F(Enregistrement, DateAutomatiqueAjouteLeQSOEtLeSelectionne)
     EXPECT_EQ(G().Ligne_Selectionnee, "    4 " + Record_Attendu);
     EXPECT_EQ(G().Numero_Selectionne, 4);
     EXPECT_EQ(G().Nombre_QSO, 4);
-    EXPECT_EQ(w->Frame4->title(), QStringLiteral("QSO numéro 4"));
+    EXPECT_EQ(w->Frame4->title(), QStringLiteral("QSO numéro 5")); // the QSO now being typed
     EXPECT_EQ(w->NB_Debug->text(), QStringLiteral("13"));
     // Ready for the next QSO.
     EXPECT_TRUE(w->Indicatif_A->text().isEmpty());
@@ -99,6 +99,31 @@ TEST_F(Enregistrement, DateAutomatiqueAjouteLeQSOEtLeSelectionne)
     EXPECT_FALSE(w->Effacer->isEnabled());
     EXPECT_TRUE(G().Clic_Liste_Actif);
     EXPECT_TRUE(svc->messages.empty());
+}
+
+// The board counts the QSO just recorded and shows its band: colours, caption and band list
+// agree, whatever band the board showed before.
+TEST_F(Enregistrement, LeTableauMontreLaBandeDuQSOAvecSonCompte)
+{
+    Charger(Records(3)); // 75 on 144 Mhz
+    G().Bande_Tableau = "144 Mhz";
+    w->Bande_DDFM->Texte(QStringLiteral("144 Mhz"));
+    for (const char *bande : {"144 Mhz", "1.8 Mhz"}) {
+        SCOPED_TRACE(bande);
+        Saisie s;
+        s.bande = bande;
+        s.departement = "29";
+        Saisir(s);
+        w->Enregistrer_Click();
+        const bool vhf = std::string(bande) == "144 Mhz";
+        EXPECT_EQ(w->Frame3->title(), vhf ? QStringLiteral(" 2 Départements sur 144 Mhz")
+                                          : QStringLiteral(" 1 Départements sur 1.8 Mhz"));
+        EXPECT_EQ(w->Bande_DDFM->Texte(), QString::fromLatin1(bande));
+        EXPECT_EQ(G().Bande_Tableau, bande);
+        EXPECT_EQ(G().Nombre_Contactes, vhf ? 2 : 1);
+        EXPECT_EQ(Fond_De(w->Dpt[29]), Couleurs::QSL_1);
+        EXPECT_EQ(Fond_De(w->Dpt[75]), vhf ? Couleurs::QSL_1 : Couleurs::Fond_Fenetre());
+    }
 }
 
 TEST_F(Enregistrement, HeureDeFinDeLHorlogeUTCOuLocale)

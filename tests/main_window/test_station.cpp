@@ -229,7 +229,9 @@ TEST_F(Station_Mise_A_Jour, SwitchingStationsAppliesTheOtherStationsSettingsAndL
 {
     EXIGER_LECTEUR_LOG();
     Installer_Station("F1AAA", "JN18DU", {Record_Test("01/02/21", "F5ZZZ")});
-    const std::vector<std::string> log_b = {Record_Test("01/03/21", "F6YYY"), Record_Test("02/03/21", "F6XXX")};
+    Ecrire_Section("F1AAA", Cle::Bande_Utilisee, "10"); // the board shows 144 Mhz
+    const std::vector<std::string> log_b = {Record_Test("01/03/21", "F6YYY", "12:00", "144 Mhz", "35"),
+                                            Record_Test("02/03/21", "F6XXX", "12:00", "144 Mhz", "29")};
     Installer_Station("F2BBB", "JN05AA", log_b);
     for (const auto &[cle, valeur] : std::vector<std::pair<QString, QString>>{
              {Cle::Separateur, "True"}, {Cle::Exporter_QSO, "True"}, {Cle::Heure_UTC, "False"},
@@ -265,6 +267,16 @@ TEST_F(Station_Mise_A_Jour, SwitchingStationsAppliesTheOtherStationsSettingsAndL
     EXPECT_EQ(w.Liste_QSO->Nombre(), 2);
     EXPECT_EQ(w.Liste_QSO->Index(), 1);
     EXPECT_EQ(w.Bande_A->currentText(), "432 Mhz");
+    // The board stays on its band, counted on the new log, with its caption and band list.
+    EXPECT_EQ(w.Frame3->title(), QStringLiteral(" 2 Départements sur 144 Mhz"));
+    EXPECT_EQ(w.Bande_DDFM->Texte(), QStringLiteral("144 Mhz"));
+    EXPECT_EQ(Fond_De(w.Dpt[35]), Couleurs::QSL_1);
+    EXPECT_EQ(Fond_De(w.Dpt[29]), Couleurs::QSL_1);
+    // The band awaits input and has the focus; the call sign waits for it.
+    EXPECT_EQ(w.focusWidget(), w.Bande_A);
+    EXPECT_EQ(Fond_De(w.Bande_A), Couleurs::Vert_Clair);
+    EXPECT_EQ(Fond_De(w.Indicatif_A), Couleurs::Jaune_Clair);
+    EXPECT_FALSE(w.Indicatif_A->isEnabled());
     EXPECT_TRUE(w.Mnu_Sep_Oui->isChecked());
     EXPECT_TRUE(w.Mnu_Exp_Oui->isChecked());
     EXPECT_TRUE(w.Mnu_UTC_Non->isChecked());

@@ -20,7 +20,8 @@ Reponse Services_Test::Message(const QString &texte, Boutons boutons, Icone icon
     }
     switch (boutons) {
     case Boutons::OK_Annuler: return Reponse::OK;
-    case Boutons::Oui_Non: return Reponse::Oui;
+    case Boutons::Oui_Non:
+    case Boutons::Oui_Non_Annuler: return Reponse::Oui;
     default: return Reponse::OK;
     }
 }

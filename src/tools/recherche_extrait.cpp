@@ -1,0 +1,46 @@
+#include "tools/recherche_indicatif.h"
+
+#include "log/globales.h"
+#include "platform/dossier.h"
+#include "platform/fichiers.h"
+#include "platform/services.h"
+#include "qsl/impression.h"
+
+namespace {
+std::vector<std::string> Document(const Recherche_Indicatif &w, bool papier)
+{
+    return Document_Extrait(w.QSO_Effectues->modele()->Lignes(), Depuis_QString(G().Indicatif_Station),
+                            services().Maintenant_Local().date(), papier);
+}
+} // namespace
+
+void Recherche_Indicatif::Imprimer_Click()
+{
+    if (QSO_Effectues->Nombre() == 0) {
+        Message(QStringLiteral("Pas de QSO a imprimer"));
+        return;
+    }
+    Impression_Texte impression(7);
+    if (!impression.Acceptee())
+        return;
+    for (const std::string &l : Document(*this, true))
+        impression.Ligne(l);
+    impression.Terminer();
+}
+
+void Recherche_Indicatif::Enregistrer_Click()
+{
+    if (QSO_Effectues->Nombre() == 0) {
+        Message(QStringLiteral("Pas de QSO a enregistrer"));
+        return;
+    }
+    const QString nom = Nom_Extrait(G().Indicatif_Station, services().Maintenant_Local().date());
+    std::vector<std::string> lignes = Document(*this, false);
+    lignes.push_back(Ligne_Pied_Page());
+    if (!Ecrire_Lignes(Chemin_Programme(nom + QStringLiteral(".txt")), lignes)) {
+        Message(QStringLiteral("L'extrait n'a pas pu être enregistré sous le nom : ") + nom +
+                QStringLiteral(".txt\nUn extrait de ce nom déjà présent n'a pas été modifié."));
+        return;
+    }
+    Message(QStringLiteral("Enregistré sous le nom : ") + nom);
+}

@@ -1,0 +1,54 @@
+// The window "Statistiques distances": the QSOs of the eight bands from 50 MHz up counted by
+// distance class, with the number of QSOs, the largest and the average distance of each band,
+// read afresh from the station's log file at each opening.
+#pragma once
+
+#include "platform/ui.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+constexpr int Nombre_Bandes_Distance = 8;
+constexpr int Nombre_Classes_Distance = 11;
+
+// The bands, indexed by k (1 to 8) as the window's control arrays; entry 0 unused.
+inline constexpr std::array<const char *, 9> Bandes_Distance = {
+    "", "144 Mhz", "432 Mhz", "1.3 Ghz", "2.3 Ghz", "5.7 Ghz", "10 Ghz", "24 Ghz", "50 Mhz"};
+
+// The class (1 to 11) of a distance in whole kilometres: up to 100, then one per hundred, 1000
+// and more in the last. A negative distance counts in the first.
+int Classe_Distance(int km);
+
+struct Statistiques_Distances {
+    // Indexed by band k (1 to 8) and class c (1 to 11); entries 0 unused.
+    std::array<std::array<int, Nombre_Classes_Distance + 1>, Nombre_Bandes_Distance + 1> nombre{};
+    std::array<int, Nombre_Bandes_Distance + 1> maxi{};
+    std::array<long long, Nombre_Bandes_Distance + 1> somme{};
+    int Total(int k) const;
+    // The whole part of the average distance; -1 when the band's sum of distances is 0.
+    long long Moyenne(int k) const;
+};
+
+// One pass over the log's records.
+Statistiques_Distances Calculer_Statistiques_Distances(const std::vector<std::string> &records);
+
+class Statistiques : public Fiche
+{
+    Q_OBJECT
+public:
+    Statistiques();
+    void Form_Load() override;
+
+    QGroupBox *Frame1, *Frame2;
+    QLabel *Label1;
+    // Text11[1..88]: the class cells; Tot, Moy, Voir indexed by band k (1 to 8).
+    std::array<QLineEdit *, Nombre_Bandes_Distance * Nombre_Classes_Distance + 1> Text11{};
+    std::array<QLineEdit *, Nombre_Bandes_Distance + 1> Tot{}, Moy{};
+    std::array<QPushButton *, Nombre_Bandes_Distance + 1> Voir{};
+
+    void Voir_Click(int k);
+    // Selects in the main list the last QSO of this band whose distance field reads `distance`,
+    // and hides the window; nothing when no QSO matches.
+    void Selection_QSO_Distance(const std::string &bande, const std::string &distance);
+};

@@ -1,0 +1,87 @@
+#include "support/test_support.h"
+
+#include "main_window/liste_dfcf1.h"
+#include "tools/accessoires.h"
+
+#include <QTest>
+
+namespace {
+
+class Accessoires : public Test_Tervane
+{
+protected:
+    void SetUp() override
+    {
+        Test_Tervane::SetUp();
+        Ligne_Cluster_Selection().clear();
+        Fenetre_Web::Afficheur_Page() = [this](Fenetre_Web &, const QUrl &u) { pages.push_back(u); };
+    }
+    void TearDown() override
+    {
+        Decharger<Memoire_CL>();
+        Decharger<Fiche_Web_Indicatif>();
+        Decharger<Mise_a_Jour>();
+        Fenetre_Web::Afficheur_Page() = nullptr;
+        Ligne_Cluster_Selection().clear();
+        Test_Tervane::TearDown();
+    }
+    std::vector<QUrl> pages;
+};
+
+} // namespace
+
+TEST(Adresses_Web, CallSignPageIsBuiltFromTheLineAndEncoded)
+{
+    // The call sign stands in characters 16 to 27.
+    const struct {
+        std::string ligne;
+        const char *chemin;
+    } cas[] = {
+        {"", "/db/"},
+        {"DX de F6XYZ:   F6ABC        144", "/db/f6abc"},
+        {"DX de F6XYZ:      f6abc     144", "/db/f6abc"},
+        {"DX de F6XYZ:   F6ABC/P      144", "/db/f6abc"},
+        {"DX de F6XYZ:   /P           144", "/db/"},
+        {"DX de F6XYZ:   A?B#C D%E    144", "/db/a%3Fb%23c%20d%25e"},
+        {"DX de F6XYZ:   F6ABC", "/db/f6abc"},
+    };
+    for (const auto &c : cas) {
+        const QUrl u = Adresse_Fiche_Indicatif(c.ligne);
+        EXPECT_EQ(u.scheme(), QStringLiteral("https"));
+        EXPECT_EQ(u.host(), Hote_Base_Indicatifs);
+        EXPECT_EQ(u.path(QUrl::FullyEncoded), QString::fromLatin1(c.chemin)) << c.ligne;
+        EXPECT_FALSE(u.hasQuery() || u.hasFragment()) << c.ligne;
+    }
+    EXPECT_EQ(Adresse_Mise_A_Jour().toString(),
+              QStringLiteral("https://") + Hote_Produit + QStringLiteral("/Orbel_Tervane/Orbel_Tervane.htm"));
+}
+
+TEST_F(Accessoires, MemoryPicksDeletesAndHides)
+{
+    Memoire_CL &m = Fenetre<Memoire_CL>();
+    m.Montrer();
+    EXPECT_EQ(m.windowTitle(), QStringLiteral("Memoire Cluster"));
+    m.Efface_CL->click();
+    EXPECT_EQ(svc->Textes(), std::vector<QString>{QStringLiteral("Selectionnez une ligne a effacer")});
+
+    m.Mem_Cluster->modele()->Remplacer({"DX de F6XYZ:   F6ABC/P      144300.0", "DX de F6XYZ:   DL1ABC       50100.0"});
+    m.Mem_Cluster->Selectionner(0);
+    EXPECT_EQ(Ligne_Cluster_Selection(), "DX de F6XYZ:   F6ABC/P      144300.0");
+    m.Efface_CL->click();
+    EXPECT_EQ(m.Mem_Cluster->Nombre(), 1);
+    EXPECT_EQ(Ligne_Cluster_Selection(), "DX de F6XYZ:   F6ABC/P      144300.0") << "deleting keeps the pick";
+
+    m.Retour_CL->click();
+    EXPECT_FALSE(m.isVisible());
+    EXPECT_TRUE(Fenetre_Chargee<Memoire_CL>());
+
+    // The look-up opens the page of the line picked last, even deleted since.
+    Fiche_Web_Indicatif &f = Fenetre<Fiche_Web_Indicatif>();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].path(), QStringLiteral("/db/f6abc"));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Site ( https://") + Hote_Base_Indicatifs + QStringLiteral(" )"));
+
+    Fenetre<Mise_a_Jour>();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[1], Adresse_Mise_A_Jour());
+}

@@ -1,0 +1,177 @@
+#include "support/test_support.h"
+
+#include "platform/fichiers.h"
+#include "tools/notes.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace {
+
+class Bloc_Notes : public Test_Tervane
+{
+protected:
+    void SetUp() override
+    {
+        Test_Tervane::SetUp();
+        n = &Fenetre<Notes>();
+        n->Montrer();
+        QApplication::clipboard()->setText(QStringLiteral("presse-papiers"));
+    }
+    void TearDown() override
+    {
+        Decharger<Notes>();
+        Test_Tervane::TearDown();
+    }
+    QString Fichier(const QString &nom) const { return temp->path() + QLatin1Char('/') + nom; }
+    void Selectionner(int debut, int fin)
+    {
+        QTextCursor c = n->Text1->textCursor();
+        c.setPosition(debut);
+        c.setPosition(fin, QTextCursor::KeepAnchor);
+        n->Text1->setTextCursor(c);
+    }
+    bool Fermer() { return n->close(); }
+    Notes *n = nullptr;
+};
+
+} // namespace
+
+TEST(Fichier_Notes, BytesAndTextRoundTrip)
+{
+    const struct {
+        const char *texte;
+        const char *octets;
+    } cas[] = {{"", ""},
+               {"a", "a\r\n"},
+               {"a\nb\n", "a\r\nb\r\n"},
+               {"a\n\nb\n", "a\r\n\r\nb\r\n"},
+               {"\n", "\r\n"},
+               {"\xc3\xa9t\xc3\xa9\n", "\xe9t\xe9\r\n"}};
+    for (const auto &c : cas) {
+        EXPECT_EQ(Octets_Notes(QString::fromUtf8(c.texte)), c.octets) << c.texte;
+        // Loading what was saved gives a text that saves to the same bytes: no line is added.
+        EXPECT_EQ(Octets_Notes(Texte_Notes(c.octets)), c.octets) << c.texte;
+    }
+    EXPECT_EQ(Texte_Notes("a\r\nb"), QStringLiteral("a\nb\n"));
+    EXPECT_EQ(Texte_Notes("a\nb\r\n"), QStringLiteral("a\nb\n"));
+}
+
+TEST_F(Bloc_Notes, CopyCutPasteAndClear)
+{
+    EXPECT_EQ(n->windowTitle(), QStringLiteral("Bloc notes"));
+    n->Text1->setPlainText(QStringLiteral("F6ABC 144\nJN18"));
+    n->Copier->click();
+    n->Couper->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("presse-papiers")) << "nothing selected";
+
+    Selectionner(6, 14);
+    n->Copier->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("144\nJN18"));
+    Selectionner(0, 6);
+    n->Couper->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("F6ABC "));
+    EXPECT_EQ(n->Text1->toPlainText(), QStringLiteral("144\nJN18"));
+    Selectionner(3, 3);
+    n->Coller->click();
+    EXPECT_EQ(n->Text1->toPlainText(), QStringLiteral("144F6ABC \nJN18"));
+
+    QApplication::clipboard()->clear();
+    Selectionner(0, 3);
+    n->Coller->click();
+    EXPECT_EQ(n->Text1->toPlainText(), QStringLiteral("F6ABC \nJN18")) << "an empty clipboard removes the selection";
+
+    QApplication::clipboard()->setText(QStringLiteral("x"));
+    n->Effacer->click();
+    EXPECT_TRUE(n->Text1->toPlainText().isEmpty());
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
+}
+
+TEST_F(Bloc_Notes, LoadInsertsAtTheCaretWithoutTheClipboard)
+{
+    ASSERT_TRUE(Ecrire_Octets(Fichier(QStringLiteral("a.not")), "un\r\ndeux"));
+    n->Text1->setPlainText(QStringLiteral("AVANT APRES"));
+    Selectionner(6, 6);
+    svc->fichiers_ouverts.push_back(Fichier(QStringLiteral("a.not")));
+    n->Mnu_Charger->trigger();
+    EXPECT_EQ(n->Text1->toPlainText(), QStringLiteral("AVANT un\ndeux\nAPRES"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("presse-papiers"));
+    EXPECT_EQ(n->Dernier_Fichier, Fichier(QStringLiteral("a.not")));
+
+    // A selection is replaced; a cancelled dialog or a missing file change nothing.
+    Selectionner(0, 5);
+    svc->fichiers_ouverts.push_back(Fichier(QStringLiteral("a.not")));
+    n->Mnu_Charger->trigger();
+    EXPECT_EQ(n->Text1->toPlainText(), QStringLiteral("un\ndeux\n un\ndeux\nAPRES"));
+    const QString avant = n->Text1->toPlainText();
+    n->Mnu_Charger->trigger();
+    svc->fichiers_ouverts.push_back(Fichier(QStringLiteral("absent.not")));
+    n->Mnu_Charger->trigger();
+    EXPECT_EQ(n->Text1->toPlainText(), avant);
+    EXPECT_EQ(svc->Textes(), std::vector<QString>{QStringLiteral("Le fichier absent.not ne peut pas être lu.")});
+}
+
+TEST_F(Bloc_Notes, SaveWritesTheTextAndNeverAStationFile)
+{
+    n->Text1->setPlainText(QStringLiteral("ligne 1\nété"));
+    svc->fichiers_enregistres.push_back(Fichier(QStringLiteral("b.not")));
+    n->Mnu_Enregistrer->trigger();
+    EXPECT_EQ(Lire_Octets(Fichier(QStringLiteral("b.not"))), std::optional<std::string>("ligne 1\r\n\xe9t\xe9\r\n"));
+    EXPECT_TRUE(svc->messages.empty());
+
+    // Save, load into an empty pad, save again: the same file.
+    n->Text1->clear();
+    svc->fichiers_ouverts.push_back(Fichier(QStringLiteral("b.not")));
+    n->Mnu_Charger->trigger();
+    svc->fichiers_enregistres.push_back(Fichier(QStringLiteral("c.not")));
+    n->Mnu_Enregistrer->trigger();
+    EXPECT_EQ(Lire_Octets(Fichier(QStringLiteral("c.not"))), Lire_Octets(Fichier(QStringLiteral("b.not"))));
+
+    // A file of the program folder that is not a notes file is never replaced.
+    Ecrire_Fichier_Test(Chemin(QStringLiteral("F6ABC.log")), {"QSO"});
+    svc->fichiers_enregistres.push_back(Chemin(QStringLiteral("F6ABC.log")));
+    n->Mnu_Enregistrer->trigger();
+    EXPECT_EQ(Lire_Fichier_Test(Chemin(QStringLiteral("F6ABC.log"))), std::vector<std::string>{"QSO"});
+    ASSERT_EQ(svc->messages.size(), 1u);
+    EXPECT_TRUE(svc->messages[0].texte.contains(QStringLiteral("F6ABC.log")));
+
+    // A write that fails is told.
+    svc->fichiers_enregistres.push_back(Fichier(QStringLiteral("absent/d.not")));
+    n->Mnu_Enregistrer->trigger();
+    ASSERT_EQ(svc->messages.size(), 2u);
+    EXPECT_EQ(svc->messages[1].texte, QStringLiteral("Les notes n'ont pas pu être enregistrées dans d.not."));
+}
+
+TEST_F(Bloc_Notes, ClosingAsksAndCancelKeepsTheNotes)
+{
+    QPointer<Notes> p(n);
+    n->Text1->setPlainText(QStringLiteral("à garder"));
+
+    svc->reponses = {Reponse::Annuler};
+    EXPECT_FALSE(Fermer());
+    EXPECT_EQ(svc->messages.back().texte, QStringLiteral("Voulez vous sauvegarder ces notes ?"));
+    EXPECT_EQ(svc->messages.back().boutons, Boutons::Oui_Non_Annuler);
+
+    svc->reponses = {Reponse::Oui}; // then the save dialog is cancelled
+    EXPECT_FALSE(Fermer());
+    EXPECT_TRUE(n->isVisible());
+    EXPECT_EQ(n->Text1->toPlainText(), QStringLiteral("à garder"));
+
+    svc->reponses = {Reponse::Oui};
+    svc->fichiers_enregistres.push_back(Fichier(QStringLiteral("e.not")));
+    EXPECT_TRUE(Fermer());
+    EXPECT_TRUE(Fichier_Existe(Fichier(QStringLiteral("e.not"))));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(p.isNull());
+
+    // An empty pad asks too; No closes without writing.
+    n = &Fenetre<Notes>();
+    n->Montrer();
+    EXPECT_TRUE(n->Text1->toPlainText().isEmpty()) << "a new pad starts empty";
+    svc->messages.clear();
+    svc->reponses = {Reponse::Non};
+    EXPECT_TRUE(Fermer());
+    EXPECT_EQ(svc->messages.size(), 1u);
+}
