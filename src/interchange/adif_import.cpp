@@ -200,12 +200,16 @@ bool Lecteur_ADIF::Suivant(Enregistrement_ADIF &r)
 
 std::string Bande_ADIF(const std::string &band, const std::string &freq)
 {
+    // A BAND text that names no band is no band: FREQ decides then.
     if (!band.empty()) {
         const std::string b = Bande_Cle_ADIF(band);
-        return b.empty() ? band : b;
+        if (!b.empty())
+            return b;
+        if (Est_Autre_Bande_ADIF(band))
+            return band;
     }
     if (!freq.empty())
-        return Bande_Frequence(Frequence_MHz(freq));
+        return Bande_Frequence_Texte(freq);
     return {};
 }
 

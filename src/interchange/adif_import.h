@@ -83,8 +83,8 @@ private:
     std::unordered_map<std::string, std::string> prenoms_;
 };
 
-// The band of a record: BAND when present (an ADIF band outside the 17 of the log keeps its
-// ADIF name), else FREQ by range; "" when neither gives one.
+// The band of a record: BAND when it names a band (an ADIF band outside the 17 of the log
+// keeps its ADIF name), else FREQ (Bande_Frequence_Texte); "" when neither gives one.
 std::string Bande_ADIF(const std::string &band, const std::string &freq);
 
 // Reads and converts the whole file. A record with none of CALL, QSO_DATE and TIME_ON holds no

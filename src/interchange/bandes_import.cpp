@@ -39,6 +39,12 @@ constexpr Plage Plages[] = {
     {47000, 47200, -1, "6MM"},      {75500, 81000, -1, "4MM"},    {119980, 123000, -1, "2.5MM"},
     {134000, 149000, -1, "2MM"},    {241000, 250000, -1, "1MM"},  {300000, 7500000, -1, "SUBMM"}};
 
+// The round frequencies (MHz) among the keys of older files.
+constexpr Cle_Bande Cles_Frequence[] = {
+    {"3", 1},   {"7", 2},     {"10", 3},    {"14", 4},    {"18", 5},    {"21", 6},     {"24", 7},
+    {"28", 8},  {"50", 9},    {"144", 10},  {"145", 10},  {"432", 11},  {"1300", 12},  {"2300", 13},
+    {"5660", 14}, {"5700", 14}, {"10000", 15}, {"24000", 16}};
+
 } // namespace
 
 std::string Bande_Cle_ADIF(std::string_view cle)
@@ -60,6 +66,29 @@ std::string Bande_Frequence(double mhz)
         if (mhz >= p.bas && mhz <= p.haut)
             return p.bande >= 0 ? std::string(Liste_Bandes[static_cast<std::size_t>(p.bande)]) : std::string(p.nom);
     return {};
+}
+
+std::string Bande_Frequence_Texte(std::string_view texte)
+{
+    const std::string t = Trim(texte);
+    std::string b = Bande_Frequence(Frequence_MHz(t));
+    if (b.empty() && Est_Nombre(t)) {
+        std::size_t i = 0;
+        while (i + 1 < t.size() && t[i] == '0')
+            ++i;
+        for (const auto &c : Cles_Frequence)
+            if (t.compare(i, std::string::npos, c.cle) == 0)
+                return Liste_Bandes[static_cast<std::size_t>(c.bande)];
+    }
+    return b;
+}
+
+bool Est_Autre_Bande_ADIF(std::string_view nom)
+{
+    for (const auto &p : Plages)
+        if (p.bande < 0 && nom == p.nom)
+            return true;
+    return false;
 }
 
 double Frequence_MHz(std::string_view texte)

@@ -63,6 +63,31 @@ constexpr Mot_Bande Longueurs[] = {{"160M", 0}, {"80M", 1},  {"40M", 2},   {"30M
                                    {"15M", 6},  {"12M", 7},  {"10M", 8},   {"6M", 9},    {"2M", 10},   {"70CM", 11},
                                    {"23CM", 12}, {"13CM", 13}, {"6CM", 14}, {"3CM", 15}, {"1.25CM", 16}, {"12MM", 16}};
 
+// The short names in GHz of the microwave bands, rounded either way ("1.2 GHz" is 23 cm).
+constexpr Mot_Bande Noms_GHz[] = {{"1.2", 12}, {"1.3", 12}, {"2.3", 13}, {"2.4", 13}, {"5.7", 14},
+                                  {"5.8", 14}, {"10", 15},  {"24", 16}};
+
+// A number of exactly `n` digits.
+bool Chiffres(std::string_view t, std::size_t n)
+{
+    return t.size() == n && Est_Nombre(t);
+}
+
+// The date and time of a record line: its first field a date yymmdd or yyyymmdd, its second
+// a time hhmm, blanks around either allowed. False for a line that is no record.
+struct Debut_Record {
+    std::string date; // yymmdd or yyyymmdd
+    std::string heure;
+};
+bool Lire_Debut(const std::vector<std::string_view> &c, Debut_Record &d)
+{
+    if (c.size() < 3)
+        return false;
+    d.date = Trim(c[0]);
+    d.heure = Trim(c[1]);
+    return (Chiffres(d.date, 6) || Chiffres(d.date, 8)) && Chiffres(d.heure, 4);
+}
+
 } // namespace
 
 std::string Mode_EDI(std::string_view code)
@@ -109,34 +134,27 @@ std::string Bande_EDI(std::string_view pband)
         ++i;
     if (i == 0)
         return ecrit;
-    const double valeur = Val(n.substr(0, i));
+    const std::string nombre = n.substr(0, i);
     const std::string unite = n.substr(i);
-    double mhz;
-    if (unite == "MHZ")
-        mhz = valeur;
-    else if (unite == "GHZ")
-        mhz = valeur * 1000;
-    else if (unite == "KHZ")
-        mhz = valeur / 1000;
-    else
-        return ecrit;
-    const std::string b = Bande_Frequence(mhz);
+    std::string b;
+    if (unite.empty() || unite == "MHZ") {
+        // A bare number is in MHz, as contest programs write it ("144", "1296", "10368").
+        b = Bande_Frequence_Texte(nombre);
+    } else if (unite == "GHZ") {
+        b = Bande_Frequence(Val(nombre) * 1000);
+        for (const auto &g : Noms_GHz)
+            if (b.empty() && nombre == g.mot)
+                b = Liste_Bandes[static_cast<std::size_t>(g.bande)];
+    } else if (unite == "KHZ") {
+        b = Bande_Frequence(Val(nombre) / 1000);
+    }
     return Index_Bande_De(b) >= 0 ? b : ecrit;
 }
 
 bool Est_Record_EDI(std::string_view l)
 {
-    if (l.size() < 12)
-        return false;
-    for (std::size_t i = 0; i < 6; ++i)
-        if (!Chiffre(l[i]))
-            return false;
-    if (l[6] != ';' || l[11] != ';')
-        return false;
-    for (std::size_t i = 7; i < 11; ++i)
-        if (!Chiffre(l[i]))
-            return false;
-    return true;
+    Debut_Record d;
+    return Lire_Debut(Champs(l), d);
 }
 
 Bloc_Import Lire_EDI(std::string_view octets)
@@ -161,14 +179,26 @@ Bloc_Import Lire_EDI(std::string_view octets)
                                   "rien n'a été importé.");
         return b;
     }
+    // Only a new "[" section ends the records; a line that is no record (empty, blanks and
+    // semicolons) is passed over.
+    std::size_t illisible = 0;
     for (; i < lignes.size(); ++i) {
         const std::string &l = lignes[i];
-        if (!Est_Record_EDI(l))
+        if (Left(l, 1) == "[")
             break;
         const auto c = Champs(l);
+        Debut_Record d;
+        if (!Lire_Debut(c, d)) {
+            if (illisible == 0 && l.find_first_not_of(" ;\t") != std::string::npos)
+                illisible = i + 1;
+            continue;
+        }
+        // yyyymmdd keeps its last two year digits in the record, and its century for the merge.
+        const int o = static_cast<int>(d.date.size()) - 6;
+        const std::string aa = Mid(d.date, o + 1, 2), mm = Mid(d.date, o + 3, 2), jj = Mid(d.date, o + 5, 2);
         Champs_QSO q;
-        q.date = Mid(l, 5, 2) + "/" + Mid(l, 3, 2) + "/" + Mid(l, 1, 2);
-        q.debut = Mid(l, 8, 2) + ":" + Mid(l, 10, 2);
+        q.date = jj + "/" + mm + "/" + aa;
+        q.debut = Mid(d.heure, 1, 2) + ":" + Mid(d.heure, 3, 2);
         q.fin = q.debut;
         q.indicatif = Champ(c, 3);
         q.mode = Mode_EDI(Champ(c, 4));
@@ -179,17 +209,28 @@ Bloc_Import Lire_EDI(std::string_view octets)
         q.etat_qsl = "1";
         q.activite = "0";
         if (b.records.empty()) {
-            // The merge's year rule: 51-99 is 19yy, 00-50 is 20yy.
-            const int aa = Val_Entier(Mid(l, 1, 2));
-            b.premier.annee = aa >= 51 ? 1900 + aa : 2000 + aa;
-            b.premier.mois = Val_Entier(Mid(l, 3, 2));
-            b.premier.jour = Val_Entier(Mid(l, 5, 2));
-            b.premier.heure = Val_Entier(Mid(l, 8, 2));
-            b.premier.minute = Val_Entier(Mid(l, 10, 2));
+            if (d.date.size() == 8) {
+                b.premier.annee = Val_Entier(Left(d.date, 4));
+            } else {
+                // The merge's year rule: 51-99 is 19yy, 00-50 is 20yy.
+                const int a = Val_Entier(aa);
+                b.premier.annee = a >= 51 ? 1900 + a : 2000 + a;
+            }
+            b.premier.mois = Val_Entier(mm);
+            b.premier.jour = Val_Entier(jj);
+            b.premier.heure = Val_Entier(Mid(d.heure, 1, 2));
+            b.premier.minute = Val_Entier(Mid(d.heure, 3, 2));
         }
         b.records.push_back(Construire_Enregistrement(q));
     }
-    if (b.records.empty())
-        b.erreur = QStringLiteral("Le fichier ne contient aucun QSO : rien n'a été importé.");
+    if (b.records.empty()) {
+        if (illisible > 0)
+            b.erreur = QStringLiteral("La ligne %1 du fichier n'est pas un QSO lisible :\r\n\r\n%2\r\n\r\n"
+                                      "rien n'a été importé.")
+                           .arg(illisible)
+                           .arg(Vers_QString(Valeur_1252(lignes[illisible - 1], false)));
+        else
+            b.erreur = QStringLiteral("Le fichier ne contient aucun QSO : rien n'a été importé.");
+    }
     return b;
 }

@@ -12,15 +12,18 @@
 std::string Mode_EDI(std::string_view code);
 
 // The band text of a PBand value: one of Liste_Bandes when the value names one of those bands
-// in any usual spelling ("144 MHz", "432 MHz", "1,3 GHz", "1296 MHz", "10 GHz", "2m"...),
+// in any usual spelling ("144 MHz", "144", "1,3 GHz", "1.2 GHz", "1296", "10 GHz", "2m"...),
 // otherwise the value as written (blanks trimmed).
 std::string Bande_EDI(std::string_view pband);
 
-// True for a QSO record line: yymmdd;hhmm; at its start.
+// True for a QSO record line: a date yymmdd or yyyymmdd, ";", a time hhmm, ";" (blanks
+// around either allowed).
 bool Est_Record_EDI(std::string_view ligne);
 
 // Reads the whole file (Windows-1252 or UTF-8, CR LF or LF) and converts every QSO record into
-// a 199-column record. The records end at the end of the file, at an empty line or at the first
-// line that is not a record (a trailer such as "[END;...]"). Missing fields are blank; values
-// longer than their column are cut. No record: `erreur` says so.
+// a 199-column record. The records run from the "[QSORecords" line to the end of the file or
+// the next line that opens a "[" section (a trailer such as "[END;...]"); lines between them
+// that are no record (empty, only blanks and ";") are passed over. Missing fields are blank;
+// values longer than their column are cut. No record: `erreur` says so, naming the first line
+// of the section that could not be read.
 Bloc_Import Lire_EDI(std::string_view octets);

@@ -1,6 +1,8 @@
 #include "interchange/export_adif.h"
 
+#include "interchange/bandes_import.h"
 #include "interchange/export_adif_fenetre.h"
+#include "log/dates.h"
 #include "log/globales.h"
 #include "log/qso.h"
 #include "log/reglages.h"
@@ -27,11 +29,21 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 17> Table_Ba
     {"24 GHZ", "1.25cm"},
 }};
 
-// hh:mm -> hhmm: the first two and the last two characters of the trimmed time.
+// hh:mm -> hhmm of a time of the day; "" for a time that is none.
 std::string Heure_ADIF(std::string_view record, int colonne)
 {
-    const std::string h = Trim(Mid(record, colonne, 5));
-    return Left(h, 2) + Right(h, 2);
+    const std::string h = Mid(record, colonne, 5);
+    return Heure_Existe(h) ? Left(h, 2) + Right(h, 2) : std::string();
+}
+
+// A field's value with no control byte (a damaged line may hold some): each becomes a blank.
+std::string Valeur_Propre(std::string_view r, Champ_Record c)
+{
+    std::string v = Champ_De(r, c);
+    for (char &ch : v)
+        if (static_cast<unsigned char>(ch) < 0x20)
+            ch = ' ';
+    return Trim(v);
 }
 
 void Ajouter_Champ(std::string &ligne, std::string_view balise, std::string_view valeur)
@@ -63,6 +75,9 @@ std::string Bandes_ADIF(std::string_view bande)
     for (const auto &[texte, adif] : Table_Bandes)
         if (b == texte)
             return std::string(adif);
+    // A band the log keeps under its ADIF name ("60M") goes out as that band.
+    if (Est_Autre_Bande_ADIF(b))
+        return Minuscules(b);
     return "XX.m";
 }
 
@@ -75,18 +90,36 @@ std::string Texte_Champ_ADIF(std::string_view balise, std::string_view valeur)
 
 std::string Date_ADIF(std::string_view record)
 {
+    const std::string date = Left(record, 8);
+    if (!Date_Existe(date))
+        return {};
     const std::string annee = Mid(record, 7, 2);
-    const int aa = Val_Entier(annee);
-    const char *siecle = (aa >= 50 && aa <= 99) ? "19" : "20";
+    const char *siecle = Val_Entier(annee) >= 50 ? "19" : "20";
     return siecle + annee + Mid(record, 4, 2) + Mid(record, 1, 2);
 }
 
-std::string Ligne_ADIF(std::string_view r)
+bool Ligne_Sans_QSO(std::string_view record)
+{
+    for (const char c : record)
+        if (static_cast<unsigned char>(c) > 0x20)
+            return false;
+    return true;
+}
+
+std::string Ligne_ADIF(std::string_view r, bool *champ_omis)
 {
     // Each value is its whole column, trimmed: what the entry writes fits the first characters,
     // and the longer values of imported QSOs (a mode of 9 characters, a report with its serial
     // number, an 8-character locator) leave the log whole.
-    auto champ = [r](Champ_Record c) { return Champ_Net(r, c); };
+    auto champ = [r](Champ_Record c) { return Valeur_Propre(r, c); };
+    // A date or time that is none (a line damaged by hand) is left out rather than written wrong.
+    bool omis = false;
+    auto ajouter_valide = [&](std::string &l, std::string_view balise, const std::string &valeur) {
+        if (valeur.empty())
+            omis = true;
+        else
+            Ajouter(l, balise, valeur);
+    };
     std::string l;
     l.reserve(260);
     Ajouter(l, "<call:", champ(Col::Indicatif));
@@ -94,9 +127,9 @@ std::string Ligne_ADIF(std::string_view r)
     Ajouter(l, "<BAND:", Bandes_ADIF(Champ_De(r, Col::Bande)));
     Ajouter(l, "<MODE:", champ(Col::Mode));
     Ajouter_Si_Rempli(l, "<NAME:", champ(Col::Prenom));
-    Ajouter(l, "<QSO_DATE:", Trim(Date_ADIF(r)));
-    Ajouter(l, "<TIME_ON:", Heure_ADIF(r, 23));
-    Ajouter(l, "<TIME_OFF:", Heure_ADIF(r, 30));
+    ajouter_valide(l, "<QSO_DATE:", Date_ADIF(r));
+    ajouter_valide(l, "<TIME_ON:", Heure_ADIF(r, 23));
+    ajouter_valide(l, "<TIME_OFF:", Heure_ADIF(r, 30));
     Ajouter(l, "<RST_SENT:", champ(Col::RST_Envoye));
     Ajouter(l, "<RST_RCVD:", champ(Col::RST_Recu));
     Ajouter_Si_Rempli(l, "<SIG_INFO:", champ(Col::Remarques));
@@ -106,6 +139,8 @@ std::string Ligne_ADIF(std::string_view r)
     Ajouter(l, "<QSL_RCVD:", (etat == '3' || etat == '4') ? "Y" : "N");
     Ajouter_Champ(l, "<QSL_SENT:", (etat == '2' || etat == '4') ? "Y" : "N");
     l += "<eor>";
+    if (champ_omis)
+        *champ_omis = omis;
     return l;
 }
 
@@ -189,6 +224,19 @@ void Fermer_Export_Adif()
     w->deleteLater();
 }
 
+// What the export left out, for the message that tells where the file went.
+QString Bilan_Export(int sans_qso, int incomplets)
+{
+    QString t;
+    if (sans_qso > 0)
+        t += QStringLiteral("\r\n\r\n%1 ligne(s) du log sans QSO (vide ou illisible) non exportée(s).").arg(sans_qso);
+    if (incomplets > 0)
+        t += QStringLiteral("\r\n\r\n%1 QSO exporté(s) sans leur date ou une heure, qui n'étai(en)t pas valide(s) "
+                            "dans le log.")
+                 .arg(incomplets);
+    return t;
+}
+
 bool Exporter(const Choix_Export &choix, bool fermer_fenetre)
 {
     // Whatever the outcome, the next caller starts with the flag cleared.
@@ -246,11 +294,18 @@ bool Exporter(const Choix_Export &choix, bool fermer_fenetre)
         tout += "\r\n";
     }
     long long k = 0;
+    int sans_qso = 0, incomplets = 0;
     for (const std::string &record : *log) {
         ++k;
         if (choix.complet || (premier <= k && k <= dernier)) {
-            tout += Ligne_ADIF(record);
+            if (Ligne_Sans_QSO(record)) {
+                ++sans_qso;
+                continue;
+            }
+            bool omis = false;
+            tout += Ligne_ADIF(record, &omis);
             tout += "\r\n";
+            incomplets += omis ? 1 : 0;
         }
     }
     if (!Ecrire_Octets(chemin, tout)) {
@@ -262,7 +317,7 @@ bool Exporter(const Choix_Export &choix, bool fermer_fenetre)
     if (G().Message_Export_Adif) {
         Message(QStringLiteral("le fichier :  ") + nom + QStringLiteral("\r\n\r\n") +
                 QStringLiteral("              a été sauvegardé dans le répertoire ") + QStringLiteral("\r\n\r\n") +
-                QDir::toNativeSeparators(dossier + QLatin1Char('/')));
+                QDir::toNativeSeparators(dossier + QLatin1Char('/')) + Bilan_Export(sans_qso, incomplets));
     }
     if (fermer_fenetre)
         Fermer_Export_Adif();

@@ -14,7 +14,8 @@
 // ---- pure building ------------------------------------------------------------------------
 
 // ADIF band name of a band text of the log, compared trimmed and in upper case ("144 Mhz" ->
-// "2m"); "XX.m" for a text that is none of the 17 bands.
+// "2m"); an ADIF band name kept as the band text ("60M") in lower case; "XX.m" for any other
+// text.
 std::string Bandes_ADIF(std::string_view bande);
 
 // One data field: the tag text (holding "<", the name and ":"), the value's length, ">", the
@@ -24,11 +25,17 @@ std::string Texte_Champ_ADIF(std::string_view balise, std::string_view valeur);
 // The ADIF line of one 199-column record: call, locator, band, mode, first name, date, start and
 // end times, reports, remarks, QTH, département and the two QSL flags, each field followed by a
 // blank except the last, which "<eor>" follows directly. Optional fields with an empty value are
-// left out. Short or damaged records give empty values, never a failure.
-std::string Ligne_ADIF(std::string_view record);
+// left out. A date or time that is not a real one is left out too (`champ_omis` then true);
+// control bytes of a damaged line become blanks. Short or damaged records give empty values,
+// never a failure.
+std::string Ligne_ADIF(std::string_view record, bool *champ_omis = nullptr);
 
-// QSO_DATE of a record dated dd/mm/yy: yyyymmdd, years 50-99 in the 1900s, 00-49 (and a year
-// that is not a number) in the 2000s.
+// True for a log line that holds no QSO: empty, or nothing but blanks and control bytes. The
+// export leaves it out.
+bool Ligne_Sans_QSO(std::string_view record);
+
+// QSO_DATE of a record dated dd/mm/yy: yyyymmdd, years 50-99 in the 1900s, 00-49 in the 2000s;
+// "" when columns 1-8 are not a date of the calendar.
 std::string Date_ADIF(std::string_view record);
 
 // The six header lines; the first names the station as shown to the operator (with "/").

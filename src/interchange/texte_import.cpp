@@ -219,17 +219,3 @@ std::string Valeur_1252(std::string_view octets, bool utf8)
     return v;
 }
 
-void Majuscules_1252(std::string &t)
-{
-    for (char &ch : t) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        if (c >= 'a' && c <= 'z')
-            ch = static_cast<char>(c - 32);
-        else if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
-            ch = static_cast<char>(c - 32);
-        else if (c == 0x9A || c == 0x9C || c == 0x9E)
-            ch = static_cast<char>(c - 16); // š œ ž -> Š Œ Ž
-        else if (c == 0xFF)
-            ch = static_cast<char>(0x9F); // ÿ -> Ÿ
-    }
-}

@@ -26,5 +26,3 @@ void Utf8_Vers_1252(std::string_view utf8, std::string &sortie);
 // characters turned into blanks, blanks trimmed at either end.
 std::string Valeur_1252(std::string_view octets, bool utf8);
 
-// Upper case of Windows-1252 text, accented letters included ("é" -> "É", "œ" -> "Œ").
-void Majuscules_1252(std::string &texte);

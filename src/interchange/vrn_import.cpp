@@ -10,15 +10,11 @@
 Bloc_Import Lire_VRN(std::string_view octets)
 {
     Bloc_Import b;
-    Lignes lignes = Decouper_Lignes(octets);
-    while (!lignes.empty() && lignes.back().empty())
-        lignes.pop_back();
-    if (lignes.empty()) {
-        b.erreur = QStringLiteral("Le fichier ne contient aucun QSO : rien n'a été importé.");
-        return b;
-    }
+    const Lignes lignes = Decouper_Lignes(octets);
     for (std::size_t i = 0; i < lignes.size(); ++i) {
         const std::string &l = lignes[i];
+        if (l.empty())
+            continue;
         // A control character (a lone CR, a NUL) is no part of a record and would break it.
         const bool controle =
             std::any_of(l.begin(), l.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
@@ -26,23 +22,29 @@ Bloc_Import Lire_VRN(std::string_view octets)
             b.erreur = QStringLiteral("La ligne %1 du fichier n'est pas un QSO au format Tervane "
                                       "(199 caractères terminés par \"*\") : rien n'a été importé.")
                            .arg(i + 1);
+            b.records.clear();
             return b;
         }
+        const std::string date = Left(l, 8);
+        const std::string heure = Mid(l, 23, 5);
+        if (!Date_Existe(date) || !Heure_Existe(heure)) {
+            b.erreur = QStringLiteral("La ligne %1 du fichier n'a pas de date jj/mm/aa ni d'heure hh:mm valides : "
+                                      "rien n'a été importé.")
+                           .arg(i + 1);
+            b.records.clear();
+            return b;
+        }
+        if (b.records.empty()) {
+            // The year rule of the sort: 50-99 is 19yy, 00-49 is 20yy.
+            b.premier.jour = Val_Entier(Mid(date, 1, 2));
+            b.premier.mois = Val_Entier(Mid(date, 4, 2));
+            b.premier.annee = Annee_Complete(Val_Entier(Mid(date, 7, 2)));
+            b.premier.heure = Val_Entier(Mid(heure, 1, 2));
+            b.premier.minute = Val_Entier(Mid(heure, 4, 2));
+        }
+        b.records.push_back(l);
     }
-    const std::string &premiere = lignes.front();
-    const std::string date = Left(premiere, 8);
-    const std::string heure = Mid(premiere, 23, 5);
-    if (Controle_Date(date) != 0 || Controle_Heure(heure) != 0) {
-        b.erreur = QStringLiteral("La ligne 1 du fichier n'a pas de date jj/mm/aa ni d'heure hh:mm lisibles : "
-                                  "rien n'a été importé.");
-        return b;
-    }
-    // The year rule of the sort: 50-99 is 19yy, 00-49 is 20yy.
-    b.premier.jour = Val_Entier(Mid(date, 1, 2));
-    b.premier.mois = Val_Entier(Mid(date, 4, 2));
-    b.premier.annee = Annee_Complete(Val_Entier(Mid(date, 7, 2)));
-    b.premier.heure = Val_Entier(Mid(heure, 1, 2));
-    b.premier.minute = Val_Entier(Mid(heure, 4, 2));
-    b.records = std::move(lignes);
+    if (b.records.empty())
+        b.erreur = QStringLiteral("Le fichier ne contient aucun QSO : rien n'a été importé.");
     return b;
 }

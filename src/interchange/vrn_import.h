@@ -6,8 +6,9 @@
 
 #include <string_view>
 
-// Checks every line before anything is taken: each must be a 199-character record with "*"
-// in column 199 and no control character (empty lines at the very end of the file are ignored). The first line's date
-// (columns 1-8, dd/mm/yy, 50-99 meaning 19yy) and start time (columns 23-27) place the block.
-// On a bad line, `erreur` names its number and no record is given.
+// Checks every line before anything is taken: empty lines are passed over; each other line must
+// be a 199-character record with "*" in column 199, no control character, and a real date
+// dd/mm/yy (columns 1-8) and start time hh:mm (columns 23-27). The first record's date (50-99
+// meaning 19yy) and start time place the block. On a bad line, `erreur` names its number and no
+// record is given.
 Bloc_Import Lire_VRN(std::string_view octets);

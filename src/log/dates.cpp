@@ -2,6 +2,7 @@
 
 #include "platform/services.h"
 
+#include <QDate>
 #include <cstdio>
 
 namespace {
@@ -69,6 +70,23 @@ int Controle_Heure(const std::string &t)
 {
     const bool ok = Chiffre(t, 0) && Chiffre(t, 1) && Est(t, 2, ':') && Chiffre(t, 3) && Chiffre(t, 4);
     return ok ? 0 : 1;
+}
+
+bool Date_Existe(const std::string &t)
+{
+    if (t.size() != 8 || Controle_Date(t) != 0)
+        return false;
+    auto nombre = [&t](std::size_t i) { return (t[i] - '0') * 10 + (t[i + 1] - '0'); };
+    const int jour = nombre(0), mois = nombre(3), aa = nombre(6);
+    const int annee = aa >= 50 ? 1900 + aa : 2000 + aa;
+    return QDate::isValid(annee, mois, jour);
+}
+
+bool Heure_Existe(const std::string &t)
+{
+    if (t.size() != 5 || Controle_Heure(t) != 0)
+        return false;
+    return (t[0] - '0') * 10 + (t[1] - '0') < 24 && t[3] < '6';
 }
 
 int Controle_Locator(std::string &l)

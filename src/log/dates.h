@@ -23,3 +23,8 @@ int Controle_Heure(const std::string &texte);  // hh:mm (positions 1-5 only)
 // Checks a Maidenhead locator (AA99AA, capitals); a 4-character text gets "LL" appended
 // whatever the check finds.
 int Controle_Locator(std::string &locator);
+
+// True for a date dd/mm/yy of the calendar (the year 50-99 in the 1900s, 00-49 in the 2000s,
+// for 29 February) and for a time hh:mm of the day (00:00 to 23:59).
+bool Date_Existe(const std::string &texte);
+bool Heure_Existe(const std::string &texte);

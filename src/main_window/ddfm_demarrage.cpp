@@ -136,9 +136,9 @@ void DDFM::Lire_Reglages_Sauvegarde()
     g.Numero_Sauvegarde = numero && *numero >= 0 && *numero <= Nombre_QSO_Maximum ? *numero : 1;
     const QString delta = Lire_Station(Cle::Delta_Sauvegarde, QStringLiteral("10"));
     g.Delta_Sauvegarde = Entier_Strict(delta).value_or(-1) >= 0 ? delta : QStringLiteral("10");
+    // Read as a whole number, as the start-up check reads it: "01" is 1.
     auto interrupteur = [](const QString &cle) {
-        const QString t = Lire_Station(cle, QStringLiteral("0"));
-        return t == QStringLiteral("1") ? 1 : 0;
+        return Entier_Strict(Lire_Station(cle, QStringLiteral("0"))).value_or(0) == 1 ? 1 : 0;
     };
     g.Sauvegarde_ADIF = interrupteur(Cle::Sauvegarde_ADIF);
     g.Sauvegarde_Fin = interrupteur(Cle::Sauvegarde_Fin);
@@ -271,6 +271,11 @@ void DDFM::Migrer_Ancienne_Application()
     }
     Activ_A->Selectionner(Index_Borne(Nombre_De(lire(Cle::Activite, QStringLiteral("0"))), Activ_A->count(), true));
     Ecrire_Station_Entier(Cle::Activite, Activ_A->Index());
+
+    // A station that comes with its log gets the files that go with it; without its log the
+    // start-up shows the missing-file window.
+    if (QFileInfo::exists(Chemin_Programme(indicatif + QStringLiteral(".log"))))
+        Completer_Station(indicatif, g.Locator_Station);
 }
 
 void DDFM::Aligner_En_Tete_Log()
@@ -382,9 +387,12 @@ void DDFM::Form_Load()
 
     // 10: the geodesic constants are compile-time constants of the locator geometry.
 
-    // 11: migration from the older application, then the first installation.
+    // 11: migration from the older application, then the first installation. The migration
+    // runs once: only while no station call at all is stored here (FXXXX, stored by the
+    // missing-file window's "Initialiser", counts as one).
     if (g.Indicatif_Station == Pas_De_Station) {
-        Migrer_Ancienne_Application();
+        if (!Base_Registre::Existe(Application, Setup, Cle::Indicatif_Station))
+            Migrer_Ancienne_Application();
         if (g.Indicatif_Station == Pas_De_Station) {
             services().Message(
                 QStringLiteral("Premiere installation, vous devez entrer votre Indicatif et votre Locator"));

@@ -140,8 +140,13 @@ void DDFM::Enregistrer_Nouveau_QSO()
         const Etat_Modif_Prefixe etat = Modif_Prefixe_Nouveau(Texte_De(Indicatif_A), Depuis_QString(Bande_A->Texte()),
                                                               drapeau, pays, g.Prefixe_Saisi);
         if (etat == Etat_Modif_Prefixe::Fichier_Absent) {
-            // Nothing is recorded: the log stays as it was and the QSO in the entry fields.
-            Gestion_Erreur::Signaler_Fichier_Absent(QStringLiteral("_Prefixe.txt"));
+            // Nothing is recorded: the log stays as it was and the QSO in the entry fields, ready
+            // to be recorded once the file is back (the missing-file window would end the program).
+            services().Message(QStringLiteral("Le fichier ") + G().Indicatif_Station +
+                                   QStringLiteral("_Prefixe.txt est absent : le QSO n'est pas enregistré, il reste "
+                                                  "dans la saisie.\r\n\r\nRecréez le fichier par Outils, « Mise a "
+                                                  "jour du fichier Préfixe », puis enregistrez le QSO."),
+                               Boutons::OK, Icone::Exclamation);
             return;
         }
     }
@@ -304,6 +309,23 @@ void DDFM::Enregistrer_QSO_Edite()
     c.indicatif = Majuscules(c.indicatif);
     c.locator = Majuscules(c.locator);
     c.remarques = Majuscules(Left(Trim(Texte_De(Remarques_A)), Largeur::Remarques));
+    // A field left as the double-click showed it keeps the whole value the record held: an
+    // imported mode, locator, report, first name or QTH may be longer than its entry field.
+    auto garder = [&ancien_record](std::string &valeur, const std::string &saisi, int affiche, Champ_Record col) {
+        if (saisi == Trim(Mid(ancien_record, col.debut, affiche)))
+            valeur = Champ_Net(ancien_record, col);
+    };
+    garder(c.locator, Texte_De(Locator_A), 6, Col::Locator);
+    if (Texte_De(Locator_A) == locator_avant) {
+        c.distance = Champ_Net(ancien_record, Col::Distance);
+        c.azimut = Champ_Net(ancien_record, Col::Azimut);
+    }
+    garder(c.mode, Depuis_QString(Mode_A->Texte()), 7, Col::Mode);
+    garder(c.rst_envoye, Texte_De(RSTE_A), 8, Col::RST_Envoye);
+    garder(c.rst_recu, Texte_De(RSTR_A), 8, Col::RST_Recu);
+    garder(c.prenom, Texte_De(Prenom_A), 15, Col::Prenom);
+    garder(c.qth, Texte_De(QTH_A), 20, Col::QTH);
+    garder(c.remarques, Trim(Texte_De(Remarques_A)), 30, Col::Remarques);
     const bool qsle = QSLE_A->text() == QStringLiteral("X");
     const bool qslr = QSLR_A->text() == QStringLiteral("X");
     c.etat_qsl = qsle ? (qslr ? "4" : "2") : (qslr ? "3" : "1");
@@ -360,8 +382,8 @@ void DDFM::Enregistrer_QSO_Edite()
     }
     if (Texte_De(Indicatif_A) != indicatif_avant &&
         services().Message(Vers_QString("L'indicatif " + indicatif_avant +
-                                        " a \xe9t\xe9 modifi\xe9 s'il avait donn\xe9 lieu a un nouveau prefixe\r\n"
-                                        "             voulez vous effectuer la mise a jour du fichier Prefixe ?"),
+                                        " a \xe9t\xe9 modifi\xe9\r\ns'il avait donn\xe9 lieu a un nouveau prefixe\r\n"
+                                        "voulez vous effectuer la mise a jour du fichier Prefixe\xa0?"),
                            Boutons::OK_Annuler, Icone::Question) == Reponse::OK)
         Mise_A_Jour_Prefixe_Verrouillee();
     Preparer_QSO_Suivant();

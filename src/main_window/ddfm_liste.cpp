@@ -275,8 +275,9 @@ void DDFM::Effacer_Click()
     Option1_1->Selectionner();
 
     if (services().Message(QStringLiteral("L'indicatif ") + indicatif +
-                               QStringLiteral(" a été éffacé s'il avait donné lieu a un nouveau prefixe\r\n"
-                                              "             voulez vous effectuer la mise a jour du fichier Prefixe ?"),
+                               // One short line each, so that the box wraps no word alone.
+                               QStringLiteral(" a été éffacé\r\ns'il avait donné lieu a un nouveau prefixe\r\n"
+                                              "voulez vous effectuer la mise a jour du fichier Prefixe\u00a0?"),
                            Boutons::Oui_Non, Icone::Question) == Reponse::Oui)
         Mise_A_Jour_Prefixe_Verrouillee();
 

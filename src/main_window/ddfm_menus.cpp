@@ -16,6 +16,8 @@
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"
+#include "qsl/print_activite.h"
+#include "qsl/print_log.h"
 #include "qsl/select_qso.h"
 #include "tools/notes.h"
 #include "tools/statistique_prefixe.h"
@@ -116,9 +118,8 @@ void DDFM::Construire_Menus()
 
     // Windows of the QSL, award, award-progress, map and statistics subsystems that this
     // program does not have yet: their entries stay visible and disabled.
-    for (QAction *a : {Mnu_Carte_Dpt, Mnu_Carte_Loc, Mnu_carte_Europe,
-                       Mnu_Carte_Activation, Mnu_Imprime_Tout,
-                       Mnu_Print_Activite, Mnu_Gerer_QSL, Mnu_DDFM, Mnu_DDFM_5B,
+    for (QAction *a : {Mnu_Carte_Dpt, Mnu_Carte_Loc, Mnu_carte_Europe, Mnu_Carte_Activation,
+                       Mnu_Gerer_QSL, Mnu_DDFM, Mnu_DDFM_5B,
                        Mnu_Reglement_DDFM, Mnu_DPF_Simple, Mnu_DPF_5B, Mnu_Reglement_DPF})
         a->setEnabled(false);
 
@@ -145,6 +146,13 @@ void DDFM::Construire_Menus()
         Liste_QSL_Preremplie() = false;
         Fenetre<Select_QSO>().Montrer();
     });
+    // The log printouts, the range boxes emptied; the printouts of one award.
+    connect(Mnu_Imprime_Tout, &QAction::triggered, this, [] {
+        Fenetre<Print_Log>().Debut_Ligne->clear();
+        Fenetre<Print_Log>().Fin_Ligne->clear();
+        Fenetre<Print_Log>().Montrer();
+    });
+    connect(Mnu_Print_Activite, &QAction::triggered, this, [] { Fenetre<Print_Activite>().Montrer(); });
 
     // Options.
     using namespace Reglages;

@@ -8,14 +8,33 @@
 #include "platform/fichiers.h"
 #include "platform/services.h"
 
+#include <QDir>
 #include <QFileInfo>
+
+namespace {
+
+// The name of the copy a reset keeps of each file, beside it.
+const QString Suffixe_Avant_RAZ = QStringLiteral(".avant_raz");
+
+QString Question_Remise_A_Zero(const QString &indicatif)
+{
+    // Short lines, and "Continuer ?" on a line of its own with a non-breaking blank, so that the
+    // box never wraps a word alone.
+    return QStringLiteral("!!! ATTENTION !!! tout les fichiers ") + indicatif +
+           QStringLiteral(" vont etre effacé.\r\n\r\nUne copie de chaque fichier est d'abord gardée à côté de lui,\r\n"
+                          "sous le nom « <fichier>") +
+           Suffixe_Avant_RAZ + QStringLiteral(" », dans le dossier\r\n") + QDir::toNativeSeparators(Dossier_Programme()) +
+           QStringLiteral("\r\n(la copie précédente est remplacée) ;\r\n"
+                          "les sauvegardes de la station ne sont pas modifiées.\r\n\r\nContinuer\u00a0?");
+}
+
+} // namespace
 
 void DDFM::Mnu_RAZ_All_Click()
 {
     Globales &g = G();
-    if (services().Message_Refus_Par_Defaut(QStringLiteral("!!! ATTENTION !!! tout les fichiers ") +
-                                                g.Indicatif_Station + QStringLiteral(" vont etre effacé , Continuer ?"),
-                                            Boutons::OK_Annuler, Icone::Critique) != Reponse::OK)
+    if (services().Message_Refus_Par_Defaut(Question_Remise_A_Zero(g.Indicatif_Station), Boutons::OK_Annuler,
+                                            Icone::Critique) != Reponse::OK)
         return;
 
     const std::vector<Copie_Modele> copies = {
@@ -35,20 +54,18 @@ void DDFM::Mnu_RAZ_All_Click()
         }
     }
 
-    // A backup of the station's files comes first: through the usual backup, else a copy of
-    // each file beside itself.
-    if (!Sauvegarde_Auto()) {
-        for (const Copie_Modele &c : copies) {
-            if (!QFileInfo::exists(c.cible))
-                continue;
-            const QString copie = c.cible + QStringLiteral(".avant-raz");
-            if (!Copier_Fichier(c.cible, copie)) {
-                services().Message(QStringLiteral("Erreur : la copie de sécurité ") + copie +
-                                       QStringLiteral(" n'a pas pu être écrite. La remise à zéro n'a pas été "
-                                                      "faite, aucun fichier n'a été modifié."),
-                                   Boutons::OK, Icone::Critique);
-                return;
-            }
+    // A copy of each file beside itself comes first, under its own name: the station's backup
+    // set stays as it was.
+    for (const Copie_Modele &c : copies) {
+        if (!QFileInfo::exists(c.cible))
+            continue;
+        const QString copie = c.cible + Suffixe_Avant_RAZ;
+        if (!Copier_Fichier(c.cible, copie)) {
+            services().Message(QStringLiteral("Erreur : la copie de sécurité ") + QDir::toNativeSeparators(copie) +
+                                   QStringLiteral(" n'a pas pu être écrite. La remise à zéro n'a pas été "
+                                                  "faite, aucun fichier n'a été modifié."),
+                               Boutons::OK, Icone::Critique);
+            return;
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "log/dates.h"
 #include "log/globales.h"
+#include "log/prefixe.h"
 #include "log/reglages.h"
 #include "main_window/chargement_log.h"
 #include "main_window/ddfm.h"
@@ -82,6 +83,21 @@ bool Copier_Modeles(const std::vector<Copie_Modele> &copies, QString &erreur)
     return true;
 }
 
+namespace {
+
+// The copies, a failure told to the operator.
+bool Copier_Modeles_Signale(const std::vector<Copie_Modele> &copies)
+{
+    QString erreur;
+    if (Copier_Modeles(copies, erreur))
+        return true;
+    services().Message(QStringLiteral("Erreur à la création des fichiers de la station : ") + erreur, Boutons::OK,
+                       Icone::Critique);
+    return false;
+}
+
+} // namespace
+
 bool Creation_Fichiers_Station(const QString &indicatif, bool *activite_gardee)
 {
     if (activite_gardee)
@@ -109,13 +125,43 @@ bool Creation_Fichiers_Station(const QString &indicatif, bool *activite_gardee)
                 *activite_gardee = Taille_Fichier(Chemin_Programme(indicatif + QStringLiteral("_Activite.txt"))) > 0;
         }
     }
-    QString erreur;
-    if (!Copier_Modeles(copies, erreur)) {
-        services().Message(QStringLiteral("Erreur à la création des fichiers de la station : ") + erreur,
-                           Boutons::OK, Icone::Critique);
+    if (!Copier_Modeles_Signale(copies))
         return false;
-    }
     return true;
+}
+
+bool Completer_Station(const QString &indicatif, const QString &locator)
+{
+    const std::string appel = Depuis_QString(indicatif);
+    const int n = Nombre_Stations();
+    bool dans_liste = false;
+    for (int i = 1; i <= n && !dans_liste; ++i)
+        dans_liste = Trim(Left(Entree_Liste(i), 12)) == appel;
+    if (!dans_liste) {
+        Ecrire_Entier(Setup, Cle::Nombre_Indicatif, n + 1);
+        Ecrire(Setup, Cle::Indicatif(n + 1), Entree_Station(indicatif, locator));
+    }
+
+    // The prefix file from the log; the rebuild also writes the absent list, which keeps its
+    // content when it existed.
+    bool ok = true;
+    const QString absent = Chemin_Programme(indicatif + QStringLiteral("_Absent.txt"));
+    if (!QFileInfo::exists(Chemin_Programme(indicatif + QStringLiteral("_Prefixe.txt")))) {
+        const auto absent_avant = QFileInfo::exists(absent) ? Lire_Octets(absent) : std::nullopt;
+        ok = Reconstruire_Fichiers_Prefixe();
+        if (absent_avant)
+            ok = Ecrire_Octets(absent, *absent_avant) && ok;
+    }
+    const QString modele = Chemin_Ressource(QStringLiteral("FXXXX.log"));
+    std::vector<Copie_Modele> copies;
+    for (const QString &suffixe : {QStringLiteral("_Absent.txt"), QStringLiteral("_Activite.txt")}) {
+        const QString cible = Chemin_Programme(indicatif + suffixe);
+        if (!QFileInfo::exists(cible))
+            copies.push_back({modele, cible});
+    }
+    if (!Copier_Modeles_Signale(copies))
+        return false;
+    return ok;
 }
 
 bool Ecrire_Fichier_Activite()

@@ -53,6 +53,13 @@ bool Copier_Modeles(const std::vector<Copie_Modele> &copies, QString &erreur);
 // existing award file was kept so. False (already reported) on failure.
 bool Creation_Fichiers_Station(const QString &indicatif, bool *activite_gardee = nullptr);
 
+// Completes a station that arrives with its log (migrated from the older application), which is
+// the running station: each missing companion file is created as for a new station, none that
+// exists is replaced, and a missing prefix file is rebuilt from the log; the station joins the
+// list of the station window when it is not in it. False (already reported) when a file could
+// not be written.
+bool Completer_Station(const QString &indicatif, const QString &locator);
+
 // Rewrites the running station's award file "<call>_Activite.txt" from its settings ("NB
 // Activite" default 2, names default "XXX"), atomically. False (already reported) on failure.
 bool Ecrire_Fichier_Activite();

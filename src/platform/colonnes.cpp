@@ -158,12 +158,25 @@ int Val_Entier(std::string_view texte)
     return static_cast<int>(v);
 }
 
+void Majuscules_1252(std::string &t)
+{
+    for (char &ch : t) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (c >= 'a' && c <= 'z')
+            ch = static_cast<char>(c - 32);
+        else if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
+            ch = static_cast<char>(c - 32); // à-þ -> À-Þ, ÷ kept
+        else if (c == 0x9A || c == 0x9C || c == 0x9E)
+            ch = static_cast<char>(c - 16); // š œ ž -> Š Œ Ž
+        else if (c == 0xFF)
+            ch = static_cast<char>(0x9F); // ÿ -> Ÿ
+    }
+}
+
 std::string Majuscules(std::string_view texte)
 {
     std::string r(texte);
-    for (char &c : r)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
+    Majuscules_1252(r);
     return r;
 }
 

@@ -36,8 +36,11 @@ double Val(std::string_view texte);
 // Val made whole (truncated towards zero), clamped to the range of int.
 int Val_Entier(std::string_view texte);
 
-// ASCII upper and lower case; bytes outside a-z / A-Z are kept as they are.
+// Upper case of Windows-1252 text, the accented letters included (é -> É, à -> À, ç -> Ç,
+// œ -> Œ, ÿ -> Ÿ); ß and µ, which have no capital in the code page, are kept.
 std::string Majuscules(std::string_view texte);
+void Majuscules_1252(std::string &texte);
+// ASCII lower case; bytes outside A-Z are kept as they are.
 std::string Minuscules(std::string_view texte);
 
 // True when every character is a digit 0-9 (and there is at least one).

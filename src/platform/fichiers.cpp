@@ -108,11 +108,32 @@ bool Copier_Fichier(const QString &source, const QString &destination)
     return Ecrire_Octets(destination, *octets);
 }
 
+QString Fichier_Reel(const QString &chemin)
+{
+    const QFileInfo f(chemin);
+    if (!f.isSymLink())
+        return chemin;
+    // A link (to a file shared with another program) is followed to the file it names, through
+    // any chain of links; a dangling link to the file it would create.
+    const QString canonique = f.canonicalFilePath();
+    return canonique.isEmpty() ? f.symLinkTarget() : canonique;
+}
+
 bool Remplacer_Par(const QString &fichier_temporaire, const QString &cible)
 {
+    // The replacement goes to the file a link names, so that the link stays a link.
+    const QString reelle = Fichier_Reel(cible);
     // rename(2) replaces the target in one step on the same file system.
-    return std::rename(QFile::encodeName(fichier_temporaire).constData(),
-                       QFile::encodeName(cible).constData()) == 0;
+    if (std::rename(QFile::encodeName(fichier_temporaire).constData(), QFile::encodeName(reelle).constData()) == 0)
+        return true;
+    if (reelle == cible)
+        return false;
+    // A linked file on another file system: an atomic write beside it, then the scratch file goes.
+    const auto octets = Lire_Octets(fichier_temporaire);
+    if (!octets || !Ecrire_Octets(reelle, *octets))
+        return false;
+    QFile::remove(fichier_temporaire);
+    return true;
 }
 
 bool Remplacer_Via_Temporaire(const QString &fichier_temporaire, const QString &cible, std::string_view octets)

@@ -29,8 +29,11 @@ bool Ecrire_Octets(const QString &chemin, std::string_view octets);
 bool Ajouter_Ligne(const QString &chemin, std::string_view ligne);
 // Copies source over destination atomically (the destination keeps its old content on failure).
 bool Copier_Fichier(const QString &source, const QString &destination);
-// Renames the scratch file over the target, replacing it in one step (same folder).
+// Renames the scratch file over the target, replacing it in one step (same folder). A target
+// that is a symbolic link is not replaced: the file it names receives the content.
 bool Remplacer_Par(const QString &fichier_temporaire, const QString &cible);
+// The file a path names once symbolic links are followed (the path itself when it is none).
+QString Fichier_Reel(const QString &chemin);
 // Writes the content to the named scratch file, then renames it over the target. On failure the
 // scratch file is removed and the target keeps its former content.
 bool Remplacer_Via_Temporaire(const QString &fichier_temporaire, const QString &cible, std::string_view octets);

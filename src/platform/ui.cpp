@@ -130,6 +130,23 @@ void Fiche::Montrer_Modal()
 
 // ---- Champ --------------------------------------------------------------------------------
 
+namespace {
+
+// A small letter typed in an upper-case field becomes its capital when the code page has one
+// (é -> É, œ -> Œ, ÿ -> Ÿ; ß and µ stay). True when it changed.
+bool Vers_Majuscule(QChar &c)
+{
+    if (!c.isLower())
+        return false;
+    const QChar m = c.toUpper();
+    if (m == c || !Representable_1252(QString(m)))
+        return false;
+    c = m;
+    return true;
+}
+
+} // namespace
+
 Champ::Champ(QWidget *parent, bool maj) : QLineEdit(parent), majuscules(maj) {}
 
 void Champ::keyPressEvent(QKeyEvent *e)
@@ -148,10 +165,8 @@ void Champ::keyPressEvent(QKeyEvent *e)
             QString u = t;
             bool change = false;
             for (QChar &c : u)
-                if (c.unicode() >= 'a' && c.unicode() <= 'z') {
-                    c = QChar(c.unicode() - 'a' + 'A');
+                if (Vers_Majuscule(c))
                     change = true;
-                }
             if (change) {
                 QKeyEvent e2(e->type(), e->key(), e->modifiers() | Qt::ShiftModifier, u, e->isAutoRepeat(),
                              static_cast<ushort>(e->count()));
@@ -224,8 +239,8 @@ bool Combo::Traiter_Caractere(QKeyEvent *k)
         return false;
     if (!Representable_1252(t))
         return true;
-    if (majuscules && t.size() == 1 && t.at(0).unicode() >= 'a' && t.at(0).unicode() <= 'z') {
-        lineEdit()->insert(t.toUpper());
+    if (QChar c = t.at(0); majuscules && t.size() == 1 && Vers_Majuscule(c)) {
+        lineEdit()->insert(QString(c));
         return true;
     }
     return false;

@@ -146,8 +146,11 @@ TEST(ADIF_Conversion, BandFromBandOrFrequency)
                {"23CM", "", "1.3 Ghz"},       {"1.25CM", "", "24 Ghz"},   {"1.25M", "", "1.25M"},
                {"10M", "", "28 Mhz"},         {"6M", "", "50 Mhz"},       {"2M", "", "144 Mhz"},
                {"10", "", "10 Mhz"},          {"6", "", "50 Mhz"},        {"3", "", "3.5 Mhz"},
-               {"144", "", "144 Mhz"},        {"", "", ""},               {"", "3", ""},
-               {"", "abc", ""},               {"", "99999999", ""}};
+               {"144", "", "144 Mhz"},        {"", "", ""},               {"", "3", "3.5 Mhz"},
+               {"", "18", "18 Mhz"},          {"", "144", "144 Mhz"},     {"", "0018", "18 Mhz"},
+               {"", "2", "1.8 Mhz"},          {"", "abc", ""},            {"", "99999999", ""},
+               // A BAND text that names no band leaves the band to FREQ.
+               {"XX.M", "14.074", "14 Mhz"},  {"QUELQUE BANDE", "", ""}, {"20 M", "7.1", "7.0 Mhz"}};
     for (const auto &c : cas)
         EXPECT_EQ(Bande_ADIF(c.band, c.freq), c.bande) << c.band << " / " << c.freq;
 
@@ -158,12 +161,12 @@ TEST(ADIF_Conversion, BandFromBandOrFrequency)
                                     ctx);
     ASSERT_EQ(b.records.size(), 5u);
     EXPECT_EQ(Champ_De(b.records[0], Col::Bande), "60M       ");
-    EXPECT_EQ(Champ_De(b.records[1], Col::Bande), "QUELQUE BA");
+    EXPECT_EQ(Champ_De(b.records[1], Col::Bande), "1.8 Mhz   ");
     EXPECT_EQ(Champ_De(b.records[2], Col::Bande), "1.8 Mhz   ");
     EXPECT_EQ(Champ_De(b.records[3], Col::Bande), "1.8 Mhz   ");
     EXPECT_EQ(Champ_De(b.records[4], Col::Bande), "50 Mhz    ");
     ASSERT_FALSE(b.remplacements.empty());
-    EXPECT_EQ(b.remplacements.back(), std::make_pair(QStringLiteral("Bande absente, remplacée par 1.8 Mhz"), 2));
+    EXPECT_EQ(b.remplacements.back(), std::make_pair(QStringLiteral("Bande absente, remplacée par 1.8 Mhz"), 3));
 }
 
 TEST(ADIF_Conversion, StateQslFirstNameAndLocator)

@@ -57,6 +57,11 @@ TEST(EDI, PBandSpellingsOfTheSeventeenBands)
                {"5,7 GHz", "5.7 Ghz"},   {"5760 MHz", "5.7 Ghz"}, {"10 GHz", "10 Ghz"},   {"10368 MHz", "10 Ghz"},
                {"24 GHz", "24 Ghz"},     {"50 MHz", "50 Mhz"},   {"28 MHz", "28 Mhz"},    {"10 MHz", "10 Mhz"},
                {"3,5 MHz", "3.5 Mhz"},   {" 144 MHz ", "144 Mhz"},
+               // Bare numbers in MHz, and the short GHz names, as contest programs write them.
+               {"144", "144 Mhz"},       {"145", "144 Mhz"},     {"432", "432 Mhz"},      {"1296", "1.3 Ghz"},
+               {"2320", "2.3 Ghz"},      {"5760", "5.7 Ghz"},    {"10368", "10 Ghz"},     {"50", "50 Mhz"},
+               {"1.2 GHz", "1.3 Ghz"},   {"1,2 GHz", "1.3 Ghz"}, {"2.4 GHz", "2.3 Ghz"},  {"24048", "24 Ghz"},
+               {"70", "70"},
                // Bands outside the seventeen stay as written.
                {"70 MHz", "70 MHz"},     {"3,4 GHz", "3,4 GHz"}, {"47 GHz", "47 GHz"},   {"76 GHz", "76 GHz"},
                {"VHF", "VHF"},           {"", ""},
@@ -99,12 +104,15 @@ TEST(EDI, ShortLongAndBrokenRecords)
     EXPECT_EQ(Champ_De(b.records[3], Col::RST_Envoye), "5990000000");
     EXPECT_EQ(Champ_De(b.records[3], Col::Locator), "JN18GWXX");
 
-    // A record line cut before its call, a line that is no record, and a stray control character.
-    const Bloc_Import c = Lire_EDI("[QSORecords]\n200315;1422;\n200315;1423;F1\tB;1\nfin\n200315;1424;F1C;1\n");
-    ASSERT_EQ(c.records.size(), 2u);
+    // A record line cut before its call, a line that is no record (passed over), a stray
+    // control character, and a "[" section that ends the records.
+    const Bloc_Import c =
+        Lire_EDI("[QSORecords]\n200315;1422;\n200315;1423;F1\tB;1\nfin\n200315;1424;F1C;1\n[END]\n200315;1425;F1D;1\n");
+    ASSERT_EQ(c.records.size(), 3u);
     Tous_De_199(c);
     EXPECT_EQ(Champ_Net(c.records[0], Col::Indicatif), "");
     EXPECT_EQ(Champ_Net(c.records[1], Col::Indicatif), "F1 B");
+    EXPECT_EQ(Champ_Net(c.records[2], Col::Indicatif), "F1C");
 }
 
 TEST(EDI, FirstQsoYearRule)
@@ -131,11 +139,49 @@ TEST(EDI, RealFileForms)
     EXPECT_EQ(Champ_Net(b.records[2], Col::Mode), "FM");
     EXPECT_EQ(b.premier, (Moment_QSO{2020, 3, 14, 14, 2}));
 
-    // UTF-8 with byte-order mark, LF, "[QSORecords;2]", an empty line ends the records.
+    // UTF-8 with byte-order mark, LF, "[QSORecords;2]", an empty line between records.
     b = Lire_Donnee("edi_lf_utf8_bom.EDI");
-    ASSERT_EQ(b.records.size(), 2u);
+    ASSERT_EQ(b.records.size(), 3u);
     Tous_De_199(b);
     EXPECT_EQ(b.records[0].substr(0, 88), "05/06/21  ON4XYZ      16:04  16:04       JO20TP  432 Mhz   SSB      "
                                            "59001     59007     ");
     EXPECT_EQ(Champ_Net(b.records[1], Col::Mode), "CW");
+}
+
+TEST(EDI, FormsOfRealContestLogs)
+{
+    const struct {
+        const char *fichier, *bande, *date, *debut;
+        Moment_QSO premier;
+    } cas[] = {
+        // PBand as a bare number of MHz.
+        {"edi_pband_nombre.edi", "432 Mhz", "05/06/21", "16:04", {2021, 6, 5, 16, 4}},
+        // A line of blanks and semicolons right after "[QSORecords", an empty line between records.
+        {"edi_ligne_avant_records.edi", "1.3 Ghz", "05/06/21", "16:04", {2021, 6, 5, 16, 4}},
+        // Dates of eight digits.
+        {"edi_date_8_chiffres.edi", "144 Mhz", "05/06/21", "16:04", {2021, 6, 5, 16, 4}},
+        // Blanks around the time and the call.
+        {"edi_blanc_autour.edi", "2.3 Ghz", "05/06/21", "07:26", {2021, 6, 5, 7, 26}},
+    };
+    for (const auto &k : cas) {
+        SCOPED_TRACE(k.fichier);
+        const Bloc_Import b = Lire_Donnee(k.fichier);
+        ASSERT_TRUE(b.erreur.isEmpty()) << b.erreur.toStdString();
+        ASSERT_EQ(b.records.size(), 2u);
+        Tous_De_199(b);
+        EXPECT_EQ(Champ_Net(b.records[0], Col::Bande), k.bande);
+        EXPECT_EQ(Champ_Net(b.records[0], Col::Date), k.date);
+        EXPECT_EQ(Champ_Net(b.records[0], Col::Debut), k.debut);
+        EXPECT_EQ(Champ_Net(b.records[0], Col::Indicatif), "ON4XYZ");
+        EXPECT_EQ(Champ_Net(b.records[1], Col::Indicatif), "F5ABC");
+        EXPECT_EQ(Champ_Net(b.records[1], Col::RST_Recu), "599015");
+        EXPECT_EQ(b.premier, k.premier);
+    }
+    // A record section whose lines cannot be read names the first of them.
+    const Bloc_Import b = Lire_Donnee("edi_illisible.edi");
+    EXPECT_TRUE(b.records.empty());
+    EXPECT_TRUE(b.erreur.contains(QStringLiteral("ligne 5"))) << b.erreur.toStdString();
+    EXPECT_TRUE(b.erreur.contains(QStringLiteral("21/06/05;16h04;ON4XYZ"))) << b.erreur.toStdString();
+    EXPECT_EQ(Lire_EDI("[QSORecords;0]\r\n[END;]\r\n").erreur,
+              QStringLiteral("Le fichier ne contient aucun QSO : rien n'a été importé."));
 }

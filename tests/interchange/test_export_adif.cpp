@@ -1,5 +1,6 @@
 #include "support/test_support.h"
 
+#include "interchange/adif_import.h"
 #include "interchange/export_adif.h"
 #include "interchange/export_adif_fenetre.h"
 #include "log/globales.h"
@@ -111,7 +112,10 @@ TEST(Ligne_ADIF, YearsBandsAndQslFlags)
         {"15/06/26", "432 mhz", "1", "20260615", "<BAND:4>70cm", "N", "N"},
         {"15/06/26", "145.500", "1", "20260615", "<BAND:4>XX.m", "N", "N"},
         {"15/06/26", "", "1", "20260615", "<BAND:4>XX.m", "N", "N"},
-        {"15/06/xx", "10 Ghz", "1", "20xx0615", "<BAND:3>3cm", "N", "N"},
+        {"15/06/26", "60M", "1", "20260615", "<BAND:3>60m", "N", "N"},
+        {"15/06/26", "2190m", "1", "20260615", "<BAND:5>2190m", "N", "N"},
+        {"15/06/26", "XX.M", "1", "20260615", "<BAND:4>XX.m", "N", "N"},
+        {"29/02/00", "10 Ghz", "1", "20000229", "<BAND:3>3cm", "N", "N"},
     };
     for (const auto &k : cas) {
         const std::string l = Ligne_ADIF(Record(k.date, "F1AAA", k.bande, k.etat));
@@ -123,11 +127,68 @@ TEST(Ligne_ADIF, YearsBandsAndQslFlags)
     }
 }
 
+TEST(Ligne_ADIF, EveryBandTheImportsStoreComesBackFromARoundTrip)
+{
+    std::vector<std::string> bandes(Liste_Bandes.begin(), Liste_Bandes.end());
+    for (const char *b : {"2190M", "630M", "560M", "60M", "8M", "5M", "4M", "1.25M", "33CM", "9CM", "6MM", "4MM",
+                          "2.5MM", "2MM", "1MM", "SUBMM"})
+        bandes.emplace_back(b);
+    std::string fichier = "Tervane\r\n<eoh>\r\n";
+    for (const auto &b : bandes)
+        fichier += Ligne_ADIF(Record("15/06/21", "F1AAA", b)) + "\r\n";
+    const Bloc_Import lu = Lire_ADIF(fichier, Contexte_ADIF{"JN18AB", nullptr});
+    ASSERT_EQ(lu.records.size(), bandes.size());
+    EXPECT_TRUE(lu.remplacements.empty());
+    for (std::size_t i = 0; i < bandes.size(); ++i)
+        EXPECT_EQ(Champ_Net(lu.records[i], Col::Bande), bandes[i]);
+}
+
 TEST(Ligne_ADIF, ShortOrGarbageLinesGiveEmptyValues)
 {
-    EXPECT_EQ(Ligne_ADIF(""), "<call:0> <BAND:4>XX.m <MODE:0> <QSO_DATE:2>20 <TIME_ON:0> <TIME_OFF:0> "
-                              "<RST_SENT:0> <RST_RCVD:0> <QSL_RCVD:1>N <QSL_SENT:1>N<eor>");
+    bool omis = false;
+    EXPECT_EQ(Ligne_ADIF("", &omis), "<call:0> <BAND:4>XX.m <MODE:0> "
+                                     "<RST_SENT:0> <RST_RCVD:0> <QSL_RCVD:1>N <QSL_SENT:1>N<eor>");
+    EXPECT_TRUE(omis);
     EXPECT_EQ(Ligne_ADIF("12/05/21  F1ABC").substr(0, 9), "<call:5>F");
+    for (const char *vide : {"", "   ", "\x1a", " \t \x01 "})
+        EXPECT_TRUE(Ligne_Sans_QSO(vide)) << vide;
+    EXPECT_FALSE(Ligne_Sans_QSO("12/05/21  F1ABC"));
+}
+
+TEST(Ligne_ADIF, ImpossibleDatesAndTimesAreLeftOutAndControlBytesNeverWritten)
+{
+    const struct {
+        const char *date, *debut, *fin, *attendu;
+    } cas[] = {
+        {"20  /21/", "10:00", "10:05", "<TIME_ON:4>1000 <TIME_OFF:4>1005 "},
+        {"31/02/21", "10:00", "10:05", "<TIME_ON:4>1000 <TIME_OFF:4>1005 "},
+        {"29/02/21", "10:00", "10:05", "<TIME_ON:4>1000 <TIME_OFF:4>1005 "},
+        {"15/13/21", "10:00", "10:05", "<TIME_ON:4>1000 <TIME_OFF:4>1005 "},
+        {"15/06/xx", "10:00", "10:05", "<TIME_ON:4>1000 <TIME_OFF:4>1005 "},
+        {"15/06/21", "24:00", "10:05", "<QSO_DATE:8>20210615 <TIME_OFF:4>1005 "},
+        {"15/06/21", "10:00", "9:5  ", "<QSO_DATE:8>20210615 <TIME_ON:4>1000 "},
+        {"15/06/21", "10:60", "     ", "<QSO_DATE:8>20210615 "},
+    };
+    for (const auto &k : cas) {
+        Champs_QSO c;
+        c.date = k.date;
+        c.indicatif = "F1AAA";
+        c.debut = k.debut;
+        c.fin = k.fin;
+        c.bande = "14 Mhz";
+        c.mode = "SSB";
+        bool omis = false;
+        const std::string l = Ligne_ADIF(Construire_Enregistrement(c), &omis);
+        SCOPED_TRACE(l);
+        EXPECT_TRUE(omis);
+        EXPECT_NE(l.find("<MODE:3>SSB " + std::string(k.attendu) + "<RST_SENT"), std::string::npos);
+    }
+    bool omis = true;
+    std::string r = Record("15/06/21", "F1\x01\x1f" "B", "14 Mhz");
+    const std::string l = Ligne_ADIF(r, &omis);
+    EXPECT_FALSE(omis);
+    EXPECT_EQ(l.substr(0, 14), "<call:5>F1  B ");
+    EXPECT_EQ(std::count_if(l.begin(), l.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }), 0);
 }
 
 TEST(Nom_Fichier_ADIF, StampFromTheLocalClock)
@@ -194,6 +255,29 @@ TEST_F(Export_ADIF, WholeLogWithoutWindowAndTheMessageOfWhereItWent)
     EXPECT_EQ(svc->messages.size(), 1u);
     EXPECT_EQ(Lire_Fichier_Test(Fichier()), Attendu(1, 2));
     EXPECT_EQ(Adi().size(), 1);
+}
+
+TEST_F(Export_ADIF, LinesWithoutQsoLeftOutAndCounted)
+{
+    // An empty line, a line of a control byte, and a QSO whose date was damaged by hand.
+    log.insert(log.begin() + 2, "");
+    log.insert(log.begin() + 4, "\x1a");
+    log[6].replace(0, 8, "20  /21/");
+    Ecrire_Fichier_Test(Chemin("F1ABC_P.log"), log);
+    G().Message_Export_Adif = true;
+    EXPECT_TRUE(Exporter_Log_Adif());
+    const auto ecrit = Lire_Fichier_Test(Fichier());
+    ASSERT_EQ(ecrit.size(), 6u + 6u);
+    for (std::size_t i = 6; i < ecrit.size(); ++i) {
+        EXPECT_EQ(ecrit[i].rfind("<call:4>F", 0), 0u) << ecrit[i];
+        EXPECT_EQ(ecrit[i].find("<QSO_DATE:2>"), std::string::npos) << ecrit[i];
+    }
+    EXPECT_EQ(ecrit[6 + 4].find("<QSO_DATE"), std::string::npos);
+    ASSERT_EQ(svc->messages.size(), 1u);
+    EXPECT_TRUE(svc->messages[0].texte.endsWith(
+        "\r\n\r\n2 ligne(s) du log sans QSO (vide ou illisible) non exportée(s).\r\n\r\n"
+        "1 QSO exporté(s) sans leur date ou une heure, qui n'étai(en)t pas valide(s) dans le log."))
+        << svc->messages[0].texte.toStdString();
 }
 
 TEST_F(Export_ADIF, EmptyLogGivesTheHeaderOnly)

@@ -119,7 +119,16 @@ TEST_F(Import_Fichier, EveryFailureLeavesTheLogByteIdentical)
          Fichier_Import("b.vrn", "xx/02/20" + Record_Test("01/02/20", "F1C").substr(8) + "\r\n"), "La ligne 1"},
         {"own layout: a lone CR inside a line", Format_Import::VRN,
          Fichier_Import("h.vrn", Record_Test("01/02/20", "F1C").replace(30, 1, "\r") + "\r\n"), "La ligne 1"},
+        {"own layout: a malformed date on line 3", Format_Import::VRN,
+         Fichier_Import("i.vrn", Record_Test("01/02/20", "F1C") + "\r\n\r\n" +
+                                     Record_Test("01/02/20", "F1C").replace(0, 8, "20  /21/") + "\r\n"),
+         "La ligne 3"},
+        {"own layout: no such day", Format_Import::VRN,
+         Fichier_Import("j.vrn", Record_Test("31/04/20", "F1C") + "\r\n"), "La ligne 1"},
+        {"own layout: no such time", Format_Import::VRN,
+         Fichier_Import("k.vrn", Record_Test("01/02/20", "F1C", "25:10") + "\r\n"), "La ligne 1"},
         {"own layout: empty file", Format_Import::VRN, Fichier_Import("c.vrn", ""), "aucun QSO"},
+        {"own layout: empty lines only", Format_Import::VRN, Fichier_Import("l.vrn", "\r\n\r\n"), "aucun QSO"},
         {"own layout: only sentinel lines", Format_Import::VRN, Fichier_Import("d.vrn", Ligne_Sentinelle + "\r\n"),
          "aucun QSO"},
         {"EDI without its QSO section", Format_Import::EDI, Fichier_Import("e.edi", "[REG1TEST;1]\r\nPBand=144 MHz\r\n"),
@@ -181,7 +190,8 @@ TEST_F(Import_Fichier, OwnLayoutLinesGoInUnchangedAsOneBlock)
     const std::string l1 = Record_Test("01/02/50", "F1OLD", "09:00");
     std::string l2 = Record_Test("05/05/20", "F1NEW", "10:00");
     l2.replace(168, 12, "Remarque \xE9t\xE9"); // Windows-1252 bytes kept as they are
-    const QString vrn = Fichier_Import("log.VRN", l1 + "\r\n" + l2 + "\r\n" + Ligne_Sentinelle + "\r\n\r\n");
+    // An empty line of an older log is passed over.
+    const QString vrn = Fichier_Import("log.VRN", "\r\n" + l1 + "\r\n\r\n" + l2 + "\r\n" + Ligne_Sentinelle + "\r\n\r\n");
     const Bilan_Import b = Importer(Format_Import::VRN, vrn);
     ASSERT_TRUE(b.ecrit) << b.erreur.toStdString();
     EXPECT_EQ(b.nombre, 2);

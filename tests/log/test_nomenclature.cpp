@@ -5,6 +5,8 @@
 #include "log/nomenclature.h"
 #include "platform/fichiers.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -73,6 +75,31 @@ TEST_F(Nomenclature, WriteReplacesEveryLineOfTheCallOrAddsItLast)
     EXPECT_FALSE(Ecriture_Nomenclature("F6ABC", "75", "JN18DU"));
     EXPECT_FALSE(Fichier_Existe(Chemin_Nomenclature()));
     EXPECT_EQ(svc->messages.size(), 2u);
+}
+
+TEST_F(Nomenclature, LinkedFileStaysALinkAndItsTargetIsWritten)
+{
+    // The nomenclature shared with another program through a symbolic link.
+    ASSERT_TRUE(QDir(temp->path()).mkpath(QStringLiteral("partage")));
+    const QString cible = temp->path() + QStringLiteral("/partage/Nomenclature.txt");
+    Ecrire_Fichier_Test(cible, lignes);
+    QFile::remove(Chemin_Nomenclature());
+    ASSERT_TRUE(QFile::link(cible, Chemin_Nomenclature()));
+
+    EXPECT_TRUE(Ecriture_Nomenclature("ON4AA", "59", "JO10AA"));
+    EXPECT_TRUE(QFileInfo(Chemin_Nomenclature()).isSymLink());
+    EXPECT_EQ(Lire_Fichier_Test(cible)[3], "ON4AA      59 JO10AA");
+    EXPECT_FALSE(Fichier_Existe(Chemin("Temporaire5.txt")));
+
+    // The same through a chain of two links.
+    const QString lien2 = temp->path() + QStringLiteral("/partage/lien.txt");
+    ASSERT_TRUE(QFile::link(cible, lien2));
+    QFile::remove(Chemin_Nomenclature());
+    ASSERT_TRUE(QFile::link(lien2, Chemin_Nomenclature()));
+    EXPECT_TRUE(Ecriture_Nomenclature("ON4AA", "60", "JO10AA"));
+    EXPECT_TRUE(QFileInfo(Chemin_Nomenclature()).isSymLink());
+    EXPECT_TRUE(QFileInfo(lien2).isSymLink());
+    EXPECT_EQ(Lire_Fichier_Test(cible)[3], "ON4AA      60 JO10AA");
 }
 
 TEST_F(Nomenclature, EditorAddsChangesDeletesAndSavesSorted)

@@ -7,6 +7,7 @@
 #include "main_window/chargement_log.h"
 #include "main_window/ddfm.h"
 #include "main_window/station.h"
+#include "platform/colonnes.h"
 #include "platform/dossier.h"
 #include "platform/fichiers.h"
 #include "platform/notice.h"
@@ -181,7 +182,7 @@ TEST_F(Demarrage, StoredValuesOutOfRangeFallBackToSoundOnes)
     const struct { QString cle, valeur; } reglages[] = {
         {Cle::Bande_Utilisee, "99"}, {Cle::Mode_Utilise, "40"},   {Cle::Activite, "12"},
         {Cle::NB_Activite, "-3"},    {Cle::Numero_Sauvegarde, "x"}, {Cle::Delta_Sauvegarde, "dix"},
-        {Cle::Sauvegarde_Fin, "oui"}, {Cle::Sauvegarde_ADIF, "1"}};
+        {Cle::Sauvegarde_Fin, "oui"}, {Cle::Sauvegarde_ADIF, "01"}}; // "01" is a whole number: 1
     for (const auto &r : reglages)
         Ecrire_Section("F4ABC", r.cle, r.valeur);
     Ecrire_Fichier_Test(Chemin("F4ABC_Activite.txt"), {"QSO", "DFCF"});
@@ -304,6 +305,81 @@ TEST_F(Demarrage, MigrationFromTheOlderApplication)
         EXPECT_EQ(w.Activ_A->currentText(), "DFCF");
         EXPECT_EQ(Lire_Section("F6XYZ", Cle::Sauvegarde_Fin), "<absent>") << "not migrated";
     }
+}
+
+// The older settings name a station. Without its log: one missing-file window, and once
+// "Initialiser" has stored FXXXX the older settings are never read again. With its log: the
+// station gets its companion files and its place in the station list, and takes QSOs.
+TEST_F(Demarrage, MigrationRunsOnceAndLeavesAWorkingStation)
+{
+    EXIGER_LECTEUR_LOG();
+    auto ancienne = [] {
+        Base_Registre::Ecrire(Ancienne_Application, Reglages::Setup, Cle::Indicatif_Station, "F6XYZ");
+        Base_Registre::Ecrire(Ancienne_Application, Reglages::Setup, Cle::Locator_Station, "IN88AA");
+        Base_Registre::Ecrire(Ancienne_Application, Section_De("F6XYZ"), Cle::Date_Automatique, Base_Registre::Faux);
+    };
+    ancienne();
+    choix_erreur = Choix::Initialiser;
+    {
+        DDFM w;
+        w.Form_Load();
+        ASSERT_TRUE(erreur_vue);
+        EXPECT_EQ(erreur_suffixe, ".log");
+    }
+    EXPECT_EQ(Lire(Reglages::Setup, Cle::Indicatif_Station, ""), "FXXXX");
+    erreur_vue = false;
+    svc->messages.clear();
+    Reinitialiser_Globales();
+    Base_Registre::Ecrire(Ancienne_Application, Section_De("F6XYZ"), Cle::Date_Automatique, Base_Registre::Vrai);
+    {
+        DDFM w;
+        w.Form_Load();
+        EXPECT_FALSE(erreur_vue);
+        EXPECT_EQ(G().Indicatif_Station, "FXXXX");
+        EXPECT_EQ(w.I_Station->text(), "FXXXX");
+        EXPECT_EQ(Lire_Section("F6XYZ", Cle::Date_Automatique), "False") << "not migrated again";
+    }
+
+    TearDown();
+    SetUp();
+    ancienne();
+    Ecrire_Fichier_Test(Chemin("F6XYZ.log"), {Record_Test("01/02/21", "F5AAA"), Record_Test("02/02/21", "DL1ABC")});
+    // An award file of the older program's station is kept as it is.
+    Ecrire_Fichier_Test(Chemin("F6XYZ_Absent.txt"), {"XX1XX"});
+    DDFM w;
+    w.Form_Load();
+    EXPECT_FALSE(erreur_vue);
+    EXPECT_EQ(G().Indicatif_Station, "F6XYZ");
+    EXPECT_EQ(Lire_Fichier_Test(Chemin("F6XYZ_Absent.txt")), std::vector<std::string>{"XX1XX"});
+    EXPECT_TRUE(QFile::exists(Chemin("F6XYZ_Activite.txt")));
+    const auto prefixes = Lire_Fichier_Test(Chemin("F6XYZ_Prefixe.txt"));
+    EXPECT_EQ(prefixes.size(), Lire_Fichier_Test(Chemin("FXXXX_Prefixe.txt")).size());
+    EXPECT_NE(prefixes, Lire_Fichier_Test(Chemin("FXXXX_Prefixe.txt"))) << "rebuilt from the log";
+    EXPECT_EQ(Lire(Reglages::Setup, Cle::Nombre_Indicatif, ""), "1");
+    EXPECT_TRUE(Lire(Reglages::Setup, Cle::Indicatif(1), "").startsWith("F6XYZ "));
+
+    // A QSO on a new prefix is recorded.
+    svc->messages.clear();
+    w.Date_A->setText("03/02/21");
+    w.Indicatif_A->setText("ON4ZZ");
+    w.Debut_A->setText("10:00");
+    w.Fin_A->setText("10:05");
+    G().Indicatif_Saisi = "ON4ZZ";
+    G().Prefixe_Nouveau = "O";
+    w.Enregistrer->setEnabled(true);
+    w.Enregistrer_Click();
+    EXPECT_EQ(svc->sorties, 0);
+    const auto log = Lire_Fichier_Test(Chemin("F6XYZ.log"));
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(Mid(log[2], 11, 5), "ON4ZZ");
+
+    // A second start finds the station as it was left, the older settings unread.
+    Base_Registre::Ecrire(Ancienne_Application, Reglages::Setup, Cle::Indicatif_Station, "F6AAA");
+    Reinitialiser_Globales();
+    DDFM w2;
+    w2.Form_Load();
+    EXPECT_EQ(G().Indicatif_Station, "F6XYZ");
+    EXPECT_EQ(Lire(Reglages::Setup, Cle::Nombre_Indicatif, ""), "1");
 }
 
 TEST_F(Demarrage, MissingLogOpensTheErrorWindowAndStopsTheStartUp)

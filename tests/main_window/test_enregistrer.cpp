@@ -408,8 +408,11 @@ TEST_F(Enregistrement, UnEchecNePerdRien)
         w->Enregistrer->setEnabled(true);
         w->Enregistrer_Click();
         if (std::string(cas) == "prefixe") {
-            EXPECT_EQ(suffixe_signale, QStringLiteral("_Prefixe.txt"));
-            EXPECT_EQ(svc->sorties, 1);
+            // Told in a message, and the program goes on: the missing-file window would end it.
+            EXPECT_TRUE(suffixe_signale.isEmpty());
+            EXPECT_EQ(svc->sorties, 0);
+            ASSERT_EQ(svc->messages.size(), 1u);
+            EXPECT_TRUE(svc->messages[0].texte.startsWith("Le fichier F6ABC_Prefixe.txt est absent"));
         } else {
             EXPECT_FALSE(svc->messages.empty()) << cas;
         }

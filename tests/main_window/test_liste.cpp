@@ -4,6 +4,8 @@
 #include "log/geometrie.h"
 #include "platform/notice.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <algorithm>
 
 namespace {
@@ -180,8 +182,8 @@ TEST_F(Liste_Log, EffacerLeCinquiemeDeDix)
     EXPECT_EQ(svc->messages[0].texte, QStringLiteral("Effacer le QSO avec la station F1A5 ?"));
     EXPECT_EQ(svc->messages[0].boutons, Boutons::Oui_Non);
     EXPECT_EQ(svc->messages[1].texte,
-              QStringLiteral("L'indicatif F1A5 a été éffacé s'il avait donné lieu a un nouveau prefixe\r\n"
-                             "             voulez vous effectuer la mise a jour du fichier Prefixe ?"));
+              QStringLiteral("L'indicatif F1A5 a été éffacé\r\ns'il avait donné lieu a un nouveau prefixe\r\n"
+                             "voulez vous effectuer la mise a jour du fichier Prefixe\u00a0?"));
     EXPECT_EQ(svc->messages[1].icone, Icone::Question);
     std::vector<std::string> attendu = records;
     attendu.erase(attendu.begin() + 4);
@@ -291,8 +293,8 @@ TEST_F(Liste_Log, EditionDuSeptiemeDeVingt)
     // The call changed: the prefix question names the call before the edit.
     ASSERT_EQ(svc->messages.size(), 1u);
     EXPECT_EQ(svc->messages[0].texte,
-              QStringLiteral("L'indicatif F1A7 a été modifié s'il avait donné lieu a un nouveau prefixe\r\n"
-                             "             voulez vous effectuer la mise a jour du fichier Prefixe ?"));
+              QStringLiteral("L'indicatif F1A7 a été modifié\r\ns'il avait donné lieu a un nouveau prefixe\r\n"
+                             "voulez vous effectuer la mise a jour du fichier Prefixe\u00a0?"));
     EXPECT_EQ(svc->messages[0].boutons, Boutons::OK_Annuler);
 }
 
@@ -488,6 +490,73 @@ TEST_F(Liste_Log, BandeImporteeGardeeATravesLEdition)
             G().Clic_Liste_Actif = true;
         }
     }
+}
+
+// An imported QSO holds values longer than their entry fields: recorded with only a QSL box
+// changed, it keeps every one of them exactly; a field the operator retypes is taken as typed.
+TEST_F(Liste_Log, LEditionGardeLesValeursImporteesEntieres)
+{
+    Champs_QSO c;
+    c.date = "02/01/21";
+    c.indicatif = "F1A2";
+    c.debut = "12:00";
+    c.fin = "12:07";
+    c.locator = "JN18EU12";
+    c.bande = "14 Mhz";
+    c.mode = "CONTESTIA";
+    c.rst_envoye = "599001234";
+    c.rst_recu = "5990012345";
+    c.qth = "SAINT-REMY-EN-BOUZEMO";
+    c.prenom = "JEAN-CHRISTOPHE-MARIE";
+    c.etat_qsl = "1";
+    c.activite = "0";
+    c.remarques = "remarque en minuscules";
+    auto records = Records(3);
+    records[1] = Construire_Enregistrement(c);
+    Charger(records);
+    Ouvrir(2);
+    w->QSLR_A->setText(QStringLiteral("X"));
+    w->Enregistrer_Click();
+    ASSERT_FALSE(G().Mode_Edition);
+    std::string attendu = records[1];
+    attendu[134] = '3';
+    EXPECT_EQ(Lire_Fichier_Test(Fichier_Log())[1], attendu);
+
+    Ouvrir(2);
+    w->Mode_A->Texte(QStringLiteral("PSK31"));
+    w->Enregistrer_Click();
+    ASSERT_FALSE(G().Mode_Edition);
+    attendu.replace(59, 9, Cadre("PSK31", 9));
+    EXPECT_EQ(Lire_Fichier_Test(Fichier_Log())[1], attendu);
+}
+
+// Remarks are upper-cased with the accented letters of the code page.
+TEST_F(Liste_Log, RemarquesEnMajusculesAccentuees)
+{
+    const struct {
+        const char *tape, *enregistre; // Windows-1252 bytes
+    } cas[] = {{"ch\xe2teau fort", "CH\xc2TEAU FORT"},
+               {"\xe9t\xe9 \xe0 l'\xeele", "\xc9T\xc9 \xc0 L'\xceLE"},
+               {"gar\xe7on \x9cuvre \xff", "GAR\xc7ON \x8cUVRE \x9f"},
+               {"\xfc\xf6\xe4 \xdf \xb5 \xf7", "\xdc\xd6\xc4 \xdf \xb5 \xf7"}};
+    for (const auto &k : cas) {
+        Charger(Records(3));
+        Ouvrir(2);
+        w->Remarques_A->setText(Vers_QString(k.tape));
+        w->Enregistrer_Click();
+        ASSERT_FALSE(G().Mode_Edition);
+        EXPECT_EQ(Mid(Lire_Fichier_Test(Fichier_Log())[1], 169, 30), Cadre(k.enregistre, 30)) << k.tape;
+    }
+    // Typed in the field, a small accented letter shows as its capital.
+    Charger(Records(3));
+    Ouvrir(2);
+    w->Remarques_A->clear();
+    w->Remarques_A->setFocus();
+    for (const QChar c : QString::fromUtf8("été œ ß")) {
+        QKeyEvent e(QEvent::KeyPress, c == QLatin1Char(' ') ? Qt::Key_Space : Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w->Remarques_A, &e);
+    }
+    EXPECT_EQ(w->Remarques_A->text(), QString::fromUtf8("ÉTÉ Œ ß"));
 }
 
 } // namespace

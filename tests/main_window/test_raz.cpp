@@ -8,6 +8,8 @@
 #include "platform/dossier.h"
 #include "platform/fichiers.h"
 
+#include <QDir>
+
 using namespace Reglages;
 
 class Remise_A_Zero : public Test_Fenetre_Principale {};
@@ -24,7 +26,11 @@ TEST_F(Remise_A_Zero, CancelTouchesNothing)
     w.Mnu_RAZ_All->trigger();
 
     ASSERT_EQ(svc->messages.size(), 1u);
-    EXPECT_EQ(svc->messages[0].texte, QString::fromUtf8("!!! ATTENTION !!! tout les fichiers F4ABC vont etre effacé , Continuer ?"));
+    const QString question = svc->messages[0].texte;
+    EXPECT_TRUE(question.startsWith(QString::fromUtf8("!!! ATTENTION !!! tout les fichiers F4ABC vont etre effacé.")));
+    EXPECT_TRUE(question.contains(QString::fromUtf8("« <fichier>.avant_raz »"))) << "it says where the copies go";
+    EXPECT_TRUE(question.contains(QDir::toNativeSeparators(Dossier())));
+    EXPECT_TRUE(question.endsWith(QString::fromUtf8("\r\n\r\nContinuer\u00a0?"))) << "the ? never wraps alone";
     EXPECT_EQ(svc->messages[0].boutons, Boutons::OK_Annuler);
     EXPECT_EQ(svc->messages[0].icone, Icone::Critique);
     EXPECT_TRUE(svc->messages[0].refus_par_defaut) << "Annuler is the default button";
@@ -40,6 +46,13 @@ TEST_F(Remise_A_Zero, OkBacksUpThenCopiesTheTemplatesAndReloads)
     Ecrire_Section("F4ABC", Cle::Bande_Utilisee, "10");
     Ecrire_Fichier_Test(Chemin("F4ABC_Prefixe.txt"), {"F      01000000000000000  France"});
     Ecrire_Fichier_Test(Chemin("F4ABC_Absent.txt"), {"ZZ9ZZ"});
+    // An earlier backup set of the station.
+    const QString sauvegardes = temp->path() + "/sauvegardes";
+    QDir().mkpath(sauvegardes);
+    Ecrire_Section("F4ABC", Cle::Chemin_Sauvegarde, sauvegardes + "/F4ABC");
+    for (const char *nom : {"F4ABC.bak", "F4ABC_Prefixe.bak"})
+        Ecrire_Fichier_Test(sauvegardes + "/" + nom, {"sauvegarde précédente"});
+    const auto sauvegardes_avant = Instantane(sauvegardes);
     DDFM w;
     w.Form_Load();
     const auto activite = Lire_Octets(Chemin("F4ABC_Activite.txt"));
@@ -54,9 +67,16 @@ TEST_F(Remise_A_Zero, OkBacksUpThenCopiesTheTemplatesAndReloads)
             << suffixe;
     EXPECT_EQ(Lire_Octets(Chemin("F4ABC_Activite.txt")), activite);
     EXPECT_EQ(Lire_Fichier_Test(Chemin("F4ABC_Absent.txt")), std::vector<std::string>{"ZZ9ZZ"});
-    // The old log survives in a backup: the usual one, or a copy beside the file.
-    const QString prefixe = Lire_Section("F4ABC", Cle::Chemin_Sauvegarde);
-    EXPECT_TRUE(Lire_Octets(prefixe + ".bak") == log_avant || Lire_Octets(Chemin("F4ABC.log.avant-raz")) == log_avant);
+    // The old files survive in copies beside them; the backup set is left as it was.
+    EXPECT_EQ(Lire_Octets(Chemin("F4ABC.log.avant_raz")), log_avant);
+    EXPECT_EQ(Lire_Fichier_Test(Chemin("F4ABC_Prefixe.txt.avant_raz")),
+              std::vector<std::string>{"F      01000000000000000  France"});
+    EXPECT_EQ(Instantane(sauvegardes), sauvegardes_avant);
+    // A second reset replaces the copies with the files as they then were.
+    svc->messages.clear();
+    w.Mnu_RAZ_All->trigger();
+    EXPECT_EQ(Lire_Octets(Chemin("F4ABC.log.avant_raz")), Lire_Octets(Chemin_Ressource("FXXXX.log")));
+    EXPECT_EQ(Instantane(sauvegardes), sauvegardes_avant);
 
     EXPECT_EQ(w.Liste_QSO->Nombre(), 0);
     EXPECT_EQ(G().Nombre_QSO, 0);
