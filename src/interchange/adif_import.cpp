@@ -8,6 +8,8 @@
 #include "log/tables.h"
 #include "platform/colonnes.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -51,15 +53,22 @@ struct Balise {
 // that begins no tag.
 bool Lire_Balise(std::string_view t, std::size_t i, Balise &b)
 {
+    // What a byte is in a tag's name: part of it (0), its end ':' or '>' (1), or a byte that
+    // no name holds, '<' or a blank or control character (2).
+    static constexpr auto classe = [] {
+        std::array<unsigned char, 256> c{};
+        for (int k = 0; k <= ' '; ++k)
+            c[static_cast<std::size_t>(k)] = 2;
+        c['<'] = 2;
+        c[':'] = c['>'] = 1;
+        return c;
+    }();
     const std::size_t n = t.size();
+    const std::size_t limite = std::min(n, i + 1 + Longueur_Nom_Maximum);
     std::size_t j = i + 1;
-    while (j < n && t[j] != ':' && t[j] != '>') {
-        const unsigned char c = static_cast<unsigned char>(t[j]);
-        if (c == '<' || c <= ' ' || j - i > Longueur_Nom_Maximum)
-            return false;
+    while (j < limite && classe[static_cast<unsigned char>(t[j])] == 0)
         ++j;
-    }
-    if (j >= n || j == i + 1)
+    if (j >= n || classe[static_cast<unsigned char>(t[j])] != 1 || j == i + 1)
         return false;
     b.nom = t.substr(i + 1, j - i - 1);
     if (t[j] == '>') {
@@ -108,12 +117,18 @@ std::size_t Fin_En_Tete(std::string_view t)
     }
 }
 
+// The number of two digits at v[i] (the caller has checked they are digits).
+int Deux_Chiffres(const std::string &v, std::size_t i)
+{
+    return (v[i] - '0') * 10 + (v[i + 1] - '0');
+}
+
 // yyyymmdd of a real calendar date.
 bool Date_ADIF(const std::string &v, Moment_QSO &m)
 {
     if (v.size() != 8 || !Est_Nombre(v))
         return false;
-    const int a = Val_Entier(Mid(v, 1, 4)), mo = Val_Entier(Mid(v, 5, 2)), j = Val_Entier(Mid(v, 7, 2));
+    const int a = Deux_Chiffres(v, 0) * 100 + Deux_Chiffres(v, 2), mo = Deux_Chiffres(v, 4), j = Deux_Chiffres(v, 6);
     static constexpr int jours[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (mo < 1 || mo > 12 || j < 1 || j > jours[mo - 1])
         return false;
@@ -131,13 +146,61 @@ bool Heure_ADIF(const std::string &v, int &h, int &mi)
 {
     if ((v.size() != 4 && v.size() != 6) || !Est_Nombre(v))
         return false;
-    h = Val_Entier(Mid(v, 1, 2));
-    mi = Val_Entier(Mid(v, 3, 2));
-    const int s = v.size() == 6 ? Val_Entier(Mid(v, 5, 2)) : 0;
+    h = Deux_Chiffres(v, 0);
+    mi = Deux_Chiffres(v, 2);
+    const int s = v.size() == 6 ? Deux_Chiffres(v, 4) : 0;
     return h < 24 && mi < 60 && s < 60;
 }
 
+// The fields the conversion reads, found in one pass over a record.
+enum Nom_Lu { QSO_DATE, TIME_ON, TIME_OFF, CALL, MODE, RST_SENT, STX, RST_RCVD, SRX, GRIDSQUARE, BAND, FREQ, SIG,
+              SIG_INFO, NAME, QSL_SENT, QSL_RCVD, STATE, DXCC, Nombre_Noms_Lus };
+constexpr std::string_view Noms_Lus[Nombre_Noms_Lus] = {
+    "QSO_DATE", "TIME_ON", "TIME_OFF", "CALL", "MODE", "RST_SENT", "STX", "RST_RCVD", "SRX", "GRIDSQUARE",
+    "BAND", "FREQ", "SIG", "SIG_INFO", "NAME", "QSL_SENT", "QSL_RCVD", "STATE", "DXCC"};
+
 } // namespace
+
+// The first field of each name the conversion reads (nullptr when the record has none).
+struct Champs_Lus {
+    const Champ_ADIF *c[Nombre_Noms_Lus] = {};
+    explicit Champs_Lus(const Enregistrement_ADIF &r)
+    {
+        for (const Champ_ADIF &f : r.champs) {
+            const int n = Numero_Nom(f.nom);
+            if (n >= 0 && !c[n])
+                c[n] = &f;
+        }
+    }
+
+private:
+    // The read name a field's name is, in any case; -1 for any other name. Only the names of
+    // the same length and first letter are compared.
+    static int Numero_Nom(std::string_view nom)
+    {
+        static const auto table = [] {
+            // For each length up to 10 and each letter, the read names that have them.
+            std::array<std::array<signed char, 4>, 11 * 26> t{};
+            for (auto &cases : t)
+                cases.fill(-1);
+            for (int n = 0; n < Nombre_Noms_Lus; ++n) {
+                auto &cases = t[Noms_Lus[n].size() * 26 + static_cast<std::size_t>(Noms_Lus[n][0] - 'A')];
+                *std::find(cases.begin(), cases.end(), -1) = static_cast<signed char>(n);
+            }
+            return t;
+        }();
+        const char premiere = Maj(nom.empty() ? ' ' : nom[0]);
+        if (nom.size() > 10 || premiere < 'A' || premiere > 'Z')
+            return -1;
+        for (const signed char n : table[nom.size() * 26 + static_cast<std::size_t>(premiere - 'A')]) {
+            if (n < 0)
+                break;
+            if (Meme_Nom(nom, Noms_Lus[n]))
+                return n;
+        }
+        return -1;
+    }
+};
 
 const Champ_ADIF *Enregistrement_ADIF::Champ(std::string_view nom) const
 {
@@ -216,6 +279,7 @@ std::string Bande_ADIF(const std::string &band, const std::string &freq)
 Convertisseur_ADIF::Convertisseur_ADIF(Contexte_ADIF contexte) : ctx_(std::move(contexte))
 {
     station_ = Trim(ctx_.locator_station);
+    station_lu_ = station_;
     std::string s = station_;
     station_valide_ = Controle_Locator(s) == 0;
     if (station_valide_)
@@ -244,8 +308,26 @@ std::string Convertisseur_ADIF::Prenom_Anterieur(const std::string &indicatif)
 
 std::string Convertisseur_ADIF::Convertir(const Enregistrement_ADIF &r, bool utf8, Moment_QSO *moment)
 {
-    auto valeur = [&](std::string_view nom, bool *present = nullptr) {
-        const Champ_ADIF *c = r.Champ(nom);
+    return Convertir(Champs_Lus(r), utf8, moment);
+}
+
+void Convertisseur_ADIF::Distance_Azimut(const std::string &loc, std::string &distance, std::string &azimut)
+{
+    // Logs hold the same squares again and again: each is computed once.
+    auto it = geometrie_.find(loc);
+    if (it == geometrie_.end())
+        it = geometrie_
+                 .emplace(loc, std::make_pair(std::to_string(Distance_Km(station_, loc)),
+                                              std::to_string(Azimut_Degres(station_, loc))))
+                 .first;
+    distance = it->second.first;
+    azimut = it->second.second;
+}
+
+std::string Convertisseur_ADIF::Convertir(const Champs_Lus &r, bool utf8, Moment_QSO *moment)
+{
+    auto valeur = [&](Nom_Lu nom, bool *present = nullptr) {
+        const Champ_ADIF *c = r.c[nom];
         if (present)
             *present = c != nullptr;
         std::string v;
@@ -255,110 +337,138 @@ std::string Convertisseur_ADIF::Convertir(const Enregistrement_ADIF &r, bool utf
         }
         return v;
     };
+    // The value cut to its first n characters.
+    auto debut_valeur = [&](Nom_Lu nom, std::size_t n) {
+        std::string v = valeur(nom);
+        if (v.size() > n)
+            v.resize(n);
+        return v;
+    };
 
-    Champs_QSO q;
+    // Each value goes straight into its columns of a blank record, cut to its width.
+    std::string rec(static_cast<std::size_t>(Longueur_Enregistrement), ' ');
+    auto poser = [&rec](Champ_Record col, std::string_view v) {
+        std::copy_n(v.data(), std::min(v.size(), static_cast<std::size_t>(col.largeur)), rec.data() + (col.debut - 1));
+    };
     Moment_QSO m;
 
-    const std::string date = valeur("QSO_DATE");
+    const std::string date = valeur(QSO_DATE);
     if (Date_ADIF(date, m)) {
-        q.date = Mid(date, 7, 2) + "/" + Mid(date, 5, 2) + "/" + Mid(date, 3, 2);
+        const char jj_mm_aa[] = {date[6], date[7], '/', date[4], date[5], '/', date[2], date[3]};
+        poser(Col::Date, {jj_mm_aa, 8});
     } else {
         ++comptes_[0];
-        q.date = "01/01/00";
+        poser(Col::Date, "01/01/00");
         m.annee = 2000;
         m.mois = 1;
         m.jour = 1;
     }
 
-    const std::string debut = valeur("TIME_ON");
+    char debut_hh_mm[] = {'0', '0', ':', '0', '0'};
+    const std::string debut = valeur(TIME_ON);
     if (Heure_ADIF(debut, m.heure, m.minute)) {
-        q.debut = Mid(debut, 1, 2) + ":" + Mid(debut, 3, 2);
+        debut_hh_mm[0] = debut[0];
+        debut_hh_mm[1] = debut[1];
+        debut_hh_mm[3] = debut[2];
+        debut_hh_mm[4] = debut[3];
     } else {
         ++comptes_[1];
-        q.debut = "00:00";
         m.heure = m.minute = 0;
     }
-    const std::string fin = valeur("TIME_OFF");
+    poser(Col::Debut, {debut_hh_mm, 5});
+    const std::string fin = valeur(TIME_OFF);
     int h, mi;
-    q.fin = Heure_ADIF(fin, h, mi) ? Mid(fin, 1, 2) + ":" + Mid(fin, 3, 2) : q.debut;
+    if (Heure_ADIF(fin, h, mi)) {
+        const char fin_hh_mm[] = {fin[0], fin[1], ':', fin[2], fin[3]};
+        poser(Col::Fin, {fin_hh_mm, 5});
+    } else {
+        poser(Col::Fin, {debut_hh_mm, 5});
+    }
 
-    std::string indicatif = Left(valeur("CALL"), Col::Indicatif.largeur);
+    std::string indicatif = debut_valeur(CALL, Col::Indicatif.largeur);
     if (indicatif.empty()) {
         ++comptes_[2];
         indicatif = "FXXXX";
     }
-    q.indicatif = indicatif;
+    poser(Col::Indicatif, indicatif);
 
-    q.mode = valeur("MODE");
-    if (q.mode.empty())
-        q.mode = "XXX";
+    const std::string mode = valeur(MODE);
+    poser(Col::Mode, mode.empty() ? std::string_view("XXX") : std::string_view(mode));
 
-    bool present;
-    q.rst_envoye = valeur("RST_SENT");
-    if (q.rst_envoye.empty())
-        q.rst_envoye = "XX";
-    const std::string stx = valeur("STX", &present);
-    if (present)
-        q.rst_envoye += stx.empty() ? "XX" : stx;
-    q.rst_recu = valeur("RST_RCVD");
-    if (q.rst_recu.empty())
-        q.rst_recu = "XX";
-    const std::string srx = valeur("SRX", &present);
-    if (present)
-        q.rst_recu += srx.empty() ? "XX" : srx;
+    // A report, with the serial number appended when its tag is there ("XX" for an empty one).
+    auto report = [&](Nom_Lu rst, Nom_Lu serie, Champ_Record col) {
+        std::string t = valeur(rst);
+        if (t.empty())
+            t = "XX";
+        bool present;
+        const std::string numero = valeur(serie, &present);
+        if (present)
+            t += numero.empty() ? "XX" : numero;
+        poser(col, t);
+    };
+    report(RST_SENT, STX, Col::RST_Envoye);
+    report(RST_RCVD, SRX, Col::RST_Recu);
 
     // Locator, distance and azimuth from the station's locator.
-    std::string loc = Left(valeur("GRIDSQUARE"), 6);
-    if (!loc.empty() && loc != Trim(ctx_.locator_station)) {
+    std::string loc = debut_valeur(GRIDSQUARE, 6);
+    if (!loc.empty() && loc != station_lu_) {
         if (Controle_Locator(loc) != 0) {
             loc.clear();
         } else if (loc != station_ && station_valide_) {
-            q.distance = std::to_string(Distance_Km(station_, loc));
-            q.azimut = std::to_string(Azimut_Degres(station_, loc));
+            std::string distance, azimut;
+            Distance_Azimut(loc, distance, azimut);
+            poser(Col::Distance, distance);
+            poser(Col::Azimut, azimut);
         }
     }
-    q.locator = loc;
+    poser(Col::Locator, loc);
 
-    q.bande = Bande_ADIF(valeur("BAND"), valeur("FREQ"));
-    if (q.bande.empty()) {
+    // FREQ is read only when BAND names no band.
+    const std::string band = valeur(BAND);
+    std::string bande = Bande_ADIF(band, {});
+    if (bande.empty() && r.c[FREQ])
+        bande = Bande_ADIF(band, valeur(FREQ));
+    if (bande.empty()) {
         ++comptes_[3];
-        q.bande = "1.8 Mhz";
+        bande = "1.8 Mhz";
     }
+    poser(Col::Bande, bande);
 
-    q.qth = Left(valeur("SIG"), 20);
-    q.remarques = Left(valeur("SIG_INFO"), 30);
+    std::string qth = debut_valeur(SIG, 20);
+    poser(Col::Remarques, debut_valeur(SIG_INFO, 30));
 
-    q.prenom = Left(valeur("NAME"), 15);
-    if (q.prenom.empty())
-        q.prenom = Prenom_Anterieur(q.indicatif);
+    std::string prenom = debut_valeur(NAME, 15);
+    if (prenom.empty())
+        prenom = Prenom_Anterieur(indicatif);
+    poser(Col::Prenom, prenom);
 
     // QSL state from the record's own values.
-    const std::string envoyee = Left(valeur("QSL_SENT"), 1);
-    const std::string recue = valeur("QSL_RCVD");
-    if (envoyee == "X" || recue == "X") {
-        q.etat_qsl = "1";
-    } else {
-        const int etat = 1 + (envoyee == "Y" ? 1 : 0) + (recue == "Y" || recue == "V" ? 2 : 0);
-        q.etat_qsl = std::string(1, static_cast<char>('0' + etat));
-    }
+    const std::string envoyee = debut_valeur(QSL_SENT, 1);
+    const std::string recue = valeur(QSL_RCVD);
+    int etat_qsl = 1;
+    if (envoyee != "X" && recue != "X")
+        etat_qsl += (envoyee == "Y" ? 1 : 0) + (recue == "Y" || recue == "V" ? 2 : 0);
+    rec[Col::Etat_QSL.debut - 1] = static_cast<char>('0' + etat_qsl);
 
     // Département of a French QSO, or a US state's name.
-    const std::string etat = valeur("STATE");
+    const std::string etat = valeur(STATE);
     if (!etat.empty()) {
-        const std::string dxcc = valeur("DXCC");
+        const std::string dxcc = valeur(DXCC);
         const int entite = Est_Nombre(dxcc) ? Val_Entier(dxcc) : -1;
         if (Chiffre(etat[0])) {
             if (dxcc.empty() || entite == 227 || entite == 214)
-                q.departement = etat;
+                poser(Col::Departement, etat);
         } else if (dxcc.empty() || entite == 291) {
-            q.qth = Nom_Etat_US(etat);
+            qth = Nom_Etat_US(etat);
         }
     }
+    poser(Col::QTH, qth);
 
-    q.activite = "0";
+    rec[Col::Activite.debut - 1] = '0';
+    rec.back() = '*';
     if (moment)
         *moment = m;
-    return Construire_Enregistrement(q);
+    return rec;
 }
 
 std::vector<std::pair<QString, int>> Convertisseur_ADIF::Remplacements() const
@@ -380,10 +490,11 @@ Bloc_Import Lire_ADIF(std::string_view octets, const Contexte_ADIF &contexte)
     Enregistrement_ADIF r;
     r.champs.reserve(32);
     while (lecteur.Suivant(r)) {
-        if (!r.Champ("CALL") && !r.Champ("QSO_DATE") && !r.Champ("TIME_ON"))
+        const Champs_Lus lus(r);
+        if (!lus.c[CALL] && !lus.c[QSO_DATE] && !lus.c[TIME_ON])
             continue;
         Moment_QSO m;
-        b.records.push_back(conv.Convertir(r, lecteur.Utf8(), &m));
+        b.records.push_back(conv.Convertir(lus, lecteur.Utf8(), &m));
         if (b.records.size() == 1)
             b.premier = m;
     }

@@ -61,6 +61,8 @@ inline constexpr const char *Message_Heure_Absente = "Heure absente, remplacée 
 inline constexpr const char *Message_Indicatif_Absent = "Indicatif absent, remplacé par FXXXX";
 inline constexpr const char *Message_Bande_Absente = "Bande absente, remplacée par 1.8 Mhz";
 
+struct Champs_Lus;
+
 // Converts records one by one, counting the values it replaced.
 class Convertisseur_ADIF
 {
@@ -69,18 +71,23 @@ public:
     // The 199-column record (values in upper case, each cut to its column); `moment` receives
     // the QSO's date (four-digit year) and start time.
     std::string Convertir(const Enregistrement_ADIF &r, bool utf8, Moment_QSO *moment = nullptr);
+    // The same from the fields of the record already found.
+    std::string Convertir(const Champs_Lus &r, bool utf8, Moment_QSO *moment = nullptr);
     // Each message and the number of records it concerned, in the order date, time, call, band
     // (messages of no record left out).
     std::vector<std::pair<QString, int>> Remplacements() const;
 
 private:
     std::string Prenom_Anterieur(const std::string &indicatif);
+    void Distance_Azimut(const std::string &loc, std::string &distance, std::string &azimut);
     Contexte_ADIF ctx_;
+    std::string station_lu_; // the station's locator as shown, trimmed
     std::string station_;    // the station's locator, checked (and completed)
     bool station_valide_ = false;
     int comptes_[4] = {0, 0, 0, 0};
     bool index_fait_ = false;
     std::unordered_map<std::string, std::string> prenoms_;
+    std::unordered_map<std::string, std::pair<std::string, std::string>> geometrie_;
 };
 
 // The band of a record: BAND when it names a band (an ADIF band outside the 17 of the log

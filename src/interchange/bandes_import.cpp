@@ -6,7 +6,7 @@
 namespace {
 
 struct Cle_Bande {
-    const char *cle;
+    std::string_view cle;
     int bande; // index in Liste_Bandes
 };
 // The band names of ADIF and the short keys of older files.
@@ -23,7 +23,7 @@ constexpr Cle_Bande Cles[] = {
 struct Plage {
     double bas, haut; // MHz, both included
     int bande;        // index in Liste_Bandes, -1 for a band the log has no text for
-    const char *nom;  // ADIF band name
+    std::string_view nom; // ADIF band name
 };
 // The band table of ADIF.
 constexpr Plage Plages[] = {

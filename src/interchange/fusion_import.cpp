@@ -30,16 +30,16 @@ std::optional<Moment_QSO> Moment_Ligne_Log(std::string_view ligne)
     return m;
 }
 
-std::vector<std::string> Fusion_Import(const std::vector<std::string> &log, const std::vector<std::string> &bloc,
+std::vector<std::string> Fusion_Import(const std::vector<std::string> &log, std::vector<std::string> bloc,
                                        const Moment_QSO &premier)
 {
     auto est_sentinelle = [](const std::string &l) { return std::string_view(l).substr(0, 16) == Debut_Sentinelle; };
     std::vector<std::string> fusion;
     fusion.reserve(log.size() + bloc.size());
     auto ecrire_bloc = [&] {
-        for (const auto &r : bloc)
+        for (auto &r : bloc)
             if (!est_sentinelle(r))
-                fusion.push_back(r);
+                fusion.push_back(std::move(r));
     };
     bool bloc_ecrit = false;
     for (const auto &l : log) {

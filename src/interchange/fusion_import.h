@@ -30,7 +30,7 @@ std::optional<Moment_QSO> Moment_Ligne_Log(std::string_view ligne);
 // The merged log: the block in front of the first dated log line whose moment is at or after
 // `premier`, or after the last line when there is none; no line beginning with
 // Debut_Sentinelle, from the log or from the block (such a line is never the insertion point).
-std::vector<std::string> Fusion_Import(const std::vector<std::string> &log, const std::vector<std::string> &bloc,
+std::vector<std::string> Fusion_Import(const std::vector<std::string> &log, std::vector<std::string> bloc,
                                        const Moment_QSO &premier);
 
 // What a reader made of an import file: the converted records, the moment of its first QSO,

@@ -68,7 +68,7 @@ Bilan_Import Importer_Fichier(Format_Import f, const QString &fichier, const QSt
         }
         log = std::move(*lu);
     }
-    const Lignes fusion = Fusion_Import(log, bloc.records, bloc.premier);
+    const Lignes fusion = Fusion_Import(log, std::move(bloc.records), bloc.premier);
     if (fusion.size() > static_cast<std::size_t>(Nombre_QSO_Maximum)) {
         bilan.erreur = QStringLiteral("%1\nAvec ses %2 QSO, le log dépasserait %3 QSO : rien n'a été importé.")
                            .arg(nom)

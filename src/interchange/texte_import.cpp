@@ -187,6 +187,24 @@ void Utf8_Vers_1252(std::string_view t, std::string &sortie)
 
 std::string Valeur_1252(std::string_view octets, bool utf8)
 {
+    // The usual value: no line break or control character, nothing to decode. Its blanks are
+    // trimmed and it is copied once.
+    bool simple = true;
+    for (const char c : octets) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F || (utf8 && u >= 0x80)) {
+            simple = false;
+            break;
+        }
+    }
+    if (simple) {
+        std::size_t debut = 0, fin = octets.size();
+        while (debut < fin && octets[debut] == ' ')
+            ++debut;
+        while (fin > debut && octets[fin - 1] == ' ')
+            --fin;
+        return std::string(octets.substr(debut, fin - debut));
+    }
     std::string v;
     v.reserve(octets.size());
     bool ascii = true;

@@ -2,33 +2,36 @@
 
 #include "platform/colonnes.h"
 
+#include <algorithm>
+
 std::string Construire_Enregistrement(const Champs_QSO &c)
 {
-    std::string r;
-    r.reserve(Longueur_Enregistrement);
-    r += Cadre(c.date, Col::Date.largeur);
-    r += Cadre(c.indicatif, Col::Indicatif.largeur);
-    r += Cadre(c.debut, Col::Debut.largeur);
-    r += Cadre(c.fin, Col::Fin.largeur);
-    r += Cadre(c.departement, Col::Departement.largeur);
-    r += Cadre(c.locator, Col::Locator.largeur);
-    r += Cadre(c.bande, Col::Bande.largeur);
-    r += Cadre(c.mode, Col::Mode.largeur);
-    r += Cadre(c.rst_envoye, Col::RST_Envoye.largeur);
-    r += Cadre(c.rst_recu, Col::RST_Recu.largeur);
-    r += Cadre(c.qth, Col::QTH.largeur);
-    r += Cadre(c.prenom, Col::Prenom.largeur);
-    r += Cadre(c.etat_qsl, 1);
-    r += ' ';
-    r += Cadre(c.date_qsl_envoyee, 8);
-    r += ' ';
-    r += Cadre(c.date_qsl_recue, 8);
-    r += ' ';
-    r += Cadre(c.distance, Col::Distance.largeur);
-    r += Cadre(c.azimut, Col::Azimut.largeur);
-    r += Cadre(c.activite, Col::Activite.largeur);
-    r += Cadre(c.remarques, Col::Remarques.largeur);
-    r += '*';
+    // Each value in its columns of a blank record, cut to its width.
+    std::string r(static_cast<std::size_t>(Longueur_Enregistrement), ' ');
+    auto poser = [&r](Champ_Record col, std::string_view v) {
+        std::copy_n(v.data(), std::min(v.size(), static_cast<std::size_t>(col.largeur)),
+                    r.data() + (col.debut - 1));
+    };
+    poser(Col::Date, c.date);
+    poser(Col::Indicatif, c.indicatif);
+    poser(Col::Debut, c.debut);
+    poser(Col::Fin, c.fin);
+    poser(Col::Departement, c.departement);
+    poser(Col::Locator, c.locator);
+    poser(Col::Bande, c.bande);
+    poser(Col::Mode, c.mode);
+    poser(Col::RST_Envoye, c.rst_envoye);
+    poser(Col::RST_Recu, c.rst_recu);
+    poser(Col::QTH, c.qth);
+    poser(Col::Prenom, c.prenom);
+    poser(Col::Etat_QSL, c.etat_qsl);
+    poser(Col::Date_QSL_Envoyee, c.date_qsl_envoyee);
+    poser(Col::Date_QSL_Recue, c.date_qsl_recue);
+    poser(Col::Distance, c.distance);
+    poser(Col::Azimut, c.azimut);
+    poser(Col::Activite, c.activite);
+    poser(Col::Remarques, c.remarques);
+    r.back() = '*';
     return r;
 }
 

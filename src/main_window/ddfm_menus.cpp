@@ -13,6 +13,9 @@
 #include "awards/export_diplomes.h"
 #include "awards/statistique_dfcf.h"
 #include "main_window/station.h"
+#include "maps/carte.h"
+#include "maps/carte_europe.h"
+#include "maps/carte_locator.h"
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"
@@ -118,7 +121,7 @@ void DDFM::Construire_Menus()
 
     // Windows of the QSL, award, award-progress, map and statistics subsystems that this
     // program does not have yet: their entries stay visible and disabled.
-    for (QAction *a : {Mnu_Carte_Dpt, Mnu_Carte_Loc, Mnu_carte_Europe, Mnu_Carte_Activation,
+    for (QAction *a : {
                        Mnu_Gerer_QSL, Mnu_DDFM, Mnu_DDFM_5B,
                        Mnu_Reglement_DDFM, Mnu_DPF_Simple, Mnu_DPF_5B, Mnu_Reglement_DPF})
         a->setEnabled(false);
@@ -176,6 +179,12 @@ void DDFM::Construire_Menus()
     connect(Mnu_Nomenclature, &QAction::triggered, this, [] { Fenetre<Fichier_Nomenclature>().Montrer(); });
     connect(Mnu_Prefixe, &QAction::triggered, this, [] { Fenetre<Ajout_Prefixe>().Montrer(); });
     connect(Mnu_Tri_Log, &QAction::triggered, this, &DDFM::Trier_Log);
+
+    // Cartes.
+    connect(Mnu_Carte_Dpt, &QAction::triggered, this, [] { Fenetre<Carte>().Montrer(); });
+    connect(Mnu_Carte_Loc, &QAction::triggered, this, [] { Fenetre<Select_Locator>().Montrer(); });
+    connect(Mnu_carte_Europe, &QAction::triggered, this, [] { Fenetre<Carte_Europe>().Montrer(); });
+    connect(Mnu_Carte_Activation, &QAction::triggered, this, [] { Fenetre<Carte_Acti>().Montrer(); });
 
     // Statistiques.
     connect(Mnu_Stat_Prefixe, &QAction::triggered, this, [] { Fenetre<Statistique_Prefixe>().Montrer(); });

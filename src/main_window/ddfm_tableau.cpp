@@ -8,26 +8,11 @@
 #include "platform/fichiers.h"
 #include "platform/services.h"
 
-namespace {
-
-QColor Couleur_QSL(char etat)
-{
-    switch (etat) {
-    case '1': return Couleurs::QSL_1;
-    case '2': return Couleurs::QSL_2;
-    case '3': return Couleurs::QSL_3;
-    case '4': return Couleurs::QSL_4;
-    default: return Couleurs::Fond_Fenetre();
-    }
-}
-
-} // namespace
-
 int DDFM::Peindre_Cellules(const std::array<char, 100> &etats)
 {
     int nombre = 0;
     for (std::size_t n = 0; n < Dpt.size(); ++n) {
-        const QColor c = Couleur_QSL(etats[n]);
+        const QColor c = Couleurs::QSL(etats[n]);
         if (etats[n])
             ++nombre;
         // Repainting an unchanged cell costs a palette change for nothing.

@@ -37,6 +37,22 @@ std::optional<std::string> Lire_Octets(const QString &chemin)
     QFile f(chemin);
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
+    // A file of known size is read straight into the result, without a second copy.
+    const qint64 taille = f.size();
+    if (taille > 0 && !f.isSequential()) {
+        std::string s(static_cast<std::size_t>(taille), '\0');
+        const qint64 lu = f.read(s.data(), taille);
+        if (lu < 0 || f.error() != QFileDevice::NoError)
+            return std::nullopt;
+        s.resize(static_cast<std::size_t>(lu));
+        if (!f.atEnd()) {
+            const QByteArray reste = f.readAll();
+            if (f.error() != QFileDevice::NoError)
+                return std::nullopt;
+            s.append(reste.constData(), static_cast<std::size_t>(reste.size()));
+        }
+        return s;
+    }
     const QByteArray b = f.readAll();
     if (f.error() != QFileDevice::NoError)
         return std::nullopt;
@@ -68,16 +84,33 @@ bool Ecrire_Octets(const QString &chemin, std::string_view octets)
 
 bool Ecrire_Lignes(const QString &chemin, const Lignes &lignes)
 {
-    std::size_t total = 0;
-    for (const auto &l : lignes)
-        total += l.size() + 2;
-    std::string tout;
-    tout.reserve(total);
+    QSaveFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    // The lines go out through one buffer of moderate size: a log of 32,767 lines is never
+    // copied whole into memory once more.
+    constexpr std::size_t Taille_Tampon = 1 << 18;
+    std::string tampon;
+    tampon.reserve(Taille_Tampon);
+    auto vider = [&f, &tampon] {
+        const bool ok = f.write(tampon.data(), static_cast<qint64>(tampon.size())) == static_cast<qint64>(tampon.size());
+        tampon.clear();
+        return ok;
+    };
+    bool ok = true;
     for (const auto &l : lignes) {
-        tout += l;
-        tout += "\r\n";
+        if (tampon.size() + l.size() + 2 > Taille_Tampon && !tampon.empty())
+            ok = vider() && ok;
+        tampon += l;
+        tampon += "\r\n";
     }
-    return Ecrire_Octets(chemin, tout);
+    ok = vider() && ok;
+    // As in Ecrire_Octets: a failed write never replaces the old file.
+    if (!ok || !f.flush()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
 }
 
 bool Ajouter_Ligne(const QString &chemin, std::string_view ligne)

@@ -57,6 +57,17 @@ void Centrer(QWidget *fenetre, int decalage_twips)
 
 // ---- colours ------------------------------------------------------------------------------
 
+QColor Couleurs::QSL(char etat)
+{
+    switch (etat) {
+    case '1': return QSL_1;
+    case '2': return QSL_2;
+    case '3': return QSL_3;
+    case '4': return QSL_4;
+    default: return Fond_Fenetre();
+    }
+}
+
 QColor Couleurs::Face_Bouton()
 {
     return QApplication::palette().color(QPalette::Button);

@@ -39,6 +39,8 @@ inline const QColor QSL_1{255, 192, 192};
 inline const QColor QSL_2{255, 255, 0};
 inline const QColor QSL_3{128, 255, 255};
 inline const QColor QSL_4{128, 255, 128};
+// The colour of a best QSL state '1'..'4'; the window background for anything else.
+QColor QSL(char etat);
 QColor Face_Bouton();
 QColor Fond_Fenetre();
 QColor Ombre_Sombre();

@@ -119,7 +119,7 @@ TEST_F(Menus, EntriesOfTheMainWindowItself)
     w.Mnu_Gerer_QSL->trigger();
     EXPECT_EQ(svc->messages.size(), 1u) << "a highlighted line is enough, even when it was not shown";
     w.Mnu_Gerer_QSL->setEnabled(false);
-    EXPECT_FALSE(w.Mnu_Carte_Dpt->isEnabled());
+    EXPECT_TRUE(w.Mnu_Carte_Dpt->isEnabled());
     EXPECT_TRUE(w.Mnu_Indicatif->isEnabled());
     w.Mnu_Indicatif->trigger();
     ASSERT_TRUE(Fenetre_Chargee<Station>());
