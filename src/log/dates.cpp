@@ -97,3 +97,17 @@ int Controle_Locator(std::string &l)
     ok = ok && Lettre(l, 4) && Lettre(l, 5);
     return ok ? 0 : 1;
 }
+
+namespace {
+bool Entre(const std::string &t, std::size_t i, char premier, char dernier)
+{
+    return i < t.size() && t[i] >= premier && t[i] <= dernier;
+}
+} // namespace
+
+int Controle_Locator_Saisie(std::string &l)
+{
+    if (Controle_Locator(l) != 0)
+        return 1;
+    return Entre(l, 0, 'A', 'R') && Entre(l, 1, 'A', 'R') && Entre(l, 4, 'A', 'X') && Entre(l, 5, 'A', 'X') ? 0 : 1;
+}

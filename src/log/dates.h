@@ -28,3 +28,7 @@ int Controle_Locator(std::string &locator);
 // for 29 February) and for a time hh:mm of the day (00:00 to 23:59).
 bool Date_Existe(const std::string &texte);
 bool Heure_Existe(const std::string &texte);
+
+// The check of a locator typed at the entry: the form above, and letters that name a field
+// (A-R) and a sub-square (A-X). The imports keep the form check above.
+int Controle_Locator_Saisie(std::string &locator);

@@ -208,6 +208,9 @@ protected:
 
     // ddfm_enregistrer.cpp
     bool Controler_Bande_Saisie();           // the band field holds one of Liste_Bandes
+    // The band and every field the entry chain checks, checked again with the chain's checks;
+    // the first refused value shows its message and gets the focus (false).
+    bool Controler_Champs_Saisie();
     struct Champs_QSO Champs_Saisie();       // the entry fields, each cut to its width
     void Enregistrer_Nouveau_QSO();
     void Enregistrer_QSO_Edite();

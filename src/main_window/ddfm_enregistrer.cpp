@@ -13,7 +13,9 @@
 #include "log/qso.h"
 #include "log/reglages.h"
 #include "awards/export_diplomes.h"
+#include "main_window/controles_saisie.h"
 #include "main_window/gestion_erreur.h"
+#include "main_window/references.h"
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"
@@ -99,18 +101,59 @@ Champs_QSO DDFM::Champs_Saisie()
     return c;
 }
 
+bool DDFM::Controler_Champs_Saisie()
+{
+    if (!Controler_Bande_Saisie())
+        return false;
+    const bool edition = G().Mode_Edition;
+    // An edited QSO keeps the values it was opened with (an import may have written values that
+    // the entry would refuse): only what the operator changed is checked. Each value is compared
+    // with the columns that the edit showed in its field.
+    const std::string ancien = edition ? Record_De_Ligne(Ligne_Editee) : std::string();
+    const bool date_auto = !edition && Option_Active(Mnu_Auto_Oui);
+    // The edit records the remarks trimmed.
+    const QString remarques = edition ? Remarques_A->text().trimmed() : Remarques_A->text();
+    struct Controle {
+        QWidget *champ;
+        QString texte;
+        int debut, largeur;
+        std::optional<QString> refus;
+    };
+    auto t = [](const QLineEdit *e) { return e->text(); };
+    const Controle controles[] = {
+        {Indicatif_A, t(Indicatif_A), 11, 12, Refus_Indicatif(t(Indicatif_A))},
+        {Depart_A, t(Depart_A), 37, 3, Refus_Departement(t(Depart_A))},
+        {Locator_A, t(Locator_A), 42, 6, Refus_Locator(t(Locator_A))},
+        {Mode_A, Mode_A->Texte(), 60, 7, Refus_Mode(Mode_A->Texte())},
+        {Date_A, t(Date_A), 1, 8, Refus_Date(t(Date_A))},
+        {Debut_A, t(Debut_A), 23, 5, Refus_Debut(t(Debut_A))},
+        // With the automatic date the end time is the clock's, set at recording.
+        {Fin_A, t(Fin_A), 30, 5, date_auto ? std::nullopt : Refus_Fin(t(Fin_A))},
+        {RSTE_A, t(RSTE_A), 69, 8, Refus_Report_Envoye(t(RSTE_A))},
+        {RSTR_A, t(RSTR_A), 79, 8, Refus_Report_Recu(t(RSTR_A))},
+        {Prenom_A, t(Prenom_A), 111, 15, Refus_Prenom(t(Prenom_A))},
+        {QTH_A, t(QTH_A), 89, 20, Controle_Reference(Activ_A->Texte(), t(QTH_A), t(Depart_A))},
+        {Remarques_A, remarques, 169, 30, Refus_Remarques(remarques)},
+    };
+    for (const Controle &c : controles) {
+        if (!c.refus)
+            continue;
+        if (edition && Depuis_QString(c.texte) == Trim(Mid(ancien, c.debut, c.largeur)))
+            continue;
+        Message(*c.refus);
+        c.champ->setEnabled(true);
+        c.champ->setFocus();
+        return false;
+    }
+    return true;
+}
+
 void DDFM::Enregistrer_Click()
 {
     NB_Debug->setText(QStringLiteral("1"));
-    if (Controle_Date(Texte_De(Date_A)) == 1) {
-        Message(QStringLiteral("Attention le format date doit etre jj/mm/aa"));
-        return;
-    }
-    if (Controle_Heure(Texte_De(Debut_A)) == 1) {
-        Message(QStringLiteral("Attention le format date doit etre hh:mm"));
-        return;
-    }
-    if (!Controler_Bande_Saisie())
+    // Every value the entry chain checks is checked again: nothing is recorded that the chain
+    // would refuse, and nothing is cut to fit its column.
+    if (!Controler_Champs_Saisie())
         return;
     // The log and the prefix file wait for the end of a prefix-file rebuild.
     if (Refuser_Pendant_MAJ_Prefixe())

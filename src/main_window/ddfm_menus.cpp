@@ -1,5 +1,7 @@
 #include "main_window/ddfm.h"
 
+#include "award_progress/fenetres_diplomes.h"
+#include "award_progress/reglement.h"
 #include "interchange/export_adif_fenetre.h"
 #include "interchange/imports.h"
 #include "log/ajout_prefixe.h"
@@ -204,6 +206,16 @@ void DDFM::Construire_Menus()
     // Entries of the bar itself.
     connect(Mnu_Cluster, &QAction::triggered, this, &DDFM::Mnu_Cluster_Click);
     connect(Mnu_Exporter, &QAction::triggered, this, &DDFM::Mnu_Exporter_Click);
+
+    // DDFM, DPF.
+    for (QAction *a : {Mnu_DDFM, Mnu_DDFM_5B, Mnu_Reglement_DDFM, Mnu_DPF_Simple, Mnu_DPF_5B, Mnu_Reglement_DPF})
+        a->setEnabled(true);
+    connect(Mnu_DDFM, &QAction::triggered, this, [] { Fenetre<DDFM_Simple>().Montrer(); });
+    connect(Mnu_DDFM_5B, &QAction::triggered, this, [] { Fenetre<DDFM_5B>().Montrer(); });
+    connect(Mnu_Reglement_DDFM, &QAction::triggered, this, [] { Mnu_Reglement_DDFM_Click(); });
+    connect(Mnu_DPF_Simple, &QAction::triggered, this, [] { Fenetre<DPF_Simple>().Montrer(); });
+    connect(Mnu_DPF_5B, &QAction::triggered, this, [] { Fenetre<DPF_5B>().Montrer(); });
+    connect(Mnu_Reglement_DPF, &QAction::triggered, this, [] { Mnu_Reglement_DPF_Click(); });
 
     // Aide.
     connect(Mnu_Historique, &QAction::triggered, this, [this] { services().Message(Historique); });

@@ -11,6 +11,7 @@
 #include "log/qso.h"
 #include "log/reglages.h"
 #include "log/tables.h"
+#include "main_window/controles_saisie.h"
 #include "main_window/notices.h"
 #include "main_window/qso_anterieur.h"
 #include "main_window/tableau.h"
@@ -87,15 +88,8 @@ void DDFM::Bande_A_Entree()
 void DDFM::Indicatif_A_Entree()
 {
     const QString texte = Indicatif_A->text();
-    QString net = texte;
-    net.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
-    if (net.isEmpty()) {
-        Message(QStringLiteral("Attention vous devez entrer un indicatif"));
-        Indicatif_A->setFocus();
-        return;
-    }
-    if (texte.size() > 12) {
-        Message(QStringLiteral("Attention 12 caracteres maxi pour l'indicatif"));
+    if (const auto refus = Refus_Indicatif(texte)) {
+        Message(*refus);
         Indicatif_A->setFocus();
         return;
     }
@@ -157,8 +151,8 @@ void DDFM::Estimer_Distance_Departement()
 void DDFM::Depart_A_Entree()
 {
     QString texte = Depart_A->text();
-    if (texte.size() >= 3) {
-        Message(QStringLiteral("Attention 2 caracteres pour le departement"));
+    if (const auto refus = Refus_Departement(texte)) {
+        Message(*refus);
         Depart_A->setFocus();
         return;
     }
@@ -204,18 +198,10 @@ void DDFM::Locator_A_Entree()
 {
     const QString texte = Locator_A->text();
     const std::string locator = Depuis_QString(texte);
-    if (!locator.empty()) {
-        if (texte.size() != 6) {
-            Message(QStringLiteral("Attention 6 caracteres pour le locator"));
-            Locator_A->setFocus();
-            return;
-        }
-        std::string controle = locator;
-        if (Controle_Locator(controle) == 1) {
-            Message(QStringLiteral("Erreur dans la saisie du locator"));
-            Locator_A->setFocus();
-            return;
-        }
+    if (const auto refus = Refus_Locator(texte)) {
+        Message(*refus);
+        Locator_A->setFocus();
+        return;
     }
     auto &g = G();
     Fond(Locator_A, Couleurs::Jaune_Clair);

@@ -6,6 +6,7 @@
 #include "log/dates.h"
 #include "log/globales.h"
 #include "log/reglages.h"
+#include "main_window/controles_saisie.h"
 #include "main_window/liste_dfcf1.h"
 #include "main_window/references.h"
 #include "platform/colonnes.h"
@@ -15,9 +16,6 @@
 #include <QKeyEvent>
 
 namespace {
-
-// Every mode of the mode list fits in 6 characters, and the refusal says 6.
-constexpr int Longueur_Maxi_Mode = 6;
 
 bool Est_Entree(const QKeyEvent *e)
 {
@@ -60,32 +58,27 @@ void Retour_Arriere(Champ *c, bool separateur)
 }
 
 // The separator appended when the field holds one of the given lengths, before the typed
-// character lands.
-void Separateur_Avant(Champ *c, QChar sep, std::initializer_list<int> longueurs)
+// character lands. Gives true when the typed key is the separator itself, just put there: the
+// key is then taken, so that a date or time typed in full with its separators comes out once.
+bool Separateur_Avant(Champ *c, const QKeyEvent *e, QChar sep, std::initializer_list<int> longueurs)
 {
+    bool insere = false;
     for (int n : longueurs)
         if (c->text().size() == n) {
             c->setText(c->text() + sep);
             c->end(false);
-            return;
+            insere = true;
+            break;
         }
-}
-
-// Empty, or nothing but line breaks.
-bool Vide(const QString &t)
-{
-    for (QChar c : t)
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-            return false;
-    return true;
+    return insere && e->text() == QString(sep);
 }
 
 } // namespace
 
 void DDFM::Mode_A_Entree()
 {
-    if (Mode_A->Texte().size() > Longueur_Maxi_Mode) {
-        Message(QStringLiteral("Attention 6 caracteres maxi pour le mode de trafic"));
+    if (const auto refus = Refus_Mode(Mode_A->Texte())) {
+        Message(*refus);
         return;
     }
     Mode_A->Texte(Mode_A->Texte());
@@ -131,18 +124,8 @@ bool DDFM::Date_A_Touche(QKeyEvent *e)
         return false;
     }
     if (Est_Entree(e)) {
-        const QString t = Date_A->text();
-        if (t.isEmpty()) {
-            Message(QStringLiteral("Attention vous devez entrer une date (pour le classement) "));
-            return true;
-        }
-        if (t.size() != 8) {
-            Message(QStringLiteral("Attention 8 caracteres pour la date (format jj/mm/aa)."));
-            Date_A->clear();
-            return true;
-        }
-        if (Controle_Date(Depuis_QString(t)) != 0) {
-            Message(QStringLiteral("Attention le format date doit etre jj/mm/aa."));
+        if (const auto refus = Refus_Date(Date_A->text())) {
+            Message(*refus);
             Date_A->clear();
             return true;
         }
@@ -151,7 +134,7 @@ bool DDFM::Date_A_Touche(QKeyEvent *e)
         return true;
     }
     if (separateur && Est_Caractere(e))
-        Separateur_Avant(Date_A, QLatin1Char('/'), {2, 5});
+        return Separateur_Avant(Date_A, e, QLatin1Char('/'), {2, 5});
     return false;
 }
 
@@ -164,16 +147,8 @@ bool DDFM::Debut_A_Touche(QKeyEvent *e)
     }
     if (Est_Entree(e)) {
         const QString t = Debut_A->text();
-        if (Vide(t)) {
-            Message(QStringLiteral("Attention vous devez entrer l'heure de debut (pour le classement) "));
-            return true;
-        }
-        if (t.size() != 5) {
-            Message(QStringLiteral("Attention 5 caracteres pour l'heure (format hh:mm)."));
-            return true;
-        }
-        if (Controle_Heure(Depuis_QString(t)) != 0) {
-            Message(QStringLiteral("Attention le format date doit etre hh:mm"));
+        if (const auto refus = Refus_Debut(t)) {
+            Message(*refus);
             return true;
         }
         Confirme(Debut_A);
@@ -185,7 +160,7 @@ bool DDFM::Debut_A_Touche(QKeyEvent *e)
         return true;
     }
     if (separateur && Est_Caractere(e))
-        Separateur_Avant(Debut_A, QLatin1Char(':'), {2});
+        return Separateur_Avant(Debut_A, e, QLatin1Char(':'), {2});
     return false;
 }
 
@@ -203,13 +178,8 @@ bool DDFM::Fin_A_Touche(QKeyEvent *e)
         return true;
     }
     if (Est_Entree(e)) {
-        const QString t = Fin_A->text();
-        if (t.size() != 5) {
-            Message(QStringLiteral("Attention 5 caracteres pour l'heure (format hh:mm)"));
-            return true;
-        }
-        if (Controle_Heure(Depuis_QString(t)) != 0) {
-            Message(QStringLiteral("Attention le format date doit etre hh:mm"));
+        if (const auto refus = Refus_Fin(Fin_A->text())) {
+            Message(*refus);
             return true;
         }
         Confirme(Fin_A);
@@ -218,14 +188,14 @@ bool DDFM::Fin_A_Touche(QKeyEvent *e)
         return true;
     }
     if (separateur && Est_Caractere(e))
-        Separateur_Avant(Fin_A, QLatin1Char(':'), {2});
+        return Separateur_Avant(Fin_A, e, QLatin1Char(':'), {2});
     return false;
 }
 
 void DDFM::RSTE_A_Entree()
 {
-    if (RSTE_A->text().size() > 8) {
-        Message(QStringLiteral("Attention 8 caracteres maxi pour le report envoyé"));
+    if (const auto refus = Refus_Report_Envoye(RSTE_A->text())) {
+        Message(*refus);
         return;
     }
     G().RSTE_Saisi = Depuis_QString(RSTE_A->text());
@@ -236,8 +206,8 @@ void DDFM::RSTE_A_Entree()
 
 void DDFM::RSTR_A_Entree()
 {
-    if (RSTR_A->text().size() > 8) {
-        Message(QStringLiteral("Attention 8 caracteres maxi pour le report reçu"));
+    if (const auto refus = Refus_Report_Recu(RSTR_A->text())) {
+        Message(*refus);
         return;
     }
     Confirme(RSTR_A);
@@ -248,8 +218,8 @@ void DDFM::RSTR_A_Entree()
 
 void DDFM::Prenom_A_Entree()
 {
-    if (Prenom_A->text().size() > 15) {
-        Message(QStringLiteral("Attention 15 caracteres maxi pour le prenom"));
+    if (const auto refus = Refus_Prenom(Prenom_A->text())) {
+        Message(*refus);
         return;
     }
     Confirme(Prenom_A);
@@ -275,8 +245,8 @@ void DDFM::QTH_A_Entree()
 
 void DDFM::Remarques_A_Entree()
 {
-    if (Remarques_A->text().size() > 30) {
-        Message(QStringLiteral("Attention 30 caracteres maxi pour les remarques"));
+    if (const auto refus = Refus_Remarques(Remarques_A->text())) {
+        Message(*refus);
         return;
     }
     Confirme(Remarques_A);

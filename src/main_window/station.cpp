@@ -353,7 +353,7 @@ void Station::Validation_Click()
         return;
     }
     std::string controle = Depuis_QString(locator);
-    if (Controle_Locator(controle) != 0) {
+    if (Controle_Locator_Saisie(controle) != 0) {
         Information(QStringLiteral("Erreur dans la saisie du locator"));
         return;
     }

@@ -176,8 +176,10 @@ void Notes::Mnu_Enregistrer_Click()
 
 bool Notes::Sauvegarder()
 {
-    // The dialog asks before it names a file that exists.
-    const QString chemin = services().Choisir_Fichier_Enregistrer(Dernier_Fichier, Filtre_Notes);
+    // The dialog asks before it names a file that exists; before any file was chosen in this
+    // window it opens in the operator's home folder.
+    const QString chemin = services().Choisir_Fichier_Enregistrer(
+        Dernier_Fichier.isEmpty() ? QDir::homePath() : Dernier_Fichier, Filtre_Notes);
     if (chemin.isEmpty())
         return false;
     if (Fichier_De_Station(chemin)) {

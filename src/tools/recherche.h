@@ -28,6 +28,8 @@ bool Ligne_Correspond(std::string_view ligne_liste, Critere_Recherche critere, s
 std::vector<std::string> Rechercher_QSO(const std::vector<std::string> &lignes_liste, Critere_Recherche critere,
                                         std::string_view texte);
 
+// The column heading of the result list, each label over its column of the result lines.
+std::string En_Tete_Recherche();
 // The column heading of the printed extract (130 characters) and of the extract file (129: the
 // two QSL labels one column further left).
 std::string En_Tete_Extrait(bool papier);

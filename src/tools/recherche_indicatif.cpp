@@ -52,7 +52,8 @@ Recherche_Indicatif::Recherche_Indicatif()
     Placer_Twips(Frame3, 240, 720, 14655, 735);
     Frame2 = new QGroupBox(this);
     Placer_Twips(Frame2, 240, 1440, 14655, 6135);
-    Label13 = Etiquette(Frame2, QString(), 360, 240, 14055, 255);
+    // The heading is written in the list's fixed-pitch font, each label over its column.
+    Label13 = Etiquette(this, QString(), 480, 1740, 14175, 255);
 
     std::vector<Option *> groupe;
     for (int i = 1; i <= 5; ++i) {
@@ -82,6 +83,8 @@ Recherche_Indicatif::Recherche_Indicatif()
 
     QSO_Effectues = new Liste(this);
     QSO_Effectues->setFont(Police(QStringLiteral("Lucida Console"), 9));
+    Label13->setFont(QSO_Effectues->font());
+    Label13->setIndent(QSO_Effectues->frameWidth() + 3);
     Fond(QSO_Effectues, Couleurs::Jaune_Clair);
     QSO_Effectues->setToolTip(QStringLiteral("Double Click sur un ligne pour retour au log"));
     Placer_Twips(QSO_Effectues, 480, 2040, 14175, 5280);
@@ -112,10 +115,7 @@ void Recherche_Indicatif::Form_Load()
     Indica->setFocus();
     for (int i = 1; i <= 5; ++i)
         Champ_De_Critere(i)->clear();
-    Label13->setText(QStringLiteral(
-        "       N°        Date           Indicatif               Debut         Fin        Dpt        Locator"
-        "         Bande        Mode            RstE                RstR                QTH ou N° activation"
-        "                    QSL E        QSL R"));
+    Label13->setText(Vers_QString(En_Tete_Recherche()));
     Option1[1]->Selectionner();
 }
 

@@ -63,32 +63,33 @@ std::string Ligne_Activite(std::string_view nom, const Compte_Activite &c)
 Statistique_QSO::Statistique_QSO()
 {
     setWindowTitle(QStringLiteral("Statistiques des QSO's"));
-    resize(Twips(5325), Twips(6990));
+    // Wider than the first design, so that the fixed-pitch award lines and the captions show whole.
+    resize(Twips(7000), Twips(6990));
     setFixedSize(size());
 
     Frame1 = new QGroupBox(this);
-    Placer_Twips(Frame1, 600, 0, 4215, 735);
+    Placer_Twips(Frame1, 1392, 0, 4215, 735);
     Label2 = Etiquette(Frame1, QStringLiteral("Statistiques des QSO's"), 120, 240, 3975, 375, Qt::AlignCenter);
     Label2->setFont(Police(QStringLiteral("MS Sans Serif"), 13.5, true));
 
     Frame2 = new QGroupBox(this);
-    Placer_Twips(Frame2, 120, 840, 5055, 6015);
+    Placer_Twips(Frame2, 120, 840, 6760, 6015);
     Label3 = Etiquette(Frame2, QStringLiteral("Statistiques sur l'ensemble des QSO's"), 240, 240, 4455, 255);
-    Label4 = Etiquette(Frame2, QStringLiteral("Nombre total de QSO :"), 600, 480, 3375, 255, Qt::AlignRight);
-    Label5 = Etiquette(Frame2, QStringLiteral("Nombre de QSO avec des stations Françaises :"), 600, 720, 3375, 255,
+    Label4 = Etiquette(Frame2, QStringLiteral("Nombre total de QSO :"), 240, 480, 4455, 255, Qt::AlignRight);
+    Label5 = Etiquette(Frame2, QStringLiteral("Nombre de QSO avec des stations Françaises :"), 240, 720, 4455, 255,
                        Qt::AlignRight);
-    Label6 = Etiquette(Frame2, QStringLiteral("Nombre de QSO avec des stations Etrangéres :"), 600, 960, 3375, 255,
+    Label6 = Etiquette(Frame2, QStringLiteral("Nombre de QSO avec des stations Etrangéres :"), 240, 960, 4455, 255,
                        Qt::AlignRight);
-    NbQSO = Etiquette(Frame2, QString(), 3960, 480, 495, 255, Qt::AlignRight);
-    NbFR = Etiquette(Frame2, QString(), 3960, 720, 495, 255, Qt::AlignRight);
-    NbET = Etiquette(Frame2, QString(), 3960, 960, 495, 255, Qt::AlignRight);
-    Label8 = Etiquette(Frame2, QStringLiteral("Statistiques sur les activités contactées"), 240, 1440, 3015, 255);
-    Label19 = Etiquette(Frame2, QString(), 480, 1680, 4215, 255);
+    NbQSO = Etiquette(Frame2, QString(), 4740, 480, 735, 255, Qt::AlignRight);
+    NbFR = Etiquette(Frame2, QString(), 4740, 720, 735, 255, Qt::AlignRight);
+    NbET = Etiquette(Frame2, QString(), 4740, 960, 735, 255, Qt::AlignRight);
+    Label8 = Etiquette(Frame2, QStringLiteral("Statistiques sur les activités contactées"), 240, 1440, 4455, 255);
+    Label19 = Etiquette(Frame2, QString(), 360, 1680, 6280, 255);
 
     StatActivite = new Liste(this);
     Fond(StatActivite, Couleurs::Jaune_Clair);
     StatActivite->setFont(Police(QStringLiteral("Terminal"), 9));
-    Placer_Twips(StatActivite, 480, 2760, 4335, 3840);
+    Placer_Twips(StatActivite, 480, 2760, 6280, 3840);
     StatActivite->raise();
 }
 

@@ -43,6 +43,32 @@ TEST(Controles, DateHourAndLocatorForms)
     }
 }
 
+// At the entry a value must also exist: a day of the calendar, a time of the day, a locator
+// whose letters name a field (A-R) and a sub-square (A-X). The imports keep the form checks.
+TEST(Controles, EntryRefusesValuesThatDoNotExist)
+{
+    const struct { const char *texte; int drapeau; } dates[] = {
+        {"29/02/24", 0}, {"29/02/00", 0}, {"31/12/99", 0}, {"01/01/21", 0}, {"29/02/23", 1},
+        {"31/04/21", 1}, {"99/99/99", 1}, {"00/05/21", 1}, {"15/13/21", 1}, {"15/00/21", 1}, {"1/1/2019", 1}};
+    for (const auto &c : dates)
+        EXPECT_EQ(Date_Existe(c.texte) ? 0 : 1, c.drapeau) << c.texte;
+    const struct { const char *texte; int drapeau; } heures[] = {
+        {"00:00", 0}, {"23:59", 0}, {"24:00", 1}, {"12:60", 1}, {"99:99", 1}, {"9:30", 1}};
+    for (const auto &c : heures)
+        EXPECT_EQ(Heure_Existe(c.texte) ? 0 : 1, c.drapeau) << c.texte;
+    const struct { const char *texte; int drapeau; } locators[] = {
+        {"AR99XX", 0}, {"JN18DQ", 0}, {"AA00AA", 0}, {"JN18", 0}, {"SA00AA", 1}, {"AS00AA", 1},
+        {"JN18AY", 1}, {"JN18YA", 1}, {"ZZ99ZZ", 1}, {"jn18dq", 1}, {"JN1", 1}};
+    for (const auto &c : locators) {
+        std::string l = c.texte;
+        EXPECT_EQ(Controle_Locator_Saisie(l), c.drapeau) << c.texte;
+    }
+    std::string form_only = "ZZ99ZZ";
+    EXPECT_EQ(Controle_Locator(form_only), 0) << "the imports' form check is unchanged";
+    EXPECT_EQ(Controle_Date("31/04/21"), 0);
+    EXPECT_EQ(Controle_Heure("24:00"), 0);
+}
+
 TEST(Geometrie, DistancesAndBearingsOfKnownPairs)
 {
     const struct { const char *a, *b; long km; int deg; } cas[] = {

@@ -147,6 +147,7 @@ TEST_F(Enregistrement, DateManuelleInsereDansLOrdreSansExporter)
     s.date = "01/02/21";
     s.fin = "14:40";
     s.activite = 1; // DFF: both exports were it automatic
+    s.qth = "DFF 75FA001";
     Saisir(s);
     w->Enregistrer_Click();
 
@@ -164,52 +165,64 @@ TEST_F(Enregistrement, DateManuelleInsereDansLOrdreSansExporter)
     EXPECT_TRUE(svc->messages.empty()); // nothing exported, no award-program message
 }
 
-TEST_F(Enregistrement, UnChampRetapeApresConfirmationEstCoupeASaLargeur)
-{
-    Saisie s;
-    s.indicatif = "F5XYZ/PORTABLE";
-    s.date = "09/07/2021";
-    s.qth = "UNE VILLE AU NOM TRES LONG";
-    s.prenom = "Jean-Christophe-Marie";
-    s.remarques = "remarque de trente cinq caracteres!";
-    Saisir(s);
-    w->Enregistrer_Click();
-    const auto fichier = Lire_Fichier_Test(Fichier_Log());
-    ASSERT_EQ(fichier.size(), 1u);
-    const std::string &r = fichier[0];
-    EXPECT_EQ(r.size(), 199u);
-    EXPECT_EQ(Mid(r, 1, 10), "09/07/20  ");
-    EXPECT_EQ(Mid(r, 11, 12), "F5XYZ/PORTAB");
-    EXPECT_EQ(Mid(r, 89, 22), "UNE VILLE AU NOM TRE  ");
-    EXPECT_EQ(Mid(r, 111, 24), Cadre("Jean-Christophe", 24));
-    EXPECT_EQ(Mid(r, 169, 31), "REMARQUE DE TRENTE CINQ CARACT*");
-}
-
+// Every field the entry chain checks is checked again by the record button, with the chain's
+// own message: a value typed or changed after its field was confirmed is refused and nothing is
+// recorded nor cut to fit; the refused field gets the focus.
 TEST_F(Enregistrement, ControlesRefusesNeChangentRien)
 {
     Charger(Records(2));
+    const auto modifie = [](auto changer) {
+        Saisie s;
+        changer(s);
+        return s;
+    };
     const struct {
         Saisie s;
         const char *message;
     } cas[] = {
-        {[] { Saisie s; s.date = "9/07/21"; return s; }(), "Attention le format date doit etre jj/mm/aa"},
-        {[] { Saisie s; s.debut = "9:30"; return s; }(), "Attention le format date doit etre hh:mm"},
-        {[] { Saisie s; s.bande = "145 Mhz"; return s; }(), "Attention vous ne pouver selectionner que les bandes proposées"},
+        {modifie([](Saisie &s) { s.bande = "145 Mhz"; }), "Attention vous ne pouver selectionner que les bandes proposées"},
+        {modifie([](Saisie &s) { s.indicatif = "F5XYZ/PORTABLE"; }), "Attention 12 caracteres maxi pour l'indicatif"},
+        {modifie([](Saisie &s) { s.departement = "751"; }), "Attention 2 caracteres pour le departement"},
+        {modifie([](Saisie &s) { s.locator = "ZZ99ZZ"; }), "Erreur dans la saisie du locator"},
+        {modifie([](Saisie &s) { s.locator = "JN18"; }), "Attention 6 caracteres pour le locator"},
+        {modifie([](Saisie &s) { s.mode = "OLIVIA8"; }), "Attention 6 caracteres maxi pour le mode de trafic"},
+        {modifie([](Saisie &s) { s.date = "9/07/21"; }), "Attention 8 caracteres pour la date (format jj/mm/aa)."},
+        {modifie([](Saisie &s) { s.date = "31/04/21"; }), "Attention le format date doit etre jj/mm/aa."},
+        {modifie([](Saisie &s) { s.debut = "9:30"; }), "Attention 5 caracteres pour l'heure (format hh:mm)."},
+        {modifie([](Saisie &s) { s.debut = "24:00"; }), "Attention le format date doit etre hh:mm"},
+        {modifie([](Saisie &s) { s.rste = "599599599"; }), "Attention 8 caracteres maxi pour le report envoyé"},
+        {modifie([](Saisie &s) { s.rstr = "599599599"; }), "Attention 8 caracteres maxi pour le report reçu"},
+        {modifie([](Saisie &s) { s.prenom = "Jean-Christophe-Marie"; }), "Attention 15 caracteres maxi pour le prenom"},
+        {modifie([](Saisie &s) { s.qth = "UNE VILLE AU NOM TRES LONG"; }), "Attention 20 caracteres maxi pour le QTH"},
+        {modifie([](Saisie &s) { s.activite = 1; s.qth = "DFF 31FA001"; }), "Le n° du DFF ne correspond pas au n° du departement"},
+        {modifie([](Saisie &s) { s.remarques = "remarque de trente cinq caracteres!"; }), "Attention 30 caracteres maxi pour les remarques"},
     };
     for (const auto &c : cas) {
+        SCOPED_TRACE(c.message);
         svc->messages.clear();
         Saisir(c.s);
         w->Enregistrer->setEnabled(true);
         w->Enregistrer_Click();
-        ASSERT_EQ(svc->messages.size(), 1u) << c.message;
+        ASSERT_EQ(svc->messages.size(), 1u);
         EXPECT_EQ(svc->messages[0].texte, QString::fromUtf8(c.message));
         EXPECT_EQ(w->NB_Debug->text(), QStringLiteral("1"));
         EXPECT_EQ(Lire_Fichier_Test(Fichier_Log()).size(), 2u);
         EXPECT_EQ(Lignes_Liste().size(), 2u);
         EXPECT_EQ(G().Nombre_QSO, 2);
-        EXPECT_EQ(w->Indicatif_A->text(), QStringLiteral("F5XYZ"));
+        EXPECT_EQ(w->Indicatif_A->text(), Vers_QString(c.s.indicatif));
         EXPECT_TRUE(w->Enregistrer->isEnabled());
     }
+
+    w->show();
+    Saisie s;
+    s.qth = "UNE VILLE AU NOM TRES LONG";
+    Saisir(s);
+    w->Enregistrer_Click();
+    EXPECT_EQ(w->focusWidget(), w->QTH_A);
+    // Mended, the QSO is recorded.
+    w->QTH_A->setText(QStringLiteral("PARIS"));
+    w->Enregistrer_Click();
+    EXPECT_EQ(Lire_Fichier_Test(Fichier_Log()).size(), 3u);
 }
 
 TEST_F(Enregistrement, QuestionDeLaNomenclature)
@@ -277,6 +290,7 @@ TEST_F(Enregistrement, ExportSelonLeDiplome)
         svc->messages.clear();
         Saisie s;
         s.activite = c.activite;
+        s.qth = c.activite == 1 ? "DFF 75FA001" : c.activite == 3 ? "DMI 0571" : "PARIS";
         Saisir(s);
         w->Enregistrer_Click();
         int n = 0;

@@ -251,7 +251,7 @@ TEST_F(Liste_Log, EditionDuSeptiemeDeVingt)
     Charger(records);
     Ouvrir(7);
     w->Indicatif_A->setText(QStringLiteral("f1abc"));
-    w->Remarques_A->setText(QStringLiteral("  signal tres fort sur la bande ce soir  "));
+    w->Remarques_A->setText(QStringLiteral("  signal tres fort sur la bande  "));
     w->QSLE_A->setText(QStringLiteral("X"));
     w->QSLR_A->setText(QStringLiteral("X"));
     svc->reponses = {Reponse::Annuler};

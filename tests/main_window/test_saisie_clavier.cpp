@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -224,4 +225,72 @@ TEST_F(Saisie_Clavier, TypedBandIsTakenAsTypedAndRefusedOutsideTheList)
     EXPECT_EQ(Fond_De(w->Bande_A), Couleurs::Vert_Clair);
     Entree();
     Attend(w->Indicatif_A, "call sign after the picked band");
+}
+
+// Three QSOs typed at speed with the keyboard alone, each mode and award typed over the one the
+// box proposes, the CW reports completed after the "59" and the date and times typed in full
+// with their separators: the records are exactly what was typed.
+TEST_F(Saisie_Clavier, ThreeQsosTypedAtSpeedAreRecordedAsTyped)
+{
+    EXIGER_LECTEUR_LOG();
+    Demarrer(false); // the default awards: QSO, DFCF, ...; the first mode, AM
+    ASSERT_TRUE(actif);
+    auto qso = [&](const QStringList &champs) {
+        // One text per field of the chain, each confirmed by Enter, then Enter on the record button.
+        for (const QString &t : champs) {
+            Taper(t);
+            Entree();
+        }
+        EXPECT_EQ(Focus(), w->Enregistrer) << champs.join(QLatin1Char('|')).toStdString();
+        Entree();
+    };
+    // call, département, locator, mode, award, date, start, end, RST sent, RST received, first
+    // name, QTH, remarks.
+    qso({"f6abc", "35", "in98dc", "ssb", "", "15/06/24", "21:30", "", "", "", "", "rennes", ""});
+    EXPECT_EQ(w->Frame4->title(), QStringLiteral("QSO numéro 5"));
+    qso({"f5nom", "", "", "cw", "DFCF", "", "0815", "", "9", "9", "paul", "77001", "chateau"});
+    EXPECT_EQ(w->Frame3->title(), QStringLiteral(" 3 Départements sur 144 Mhz"));
+    qso({"f4klm", "2b", "jn41mw", "fm", "QSO", "", "1200", "", "", "", "", "ajaccio", ""});
+
+    const std::vector<std::string> log = Lire_Fichier_Test(Chemin(QStringLiteral("F1AAA.log")));
+    // Inserted in date and time order after the three QSOs of the log.
+    const std::vector<std::string> attendu = {
+        "15/06/24  F5NOM       08:15  08:15  77   JN18KN  144 Mhz   CW       599       599       DFCF 77001            "
+        "paul                    1                   45    108 1   C. CHATEAU                    *",
+        "15/06/24  F4KLM       12:00  12:00  2b   JN41MW  144 Mhz   FM       59        59        AJACCIO               "
+        "                        1                   918   142 0                                 *",
+        "15/06/24  F6ABC       21:30  21:30  35   IN98DC  144 Mhz   SSB      59        59        RENNES                "
+        "Jean                    1                   303   259 0                                 *"};
+    ASSERT_EQ(log.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(log.begin() + 3, log.end()), attendu);
+    EXPECT_EQ(Lire_Section("F1AAA", Cle::Mode_Utilise), QStringLiteral("3"));
+    EXPECT_EQ(Lire_Section("F1AAA", Cle::Activite), QStringLiteral("0"));
+}
+
+// The keys typed while the "Nouveau département" notice is up are not lost: once it closes they
+// reach the locator field, then the mode, in the order typed.
+TEST_F(Saisie_Clavier, KeysTypedDuringTheNewDepartementNoticeReachTheNextFields)
+{
+    EXIGER_LECTEUR_LOG();
+    Demarrer(false);
+    ASSERT_TRUE(actif);
+    Taper(QStringLiteral("f6xyz"));
+    Entree();
+    Attend(w->Depart_A, "département");
+    Taper(QStringLiteral("77"));
+    svc->duree_notice = 300;
+    QTimer::singleShot(100, [this] {
+        QWidget *clavier = QApplication::focusWidget() ? QApplication::focusWidget() : w->Depart_A;
+        QTest::keyClicks(clavier, QStringLiteral("jn18kn"));
+        QTest::keyClick(clavier, Qt::Key_Return);
+        QTest::keyClicks(clavier, QStringLiteral("cw"));
+    });
+    Entree(); // 77 is new on 144 Mhz: the notice
+    ASSERT_FALSE(Notice::Journal().empty());
+    EXPECT_EQ(Notice::Journal().back().first, QStringLiteral("Nouveau département "));
+    QTest::qWaitFor([this] { return w->Mode_A->Texte() == QStringLiteral("CW"); }, 2000);
+    EXPECT_EQ(w->Locator_A->text(), QStringLiteral("JN18KN"));
+    EXPECT_EQ(w->Mode_A->Texte(), QStringLiteral("CW"));
+    EXPECT_EQ(svc->Textes().back(), QStringLiteral("Attention nouveau moyen carré le JN18"));
+    Attend(w->Mode_A, "mode");
 }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -62,7 +63,20 @@ TEST(Fichier_Notes, BytesAndTextRoundTrip)
 TEST_F(Bloc_Notes, CopyCutPasteAndClear)
 {
     EXPECT_EQ(n->windowTitle(), QStringLiteral("Bloc notes"));
-    n->Text1->setPlainText(QStringLiteral("F6ABC 144\nJN18"));
+    // Typed: Enter makes a new line, Escape asks before closing, a character a notes file
+    // cannot hold is refused.
+    QTest::keyClicks(n->Text1, QStringLiteral("F6ABC 144"));
+    QTest::keyClick(n->Text1, Qt::Key_Return);
+    QTest::keyClicks(n->Text1, QStringLiteral("JN18"));
+    QKeyEvent chinois(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(0x4E2D)));
+    QApplication::sendEvent(n->Text1, &chinois);
+    EXPECT_EQ(n->Text1->toPlainText(), QStringLiteral("F6ABC 144\nJN18"));
+    svc->reponses = {Reponse::Annuler};
+    QTest::keyClick(n->Text1, Qt::Key_Escape);
+    EXPECT_EQ(svc->Textes(), std::vector<QString>{QStringLiteral("Voulez vous sauvegarder ces notes ?")});
+    EXPECT_TRUE(n->isVisible());
+    svc->messages.clear();
+
     n->Copier->click();
     n->Couper->click();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("presse-papiers")) << "nothing selected";

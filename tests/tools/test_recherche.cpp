@@ -75,7 +75,8 @@ TEST_F(Recherche, OpensEmptyOnTheCallSignCriterion)
 {
     EXPECT_EQ(r->windowTitle(), QStringLiteral("Moteur de recherche"));
     EXPECT_TRUE(r->Option1[1]->isChecked());
-    EXPECT_TRUE(r->Label13->text().startsWith(QStringLiteral("       N°        Date")));
+    EXPECT_EQ(r->Label13->text().indexOf(QStringLiteral("Indicatif")), 16);
+    EXPECT_EQ(r->Label13->text().indexOf(QStringLiteral("QSL E")), 118);
     EXPECT_EQ(r->QSO_Effectues->Nombre(), 0);
 }
 

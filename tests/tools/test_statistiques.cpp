@@ -1,6 +1,10 @@
 #include "main_window/ddfm_log_test.h"
 
 #include "log/reglages.h"
+
+#include <QPlainTextEdit>
+#include "tools/notes.h"
+#include "tools/recherche_indicatif.h"
 #include "tools/statistique_qso.h"
 #include "tools/statistiques_distances.h"
 
@@ -185,4 +189,21 @@ TEST_F(Fenetre_Distances, GeneralStatisticsReadTheLogAndTheAwardList)
                                         "    Err4            0         0 ( 0%)         0 ( 0%)"}));
     EXPECT_EQ(s.Label19->text().size(), 61);
     Decharger<Statistique_QSO>();
+}
+
+TEST_F(Fenetre_Distances, TheNotesMenuAndTheSearchButtonOpenTheirWindows)
+{
+    w->Mnu_Notes->trigger();
+    ASSERT_TRUE(Fenetre_Chargee<Notes>());
+    Fenetre<Notes>().Text1->setPlainText(QStringLiteral("QRV 10 GHz"));
+    w->Mnu_Notes->trigger();
+    EXPECT_EQ(Fenetre<Notes>().Text1->toPlainText(), QStringLiteral("QRV 10 GHz")) << "an open pad comes forward as it is";
+    EXPECT_TRUE(Fenetre<Notes>().isVisible());
+    Decharger<Notes>();
+
+    ASSERT_FALSE(Fenetre_Chargee<Recherche_Indicatif>());
+    w->Recherche->click();
+    ASSERT_TRUE(Fenetre_Chargee<Recherche_Indicatif>());
+    EXPECT_TRUE(Fenetre<Recherche_Indicatif>().isVisible());
+    Decharger<Recherche_Indicatif>();
 }
