@@ -6,6 +6,7 @@
 Fenetre_Diplome::Fenetre_Diplome(Forme forme) : forme_(std::move(forme))
 {
     setWindowTitle(forme_.legende);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     resize(Twips(14400), Twips(9120));
     setFixedSize(size());
 
@@ -41,6 +42,9 @@ Fenetre_Diplome::Fenetre_Diplome(Forme forme) : forme_(std::move(forme))
     Label3 = Etiquette(this, QString(), 240, 1740, 13920, 255);
     Label3->setFont(Police(QStringLiteral("MS Sans Serif"), 8.25));
     Resultat = new Liste(this);
+    // The empty lines between bands are as tall as the others but narrower: each line is
+    // measured, so that the list scrolls to the end of its longest line.
+    Resultat->setUniformItemSizes(false);
     Fond(Resultat, Couleurs::Jaune_Clair);
     Resultat->setFont(Police(QStringLiteral("Courier New"), 9));
     Placer_Twips(Resultat, 240, 2040, 13920, 5760);

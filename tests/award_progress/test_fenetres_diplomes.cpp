@@ -5,6 +5,7 @@
 #include "main_window/notices.h"
 #include "qsl/impression.h"
 
+#include <QScrollBar>
 #include <QTest>
 
 using namespace journal_diplomes;
@@ -113,6 +114,13 @@ TEST_F(Fenetres_Diplomes, DdfmSimpleSavesTheCountShownUnderItsBandAndMode)
     EXPECT_FALSE(Fichier_Existe(Chemin(QStringLiteral("F6ABC_DDFM_14 Mhz_SSB.log"))));
     EXPECT_EQ(svc->messages.size(), 1u);
 
+    // A file that cannot be written is told, never taken for saved.
+    ASSERT_TRUE(QDir(Dossier()).mkdir(QStringLiteral("F6ABC_DDFM_14 Mhz_SSB.log")));
+    f.Afficher_Click();
+    f.Enregistrer_Click();
+    EXPECT_EQ(svc->Textes().back(),
+              QStringLiteral("Erreur d'ecriture du fichier F6ABC_DDFM_14 Mhz_SSB.log, il n'a pas ete enregistre"));
+
     // A count with nothing to print says so.
     f.Afficher_Click();
     f.Imprimer_Click();
@@ -175,6 +183,10 @@ TEST_F(Fenetres_Diplomes, FiveBandWindowsListBandAfterBandAndNeverKeepAStaleVerd
     EXPECT_EQ(imp->documents[0][0],
               QStringLiteral("             F6ABC   Liste des départements confirmés du DDFM 5 bandes hf le 09/07/2021"));
     EXPECT_EQ(imp->documents[0][5], QString()) << "the separator prints as an empty line";
+    // The list scrolls to the end of its lines even when the last one is a separator.
+    f.show();
+    QTest::qWait(20);
+    EXPECT_GT(f.Liste_Dpt->horizontalScrollBar()->maximum(), 0);
 
     DPF_5B &p = Fenetre<DPF_5B>();
     EXPECT_EQ(p.windowTitle(), QStringLiteral("Diplôme DPF 5 bandes"));
@@ -219,3 +231,4 @@ TEST_F(Fenetres_Diplomes, MenusOpenTheWindowsAndTheRulesWindowTakesTheOtherPage)
     EXPECT_EQ(pages[2].second.path(), QStringLiteral("/index.php"));
     EXPECT_EQ(pages[2].second.scheme(), QStringLiteral("https"));
 }
+
