@@ -55,13 +55,24 @@ QStringList Reparer_Fins_Coupees(const QString &log)
             QStringLiteral("Ajoutez ce préfixe à nouveau."));
     return textes;
 }
+
+bool en_cours = false;
 } // namespace
+
+bool Chargement_Log_En_Cours()
+{
+    return en_cours;
+}
 
 bool Chargement_Log(const QString &indicatif)
 {
     DDFM *w = DDFM::instance();
     if (!w)
         return false;
+    struct Drapeau {
+        Drapeau() { en_cours = true; }
+        ~Drapeau() { en_cours = false; }
+    } drapeau;
     w->hide();
     Afficher_Chargement();
 

@@ -9,3 +9,6 @@
 // is refused whole with a message (never loaded in part) and the program ends. Returns false
 // when nothing was loaded; the caller then stops.
 bool Chargement_Log(const QString &indicatif);
+// True while Chargement_Log is emptying and refilling Liste_QSO: the list is then no image of
+// the log and must not be written back to it.
+bool Chargement_Log_En_Cours();

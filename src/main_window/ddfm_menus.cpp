@@ -21,6 +21,7 @@
 #include "platform/services.h"
 #include "qsl/print_activite.h"
 #include "qsl/print_log.h"
+#include "qsl/qsl_fenetre.h"
 #include "qsl/select_qso.h"
 #include "tools/notes.h"
 #include "tools/statistique_prefixe.h"
@@ -122,13 +123,10 @@ void DDFM::Construire_Menus()
     // Windows of the QSL, award, award-progress, map and statistics subsystems that this
     // program does not have yet: their entries stay visible and disabled.
     for (QAction *a : {Mnu_Restau_Activite, Mnu_Ajout_Activite, Mnu_Stat_DFCF,
-                       Mnu_Gerer_QSL, Mnu_DDFM, Mnu_DDFM_5B,
+                       Mnu_DDFM, Mnu_DDFM_5B,
                        Mnu_Reglement_DDFM, Mnu_DPF_Simple, Mnu_DPF_5B, Mnu_Reglement_DPF})
         a->setEnabled(false);
 
-    // "Gérer les QSL" opens the QSL window of the highlighted QSO, which does not exist yet: the
-    // entry stays disabled until it does.
-    Mnu_Gerer_QSL->setEnabled(false);
     connect(Mnu_Gerer_QSL, &QAction::triggered, this, &DDFM::Mnu_Gerer_QSL_Click);
 
     // Fichier.
@@ -244,7 +242,7 @@ void DDFM::Mnu_Gerer_QSL_Click()
         services().Message(QStringLiteral("Selectionnez d'abord un QSO"));
         return;
     }
-    // The QSL window of that QSO opens here once the QSL tracking is part of the program.
+    Fenetre<QSL>().Montrer();
 }
 
 void DDFM::Mnu_Exporter_Click()

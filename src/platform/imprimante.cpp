@@ -102,6 +102,8 @@ bool Imprimante_Qt::Fin_Document()
         printer_->setOutputFormat(QPrinter::PdfFormat);
         printer_->setOutputFileName(nom);
     }
+    printer_->setPageMargins(QMarginsF(Marge_Page_mm, Marge_Haut_mm(), Marge_Page_mm, Marge_Page_mm),
+                             QPageLayout::Millimeter);
     QPainter p;
     if (!p.begin(printer_.get()))
         return false;
@@ -121,7 +123,7 @@ bool Imprimante_Qt::Fin_Document()
             const QFont f(Police(police, taille, gras), printer_.get());
             p.setFont(f);
             monte = QFontMetricsF(f, printer_.get()).ascent();
-            hauteur = Hauteur_Ligne(taille) * dpi / 72.0;
+            hauteur = Hauteur_Ligne(taille) * Echelle_Lignes() * dpi / 72.0;
         }
         if (y > 0 && y + hauteur > hauteur_page) {
             if (!printer_->newPage()) {

@@ -42,10 +42,25 @@ public:
     // Blank border of the page, in millimetres, on every side.
     static constexpr double Marge_Page_mm = 5.0;
 
+    // Geometry of the documents ended from now on, for printouts placed on pre-cut stationery
+    // (the label sheets): the page's top border in millimetres, and a factor applied to every
+    // line height so that a run of lines matches the stationery's pitch. The defaults
+    // (Marge_Page_mm, 1) are those of every other printout; a printout that changes them puts
+    // them back when it ends.
+    void Definir_Geometrie(double marge_haut_mm, double echelle_lignes)
+    {
+        marge_haut_mm_ = marge_haut_mm;
+        echelle_lignes_ = echelle_lignes;
+    }
+    double Marge_Haut_mm() const { return marge_haut_mm_; }
+    double Echelle_Lignes() const { return echelle_lignes_; }
+
 private:
     QString nom_police_ = QStringLiteral("Arial");
     double taille_police_ = 10;
     bool gras_ = false;
+    double marge_haut_mm_ = Marge_Page_mm;
+    double echelle_lignes_ = 1.0;
 };
 
 // The printer in use (the real one unless a test or a benchmark installed another).

@@ -1,13 +1,96 @@
+// The label window's ADIF button and the marking of the chosen QSOs as QSL sent.
+#include "qsl/adif_etiquettes.h"
+
+#include "interchange/export_adif.h"
+#include "interchange/export_adif_fenetre.h"
+#include "log/globales.h"
+#include "log/journal.h"
+#include "main_window/chargement_log.h"
+#include "main_window/ddfm.h"
+#include "platform/fichiers.h"
+#include "platform/services.h"
 #include "qsl/etiquettes.h"
+#include "qsl/select_qso.h"
+
+#include <QDir>
+
+namespace {
+
+const std::vector<std::string> &Liste_Principale()
+{
+    static const std::vector<std::string> vide;
+    DDFM *w = DDFM::instance();
+    return w ? w->Liste_QSO->modele()->Lignes() : vide;
+}
+
+} // namespace
 
 void Etiquettes::ADIF_Click()
 {
-}
+    Ecrire_Textes();
 
-void Etiquettes::MAJ_QSL_Envoyees()
-{
+    const QString dossier = Dossier_Export_ADIF();
+    if (dossier.isEmpty()) {
+        Message(QStringLiteral("Aucun répertoire de sauvegarde utilisable n'est défini pour la station ") +
+                Indicatif_Affiche() +
+                QStringLiteral(".\r\nChoisissez-le dans Options, Paramètres de sauvegarde.\r\n\r\n"
+                               "Le fichier ADIF des étiquettes n'a pas été écrit."));
+        return;
+    }
+    const QString nom = Nom_Fichier_Etiquettes(G().Indicatif_Station, services().Maintenant_Local());
+    const QString chemin = QDir(dossier).filePath(nom);
+    DDFM *w = DDFM::instance();
+    const QString station = w ? w->I_Station->text() : Indicatif_Affiche();
+    std::vector<std::string> introuvables;
+    const auto lignes = Format_ADIF_Etiquettes(station, Select_QSO::Lignes_Choisies(), Liste_Principale(), introuvables);
+    if (!Ecrire_Lignes(chemin, lignes)) {
+        Message(QStringLiteral("Erreur : le fichier ") + QDir::toNativeSeparators(chemin) +
+                QStringLiteral(" n'a pas pu être écrit."));
+        return;
+    }
+    if (!introuvables.empty())
+        Message(QStringLiteral("Ces QSO ne sont plus dans le log tels qu'ils ont été choisis ; ils ne sont pas dans "
+                               "le fichier :") +
+                Liste_QSO_Introuvables(introuvables));
+    Message(QStringLiteral("le fichier :  ") + nom +
+            QStringLiteral("\r\n\r\n              a été sauvegardé dans le répertoire \r\n\r\n") +
+            QDir::toNativeSeparators(dossier));
+    Proposer_MAJ();
+    Decharger<Export_Adif>();
 }
 
 void Etiquettes::Proposer_MAJ()
 {
+    if (services().Message(QStringLiteral("   Voulez vous mettre à jour le log ?"), Boutons::Oui_Non) == Reponse::Oui)
+        MAJ_QSL_Envoyees();
+}
+
+void Etiquettes::MAJ_QSL_Envoyees()
+{
+    DDFM *w = DDFM::instance();
+    if (!w)
+        return;
+    if (Chargement_Log_En_Cours()) {
+        Message(QStringLiteral("Le log est en cours de chargement : il n'a pas été mis à jour."));
+        return;
+    }
+    Modele_Lignes &liste = *w->Liste_QSO->modele();
+    const Marquage_QSL m = Marquer_QSL_Envoyees(liste.Lignes(), Select_QSO::Lignes_Choisies());
+    if (!m.changees.empty()) {
+        // The file first, atomically; the list only once the file holds the new states.
+        std::vector<std::string> lignes = liste.Lignes();
+        for (const auto &[position, nouvelle] : m.changees)
+            lignes[static_cast<std::size_t>(position)] = nouvelle;
+        if (!Reecriture_Log(lignes))
+            return;
+        for (const auto &[position, nouvelle] : m.changees) {
+            if (G().Ligne_Selectionnee == liste.Lignes()[static_cast<std::size_t>(position)])
+                G().Ligne_Selectionnee = nouvelle;
+            liste.Changer(position, nouvelle);
+        }
+    }
+    if (!m.introuvables.empty())
+        Message(QStringLiteral("Ces QSO ne sont plus dans le log tels qu'ils ont été choisis ; ils n'ont pas été "
+                               "marqués comme QSL envoyée :") +
+                Liste_QSO_Introuvables(m.introuvables));
 }

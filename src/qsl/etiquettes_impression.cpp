@@ -1,5 +1,117 @@
+// The print run of the label window: eight rows of two labels per sheet, one print job per sheet.
+#include "log/globales.h"
+#include "log/reglages.h"
+#include "platform/fichiers.h"
+#include "platform/imprimante.h"
+#include "platform/services.h"
 #include "qsl/etiquettes.h"
+#include "qsl/rangee_etiquettes.h"
+#include "qsl/select_qso.h"
+
+namespace {
+
+constexpr int Rangees_Par_Planche = 8;
+
+// The font and geometry of the printer before the run, put back whatever way the run ends.
+class Reglage_Imprimante
+{
+public:
+    explicit Reglage_Imprimante(const Planche &p)
+        : nom_(imprimante().Nom_Police()), taille_(imprimante().Taille_Police()),
+          marge_(imprimante().Marge_Haut_mm()), echelle_(imprimante().Echelle_Lignes())
+    {
+        const Geometrie_Planche g = Geometrie_Etiquettes(p);
+        imprimante().Definir_Geometrie(g.marge_haut_mm, g.echelle_lignes);
+        imprimante().Definir_Nom_Police(QStringLiteral("Courier New"));
+    }
+    ~Reglage_Imprimante()
+    {
+        imprimante().Definir_Nom_Police(nom_);
+        imprimante().Definir_Taille_Police(taille_);
+        imprimante().Definir_Geometrie(marge_, echelle_);
+    }
+    Reglage_Imprimante(const Reglage_Imprimante &) = delete;
+    Reglage_Imprimante &operator=(const Reglage_Imprimante &) = delete;
+
+private:
+    QString nom_;
+    double taille_, marge_, echelle_;
+};
+
+void Ligne_Vide(double taille)
+{
+    imprimante().Definir_Taille_Police(taille);
+    imprimante().Imprimer(QString());
+}
+
+// Ends the sheet; false (the operator told) when the printer or the file could not be written.
+bool Fin_Planche()
+{
+    if (imprimante().Fin_Document())
+        return true;
+    Message(QStringLiteral("Erreur : la feuille d'étiquettes n'a pas pu être imprimée.\r\n"
+                           "Le log n'a pas été mis à jour."));
+    return false;
+}
+
+} // namespace
 
 void Etiquettes::Imprime_Click()
 {
+    if (RxTx->text().size() >= 16) {
+        Message(QStringLiteral("15 caracteres maxi pour le TX"));
+        return;
+    }
+    if (Antenne->text().size() >= 16) {
+        Message(QStringLiteral("15 caracteres maxi pour l'antenne"));
+        return;
+    }
+    using namespace Reglages;
+    const Options_Etiquettes o = Options();
+    Ecrire_Textes();
+    Ecrire_Station_Booleen(Cle::Language, o.francais);
+    Ecrire_Station_Booleen(Cle::Type_Etiquette, o.simple);
+    Ecrire_Station(Cle::Format_Etiquette, QString::number(o.planche));
+
+    // Cancel in the printer dialog prints nothing and marks nothing.
+    if (!imprimante().Choisir())
+        return;
+
+    const Planche &p = Planche_Etiquettes(o.planche);
+    const std::vector<std::string> lignes = Select_QSO::Lignes_Choisies();
+    {
+        Reglage_Imprimante reglage(p);
+        int rangee = 0;
+        for (std::size_t i = 0; i < lignes.size(); i += 2) {
+            const auto r = Rangee_Etiquettes(lignes[i], i + 1 < lignes.size() ? lignes[i + 1] : std::string(), o);
+            if (rangee == 0)
+                for (double t : p.marge_haut)
+                    Ligne_Vide(t);
+            for (const Ligne_Imprimante &l : r) {
+                imprimante().Definir_Taille_Police(l.taille);
+                imprimante().Definir_Gras(l.gras);
+                imprimante().Imprimer(Vers_QString(l.texte));
+            }
+            imprimante().Definir_Gras(false);
+            ++rangee;
+            if (rangee == Rangees_Par_Planche && Arret_Imp->isChecked()) {
+                const QString question = QString(o.planche >= 3 ? 15 : 0, QLatin1Char(' ')) +
+                                         QStringLiteral("Page suivante ?");
+                if (services().Message(question, Boutons::Oui_Non) == Reponse::Non) {
+                    Fin_Planche();
+                    return;
+                }
+            }
+            if (rangee == Rangees_Par_Planche) {
+                rangee = 0;
+                if (!Fin_Planche())
+                    return;
+            } else {
+                Ligne_Vide(p.intervalle);
+            }
+        }
+        if (rangee != 0 && !Fin_Planche())
+            return;
+    }
+    Proposer_MAJ();
 }

@@ -1,16 +1,33 @@
 #include "qsl/rangee_etiquettes.h"
 
 #include "platform/colonnes.h"
+#include "platform/imprimante.h"
+
+#include <algorithm>
 
 const Planche &Planche_Etiquettes(int planche)
 {
     static const std::array<Planche, 4> planches = {{
-        {"AVERY L7162                99.1 x 33.9     16 Etiquettes", 31, 42, 6, {10, 10, 8}, 9, 10, 10},
-        {"DECADRY OLW 4732       99.1 x 34     16 Etiquettes", 31, 42, 6, {10, 10, 8}, 9, 10, 10},
-        {"AVERY DP 167                  105 x 37      16 Etiquettes", 31, 42, 6, {}, 5, 5, 27},
-        {"DECADRY DLW 1799        105 x 35      16 Etiquettes", 29, 40, 5, {10, 10}, 9, 10, 13},
+        // Eight rows of labels centred on the 297 mm of an A4 sheet (12.9 mm above the first
+        // row of the AVERY L7162, as its maker gives it).
+        {"AVERY L7162                99.1 x 33.9     16 Etiquettes", 31, 42, 6, {10, 10, 8}, 9, 10, 10, 33.9, 12.9},
+        {"DECADRY OLW 4732       99.1 x 34     16 Etiquettes", 31, 42, 6, {10, 10, 8}, 9, 10, 10, 34, 12.5},
+        {"AVERY DP 167                  105 x 37      16 Etiquettes", 31, 42, 6, {}, 5, 5, 27, 37, 0.5},
+        {"DECADRY DLW 1799        105 x 35      16 Etiquettes", 29, 40, 5, {10, 10}, 9, 10, 13, 35, 8.5},
     }};
     return planches[planche >= 1 && planche <= 4 ? planche - 1 : 0];
+}
+
+Geometrie_Planche Geometrie_Etiquettes(const Planche &p)
+{
+    constexpr double mm_par_point = 25.4 / 72;
+    const double rangee_pt = 15 + p.vide_1 + 11 + 11 + p.vide_2 + 11 + 11 + p.intervalle;
+    double marge_pt = 0;
+    for (double t : p.marge_haut)
+        marge_pt += t;
+    const double echelle = p.pas_mm / (Imprimante::Hauteur_Ligne(rangee_pt) * mm_par_point);
+    const double marge = p.haut_mm - Imprimante::Hauteur_Ligne(marge_pt) * mm_par_point * echelle;
+    return {std::max(0.0, marge), echelle};
 }
 
 std::string Centrage_Etiquette(const std::string &premiere, const std::string &seconde, int largeur, int *cote)

@@ -30,9 +30,20 @@ struct Planche {
     std::vector<double> marge_haut; // the sheet's top margin: empty lines at these sizes
     double vide_1, vide_2;          // the two empty lines inside a label
     double intervalle;              // the empty line after a row
+    double pas_mm;                  // the labels' vertical pitch on the sheet
+    double haut_mm;                 // the top of the first row of labels, from the sheet's edge
 };
 // Sheet 1 to 4 (any other number gives sheet 1).
 const Planche &Planche_Etiquettes(int planche);
+
+// Where the printer puts the lines of a sheet: the page's top border and the factor on line
+// heights that make the top margin end at the first row of labels and each row (its seven lines
+// and the gap after it) take exactly one label pitch, so that row 8 lands on the eighth label.
+struct Geometrie_Planche {
+    double marge_haut_mm;
+    double echelle_lignes;
+};
+Geometrie_Planche Geometrie_Etiquettes(const Planche &p);
 
 // One printer line: its text (empty: an empty line), font size in points, bold.
 struct Ligne_Imprimante {

@@ -6,6 +6,7 @@
 #include "log/reglages.h"
 #include "main_window/ddfm.h"
 #include "main_window/station.h"
+#include "qsl/qsl_fenetre.h"
 
 using namespace Reglages;
 
@@ -107,18 +108,19 @@ TEST_F(Menus, EntriesOfTheMainWindowItself)
     EXPECT_TRUE(textes[2].contains("cluster"));
     EXPECT_EQ(svc->sorties, 0);
 
-    // Windows not built yet stay disabled; the station window opens without waiting.
-    EXPECT_FALSE(w.Mnu_Gerer_QSL->isEnabled());
-    // "Gérer les QSL" asks for a highlighted line first (tried with the entry enabled).
+    // "Gérer les QSL" asks for a highlighted line first.
+    EXPECT_TRUE(w.Mnu_Gerer_QSL->isEnabled());
     svc->messages.clear();
-    w.Mnu_Gerer_QSL->setEnabled(true);
     w.Mnu_Gerer_QSL->trigger();
     EXPECT_EQ(svc->Textes(), std::vector<QString>{"Selectionnez d'abord un QSO"});
     w.Liste_QSO->modele()->Remplacer({Ligne_Liste(1, Record_Test("01/02/21", "F1AAA"))});
     w.Liste_QSO->Surligner(0);
     w.Mnu_Gerer_QSL->trigger();
     EXPECT_EQ(svc->messages.size(), 1u) << "a highlighted line is enough, even when it was not shown";
-    w.Mnu_Gerer_QSL->setEnabled(false);
+    ASSERT_TRUE(Fenetre_Chargee<QSL>());
+    EXPECT_TRUE(Fenetre<QSL>().isVisible());
+    Decharger<QSL>();
+    // The station window opens without waiting.
     EXPECT_TRUE(w.Mnu_Carte_Dpt->isEnabled());
     EXPECT_TRUE(w.Mnu_Indicatif->isEnabled());
     w.Mnu_Indicatif->trigger();

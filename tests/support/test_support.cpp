@@ -72,6 +72,7 @@ Imprimante_Qt &Imprimante_Test::Sortie_Pdf()
     pdf_->Definir_Nom_Police(Nom_Police());
     pdf_->Definir_Taille_Police(Taille_Police());
     pdf_->Definir_Gras(Gras());
+    pdf_->Definir_Geometrie(Marge_Haut_mm(), Echelle_Lignes());
     return *pdf_;
 }
 
