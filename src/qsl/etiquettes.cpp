@@ -139,6 +139,8 @@ void Etiquettes::Form_Load()
     for (int i = 0; i < 4; ++i)
         if (format == QString::number(i + 1))
             planches[static_cast<std::size_t>(i)]->Selectionner();
+    // The operator's first entry is the transceiver text.
+    RxTx->setFocus();
 }
 
 void Etiquettes::Langue_Click(int index)

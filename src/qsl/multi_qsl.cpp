@@ -79,18 +79,18 @@ Multi_QSL::Multi_QSL()
     Placer_Twips(Frame1, 120, 600, 14760, 855);
     Etiquette(Frame1, QStringLiteral("Pour afficher"), 120, 300, 1200, 255);
     Option2 = new Option(QStringLiteral("la liste des QSL    non  reçues"), Frame1);
-    Placer_Twips(Option2, 1320, 180, 3000, 255);
+    Placer_Twips(Option2, 1320, 180, 3480, 255);
     Etiquette(Frame1, QStringLiteral("ou"), 1320, 420, 300, 255);
     Option1 = new Option(QStringLiteral("la liste des QSL   non envoyées"), Frame1);
-    Placer_Twips(Option1, 1620, 420, 3000, 255);
+    Placer_Twips(Option1, 1620, 420, 3480, 255);
     Option1->Joindre({Option1, Option2});
     Option2->Joindre({Option1, Option2});
-    Etiquette(Frame1, QStringLiteral("de"), 4800, 300, 360, 255);
-    Indicatif = Champ_Saisie(Frame1, 5280, 270, 2400, true);
+    Etiquette(Frame1, QStringLiteral("de"), 5280, 300, 360, 255);
+    Indicatif = Champ_Saisie(Frame1, 5760, 270, 2400, true);
     Indicatif->setFont(Police(QStringLiteral("MS Sans Serif"), 9.75, true));
-    Etiquette(Frame1, QStringLiteral("Cliquez sur"), 7920, 300, 1200, 255);
+    Etiquette(Frame1, QStringLiteral("Cliquez sur"), 8400, 300, 1200, 255);
     Recherche = new QPushButton(QStringLiteral("Rechercher"), Frame1);
-    Placer_Twips(Recherche, 9240, 210, 1800, 435);
+    Placer_Twips(Recherche, 9720, 210, 1800, 435);
 
     Coches = new Modele_Coches(this);
     Liste_QSO = new QListView(this);
@@ -126,6 +126,8 @@ void Multi_QSL::Form_Load()
     Option2->Selectionner();
     Enregistre->setEnabled(false);
     Vider_Liste();
+    // The operator types the call sign first.
+    Indicatif->setFocus();
 }
 
 void Multi_QSL::Option1_Click()

@@ -201,7 +201,8 @@ TEST_F(Cartes, LocatorChooserColoursTheFieldWindowAndTheBoardFollows)
 {
     Charger({Rec("144 Mhz", "35", "JN27AA", '2'), Rec("144 Mhz", "35", "JN27BB", '4'), Rec("144 Mhz", "35", "JN27CC", '1'),
              Rec("144 Mhz", "35", "JN38AA", '1'), Rec("432 Mhz", "35", "JN38AA", '3'), Rec("144 Mhz", "35", "jn11aa", '1'),
-             Rec("144 Mhz", "35", "JN    ", '1'), Rec("144 MHz", "35", "JN12AA", '1'), Rec("7.0 Mhz", "35", "JN55AA", '3')});
+             Rec("144 Mhz", "35", "JN    ", '1'), Rec("144 MHz", "35", "JN12AA", '1'), Rec("7.0 Mhz", "35", "JN55AA", '3'),
+             Rec("144 Mhz", "35", "JN5XAA", '4'), Rec("144 Mhz", "35", "JN-1AA", '4')});
     Select_Locator &s = Fenetre<Select_Locator>();
     EXPECT_EQ(s.Liste_Locator->Texte(), QStringLiteral("JN"));
     EXPECT_EQ(s.Bande_T->Texte(), QStringLiteral("144 Mhz"));
