@@ -10,6 +10,7 @@
 #include "platform/services.h"
 #include "qsl/etiquettes.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <algorithm>
 
@@ -203,4 +204,14 @@ void Select_QSO::Impression_Click()
 void Select_QSO::Quitter_Click()
 {
     close();
+}
+
+void Select_QSO::reject()
+{
+    close();
+}
+
+void Select_QSO::closeEvent(QCloseEvent *e)
+{
+    e->accept();
 }

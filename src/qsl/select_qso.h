@@ -47,6 +47,11 @@ public:
     void Command1_Click();
     void Impression_Click();
     void Quitter_Click();
+
+protected:
+    // Escape closes the window as "Quitter" does: the next opening reads the log again.
+    void reject() override;
+    void closeEvent(QCloseEvent *e) override;
 };
 
 // The column heading above both lists, and the legend of the marks.

@@ -61,6 +61,13 @@ TEST_F(Choix_QSO, OffersTheQSOsOfTheLogFileNotYetSentBehindTheNotice)
     w->Mnu_Print_QSL->trigger();
     EXPECT_EQ(Numeros(Offertes()), (std::vector<int>{3}));
     EXPECT_EQ(Numeros(Choisies()), (std::vector<int>{1}));
+
+    // Escape closes it: the next opening reads the log again.
+    QTest::keyClick(&s, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Fenetre_Chargee<Select_QSO>());
+    w->Mnu_Print_QSL->trigger();
+    EXPECT_EQ(Numeros(Offertes()), (std::vector<int>{1, 3}));
 }
 
 TEST_F(Choix_QSO, ClicksMoveLinesBothWaysAndSelectAllKeepsTheOrder)
