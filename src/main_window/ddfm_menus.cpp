@@ -11,7 +11,9 @@
 #include "log/prefixe.h"
 #include "log/reglages.h"
 #include "main_window/delta_qso.h"
+#include "awards/ajout_activite.h"
 #include "awards/export_diplomes.h"
+#include "awards/statistique_dfcf.h"
 #include "main_window/station.h"
 #include "maps/carte.h"
 #include "maps/carte_europe.h"
@@ -122,8 +124,7 @@ void DDFM::Construire_Menus()
 
     // Windows of the QSL, award, award-progress, map and statistics subsystems that this
     // program does not have yet: their entries stay visible and disabled.
-    for (QAction *a : {Mnu_Restau_Activite, Mnu_Ajout_Activite, Mnu_Stat_DFCF,
-                       Mnu_DDFM, Mnu_DDFM_5B,
+    for (QAction *a : {Mnu_DDFM, Mnu_DDFM_5B,
                        Mnu_Reglement_DDFM, Mnu_DPF_Simple, Mnu_DPF_5B, Mnu_Reglement_DPF})
         a->setEnabled(false);
 
@@ -193,6 +194,11 @@ void DDFM::Construire_Menus()
         Fenetre<Statistiques>().Montrer();
     });
     connect(Mnu_Notes, &QAction::triggered, this, [] { Fenetre<Notes>().Montrer(); });
+    connect(Mnu_Stat_DFCF, &QAction::triggered, this, [] { Fenetre<Statistique_DFCF>().Montrer(); });
+
+    // Diplômes, and the award list's restoration (Outils).
+    connect(Mnu_Ajout_Activite, &QAction::triggered, this, [] { Montrer_Ajout_Activite(); });
+    connect(Mnu_Restau_Activite, &QAction::triggered, this, [] { Montrer_Restoration_Activite(); });
 
     // Entries of the bar itself.
     connect(Mnu_Cluster, &QAction::triggered, this, &DDFM::Mnu_Cluster_Click);

@@ -50,6 +50,8 @@ QSL_NE_NR::QSL_NE_NR()
         b->setAutoDefault(false);
 
     connect(Liste_des_QSL, &Liste::double_clic, this, &QSL_NE_NR::Liste_des_QSL_DblClick);
+    // Enter on a line does what a double-click does, for the keyboard.
+    connect(Liste_des_QSL, &Liste::entree, this, &QSL_NE_NR::Liste_des_QSL_DblClick);
     connect(Imprimer, &QPushButton::clicked, this, &QSL_NE_NR::Imprimer_Click);
     connect(Command1, &QPushButton::clicked, this, &QSL_NE_NR::Command1_Click);
 }

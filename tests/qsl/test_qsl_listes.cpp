@@ -9,6 +9,7 @@
 #include "qsl/etiquettes.h"
 
 #include <QCoreApplication>
+#include <QTest>
 
 namespace {
 
@@ -98,7 +99,7 @@ TEST_F(Listes_QSL, DoubleClicRetrouveLeQSOParSonEnregistrement)
     w->Liste_QSO->modele()->Remplacer(lignes);
 
     Fenetre<QSL_NE_NR>().Liste_des_QSL->Selectionner(1);  // QSO 3, F1CCC
-    emit Fenetre<QSL_NE_NR>().Liste_des_QSL->double_clic();
+    QTest::keyClick(Fenetre<QSL_NE_NR>().Liste_des_QSL, Qt::Key_Return);  // as a double-click
     EXPECT_EQ(w->Liste_QSO->Index(), 3);
     EXPECT_EQ(Record_De_Ligne(G().Ligne_Selectionnee), Qso("03/02/21", "F1CCC", '3'));
     EXPECT_TRUE(Fermee<QSL_NE_NR>());

@@ -1,0 +1,69 @@
+#include "awards/activites.h"
+
+#include "interchange/export_adif.h"
+#include "log/globales.h"
+#include "log/reglages.h"
+#include "platform/dossier.h"
+#include "platform/fichiers.h"
+
+#include <QDir>
+
+using namespace Reglages;
+
+QString Refus_Nouvelle_Activite(const QString &nom, const QStringList &activites)
+{
+    if (nom.trimmed().isEmpty())
+        return QStringLiteral("Tapez le nom du nouveau diplôme.");
+    static const QString interdits = QStringLiteral("/\\:*?\"<>|");
+    for (QChar c : nom)
+        if (interdits.contains(c) || c.unicode() < 32)
+            return QStringLiteral("Le nom d'un diplôme ne peut pas contenir le caractère « ") + c + QStringLiteral(" ».");
+    if (activites.contains(nom, Qt::CaseInsensitive))
+        return QStringLiteral("Le diplôme ") + nom + QStringLiteral(" est déjà dans la liste.");
+    if (activites.size() >= Nombre_Activites_Maximum)
+        return QStringLiteral("La liste des diplômes est complète.");
+    return {};
+}
+
+bool Ajouter_Activite(const QString &nom, QString &refus)
+{
+    const QStringList activites = Lire_Activites(2, QStringLiteral("Err4"));
+    refus = Refus_Nouvelle_Activite(nom, activites);
+    if (!refus.isEmpty())
+        return false;
+    const int n = static_cast<int>(activites.size());
+    G().Nb_Activite = n;
+    Ecrire_Station(Cle::Activite_N(n), nom);
+    Ecrire_Station_Entier(Cle::NB_Activite, n + 1);
+    return true;
+}
+
+QString Fichier_Sauvegarde_Activite()
+{
+    G().Chemin_Sauvegarde = Lire_Station(Cle::Chemin_Sauvegarde, Dossier_Programme());
+    const QString prefixe = Prefixe_Sauvegarde_Utilisable(G().Chemin_Sauvegarde);
+    if (prefixe.isEmpty())
+        return {};
+    if (QDir::cleanPath(prefixe) == QDir::cleanPath(Dossier_Programme()))
+        return Fichier_Station(QStringLiteral("_Activite.txt"));
+    return prefixe + QStringLiteral("_Activite.bak");
+}
+
+std::optional<QStringList> Lecture_Sauvegarde_Activite(const QString &chemin)
+{
+    const std::optional<Lignes> lignes = Lire_Lignes(chemin);
+    if (!lignes)
+        return std::nullopt;
+    QStringList noms;
+    for (const std::string &l : *lignes)
+        noms << Vers_QString(l);
+    return noms;
+}
+
+void Ecrire_Activites(const QStringList &noms)
+{
+    const int n = static_cast<int>(std::min<qsizetype>(noms.size(), Nombre_Activites_Maximum));
+    Ecrire_Station_Entier(Cle::NB_Activite, n);
+    for (int i = 0; i < n; ++i)
+        Ecrire_Station(Cle::Activite_N(i), noms[i]);
+}
