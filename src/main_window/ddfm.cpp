@@ -3,6 +3,7 @@
 #include "log/qso.h"
 
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
 
@@ -40,6 +41,10 @@ DDFM::DDFM()
     Construire_Fenetre();
     Construire_Menus();
     Connecter();
+    // The window keeps its designed size: the frames are placed in twips and would be cut, or
+    // float in an empty margin, in any other. The menu bar comes on top of the designed area.
+    centralWidget()->setFixedSize(Twips(14925), Twips(10200));
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 DDFM::~DDFM()
@@ -214,11 +219,14 @@ void DDFM::Construire_Fenetre()
                    {&Label26, Couleurs::QSL_2, "   QSL envoyée", 1440},
                    {&Label30, Couleurs::QSL_3, "  QSL Reçue", 2760},
                    {&Label1, Couleurs::QSL_4, "   Dpt Confirmé", 4000}};
-    for (const auto &l : legende) {
+    for (std::size_t i = 0; i < std::size(legende); ++i) {
+        const auto &l = legende[i];
         auto *boite = new QLabel(Frame3);
         Placer_Twips(boite, l.gauche, 3960, 195, 195);
         Fond(boite, l.couleur);
-        *l.label = Etiquette(Frame3, QString::fromUtf8(l.texte), l.gauche + 200, 3900, 1200, 315);
+        // Each caption stops short of the next colour square (the last one at the frame's edge).
+        const int fin = i + 1 < std::size(legende) ? legende[i + 1].gauche - 40 : 5495;
+        *l.label = Etiquette(Frame3, QString::fromUtf8(l.texte), l.gauche + 200, 3900, fin - l.gauche - 200, 315);
         (*l.label)->setFont(Police(QStringLiteral("MS Sans Serif"), 8.25));
     }
 
@@ -234,6 +242,9 @@ void DDFM::Construire_Fenetre()
     Liste_QSO = new Liste(Frame5);
     Placer_Twips(Liste_QSO, 120, 540, 14415, 3915);
     Liste_QSO->setFont(Police(QStringLiteral("Lucida Console"), 9));
+    // The columns past the first name are not shown, as in a list box without a horizontal
+    // extent: no scroll bar comes over the last line.
+    Liste_QSO->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Liste_QSO->setToolTip(QStringLiteral("Un click sur un QSO pour l'afficher ou l'éffacer, un double click pour l'éditer ou gerer ses QSL"));
     Fond(Liste_QSO, Couleurs::Jaune_Clair);
 

@@ -139,6 +139,9 @@ public:
     void Trier_Log();
     // Worked board (ddfm_tableau.cpp).
     int Coloriage_Dpt_DDFM(const std::string &bande);
+    // Recolours the board for `bande` in "Dpt" mode, makes it the board's band (Bande_Tableau and
+    // Bande_DDFM) and captions Frame3 with the count.
+    void Recompter_Tableau(const std::string &bande, const QString &legende);
     int Coloriage_Carres_DDFM(const std::string &bande, const std::string &carre);
     void Bande_DDFM_Click();
     void Carre_DDFM_Click();
@@ -178,9 +181,6 @@ protected:
     void Signaler_Reglages_Errones();
     // Copies the running station and its settings from the older application "DDFM".
     void Migrer_Ancienne_Application();
-    // Recolours the board for `bande` in "Dpt" mode, makes it the board's band (Bande_Tableau and
-    // Bande_DDFM) and captions Frame3 with the count.
-    void Recompter_Tableau(const std::string &bande, const QString &legende);
     // Fits the letter spacing and the place of the column header Label29 so that each column
     // name starts over its column of Liste_QSO.
     void Aligner_En_Tete_Log();

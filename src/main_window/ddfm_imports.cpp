@@ -22,8 +22,8 @@ Contexte_Import Contexte()
     return c;
 }
 
-// Reload of the list from the rewritten log, board recount, then the sort (ADIF) or the
-// selection of the last QSO and the prefix rebuild (EDI, own layout).
+// Reload of the list from the rewritten log, board recount, the sort (ADIF), the selection of
+// the last QSO and the prefix rebuild, so that the prefix statistics count the imported QSOs.
 void Rafraichir(Format_Import f)
 {
     DDFM *w = DDFM::instance();
@@ -33,15 +33,12 @@ void Rafraichir(Format_Import f)
         return;
     const std::string bande = Depuis_QString(w->Bande_A->Texte());
     G().Nombre_Contactes = w->Coloriage_Carres_DDFM(bande, Depuis_QString(w->Carre_DDFM->Texte()));
-    // The département colouring, done last, is what the board shows.
-    G().Nombre_Contactes = w->Coloriage_Dpt_DDFM(bande);
-    if (f == Format_Import::ADIF) {
+    // The département colouring, done last, is what the board shows, with its caption and band.
+    w->Recompter_Tableau(bande, QStringLiteral(" Départements sur "));
+    if (f == Format_Import::ADIF)
         w->Trier_Log();
-        w->Liste_QSO->Selectionner(w->Liste_QSO->Nombre() - 1);
-    } else {
-        w->Liste_QSO->Selectionner(w->Liste_QSO->Nombre() - 1);
-        Mise_A_Jour_Prefixe();
-    }
+    w->Liste_QSO->Selectionner(w->Liste_QSO->Nombre() - 1);
+    Mise_A_Jour_Prefixe();
 }
 
 void Importer(Format_Import f)

@@ -8,6 +8,23 @@
 #include "platform/fichiers.h"
 #include "platform/services.h"
 
+#include <QFontMetrics>
+
+namespace {
+
+// The legend's captions in the largest size, at most their designed one, that fits their place.
+void Ajuster_Legende(std::initializer_list<QLabel *> etiquettes)
+{
+    for (QLabel *l : etiquettes) {
+        QFont f = Police(QStringLiteral("MS Sans Serif"), 8.25);
+        while (f.pointSizeF() > 5 && QFontMetrics(f).horizontalAdvance(l->text()) > l->width())
+            f.setPointSizeF(f.pointSizeF() - 0.25);
+        l->setFont(f);
+    }
+}
+
+} // namespace
+
 int DDFM::Peindre_Cellules(const std::array<char, 100> &etats)
 {
     int nombre = 0;
@@ -88,6 +105,7 @@ void DDFM::Option1_Click()
         Label27->setText(QStringLiteral("    Dpt Contacté"));
         Label1->setText(QStringLiteral("    Dpt Confirmé"));
         Label42->setText(QStringLiteral("Double click sur un département pour afficher les QSO"));
+        Ajuster_Legende({Label27, Label1});
         return;
     }
     if (Bande_HF(Depuis_QString(Bande_DDFM->Texte()))) {
@@ -103,6 +121,7 @@ void DDFM::Option1_Click()
     Label27->setText(QStringLiteral("   Carré Contacté"));
     Label1->setText(QStringLiteral("   Carré Confirmé"));
     Label42->setText(QStringLiteral("Double click sur un carré locator pour afficher les QSO"));
+    Ajuster_Legende({Label27, Label1});
 }
 
 void DDFM::Dpt_DblClick(int n)

@@ -96,13 +96,14 @@ private:
             Programmer(10);
             return;
         }
-        // The window typed into gets the keyboard back first: its field then receives the focus
-        // as it does when the window comes back (a drop-down box selects its text).
-        if (fenetre_ && !fenetre_->isActiveWindow() && !QApplication::activeModalWidget()) {
-            fenetre_->activateWindow();
-            QApplication::setActiveWindow(fenetre_);
-        }
         while (!touches_.empty() && profondeur_ == 0) {
+            // The window typed into gets the keyboard back before each key (a notice opened by
+            // a key took it away): its field then receives the focus as it does when the
+            // window comes back, and a drop-down box selects its text.
+            if (fenetre_ && !fenetre_->isActiveWindow() && !QApplication::activeModalWidget()) {
+                fenetre_->activateWindow();
+                QApplication::setActiveWindow(fenetre_);
+            }
             const Touche t = touches_.front();
             touches_.pop_front();
             QPointer<QWidget> cible = Cible();

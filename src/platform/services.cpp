@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -80,6 +83,11 @@ Reponse Services_Qt::Boite(const QString &texte, Boutons boutons, Icone icone, c
         break;
     }
     box.setDefaultButton(refus_par_defaut && second ? second : premier);
+    // A short text would make the box narrower than its title: the window manager would cut it.
+    const int titre_largeur = QFontMetrics(QApplication::font()).horizontalAdvance(box.windowTitle()) + 120;
+    if (auto *grille = qobject_cast<QGridLayout *>(box.layout()))
+        grille->addItem(new QSpacerItem(titre_largeur, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                        grille->rowCount(), 0, 1, grille->columnCount());
     if (annuler || second)
         box.setEscapeButton(annuler ? annuler : second);
     box.exec();

@@ -88,9 +88,17 @@ TEST_F(Import_Fenetre, AdifReloadsRecountsSortsAndSelectsTheLastQso)
     EXPECT_EQ(Cellule(75), Couleurs::QSL_2);
     EXPECT_EQ(Cellule(35), Couleurs::QSL_3);
     EXPECT_EQ(G().Nombre_Contactes, 2);
-    // The ADIF import does not rebuild the prefix file; its summary comes last.
-    EXPECT_EQ(Lire_Octets(Chemin("F4ABC_Prefixe.txt")).value_or(""), prefixe_avant);
+    EXPECT_EQ(w->Frame3->title(), QString::fromUtf8(" 2 Départements sur 144 Mhz"));
+    // The ADIF import ends with the prefix rebuild, as the other imports do: the prefix
+    // statistics count the imported QSOs (F worked on 144 Mhz). Its summary comes last.
     ASSERT_FALSE(svc->messages.empty());
+    EXPECT_TRUE(svc->messages[0].texte.startsWith(QStringLiteral("Le fichier Prefixe va etre mis a jour")));
+    const Lignes prefixes = Lire_Lignes(Chemin("F4ABC_Prefixe.txt")).value_or(Lignes{});
+    const int f = Ligne_Du_Prefixe(prefixes, "F3CCC");
+    ASSERT_GE(f, 0);
+    EXPECT_NE(Car(prefixes[static_cast<std::size_t>(f)], Colonne_Drapeaux + 10), '0');
+    EXPECT_NE(Lire_Octets(Chemin("F4ABC_Prefixe.txt")).value_or(""), prefixe_avant);
+    EXPECT_FALSE(G().MAJ_Prefixe_En_Cours);
     EXPECT_EQ(svc->messages.back().texte, QStringLiteral("Bande absente, remplacée par 1.8 Mhz : 1 QSO"));
     EXPECT_FALSE(Fichier_Existe(Chemin("Temporaire8.txt")));
 }

@@ -12,6 +12,8 @@
 #include "platform/fichiers.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLayout>
 #include <QTest>
 
 namespace {
@@ -167,6 +169,15 @@ TEST_F(Tableau, LocatorSquaresOfTheField)
     EXPECT_EQ(w().Dpt[20]->text(), QStringLiteral("20"));
     EXPECT_TRUE(w().Carre_DDFM->isEnabled());
     EXPECT_EQ(w().Label27->text(), QStringLiteral("   Carré Contacté"));
+    // The captions of the legend stay within their place, short of the next colour square.
+    for (QLabel *l : {w().Label27, w().Label26, w().Label30, w().Label1}) {
+        EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
+        EXPECT_LE(l->geometry().right(), w().Frame3->width());
+    }
+    EXPECT_LT(w().Label27->geometry().right(), Twips(1440));
+    // The window keeps its designed size.
+    EXPECT_EQ(w().layout()->sizeConstraint(), QLayout::SetFixedSize);
+    EXPECT_EQ(w().centralWidget()->minimumSize(), w().centralWidget()->maximumSize());
 
     w().Carre_DDFM->Selectionner(w().Carre_DDFM->findText(QStringLiteral("IN")));
     EXPECT_EQ(Couleur(23), Couleurs::QSL_4);
