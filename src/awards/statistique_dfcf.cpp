@@ -114,10 +114,10 @@ Statistique_DFCF::Statistique_DFCF()
 
     // "<count> activations <award> sur <band>".
     TotActiv = Etiquette(this, QString(), 120, 660, 1095, 315, Qt::AlignRight);
-    QLabel *activations = Etiquette(this, QStringLiteral(" activations"), 1215, 660, 1215, 315);
-    TypActiv = Etiquette(this, QStringLiteral("DFCF"), 2430, 660, 2055, 315, Qt::AlignCenter);
-    QLabel *sur = Etiquette(this, QStringLiteral("sur"), 4485, 660, 375, 315, Qt::AlignCenter);
-    BandActiv = Etiquette(this, QStringLiteral("Toutes QRG"), 4860, 660, 1815, 315);
+    QLabel *activations = Etiquette(this, QStringLiteral(" activations"), 1215, 660, 1815, 315);
+    TypActiv = Etiquette(this, QStringLiteral("DFCF"), 3030, 660, 1935, 315, Qt::AlignCenter);
+    QLabel *sur = Etiquette(this, QStringLiteral("sur"), 4965, 660, 615, 315, Qt::AlignCenter);
+    BandActiv = Etiquette(this, QStringLiteral("Toutes QRG"), 5580, 660, 2535, 315);
     for (QLabel *l : {TotActiv, activations, TypActiv, sur, BandActiv})
         l->setFont(Police(QStringLiteral("MS Sans Serif"), 12, true));
 

@@ -173,6 +173,16 @@ TEST_F(Demarrage, FramesAtTheirPlacesAndTheHeaderOverTheLogColumns)
         const double colonne = origine + largeur * (c.colonne + 5);
         EXPECT_LE(std::abs(nom - colonne), 1.5 * largeur) << c.nom;
     }
+
+    // A row is high enough for an accented capital, and the list shows no horizontal scroll
+    // bar over its last line.
+    const QFontMetrics lignes(w.Liste_QSO->font());
+    EXPECT_GE(w.Liste_QSO->sizeHintForRow(0), lignes.boundingRect(QString::fromUtf8("ÉÇ")).height());
+    EXPECT_EQ(w.Liste_QSO->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    // A caption of a label of the entry line fits its height.
+    for (QLabel *l : w.Frame4->findChildren<QLabel *>())
+        EXPECT_GE(l->height(), QFontMetrics(l->font()).boundingRect(QString::fromUtf8("É")).height())
+            << l->text().toStdString();
 }
 
 TEST_F(Demarrage, StoredValuesOutOfRangeFallBackToSoundOnes)
