@@ -52,8 +52,8 @@ std::optional<QSO_Diplome> QSO_Confirme(std::string_view ligne);
 class Comptage_Confirmes
 {
 public:
-    // cle: compared exactly; ligne_tri: the text the key is shown with, the separator and the
-    // record.
+    // A QSO of key `cle` (compared exactly): its line is `tete` (the key as shown), the
+    // separator and the record.
     void Ajouter(const std::string &cle, std::string_view tete, std::string_view separateur,
                  std::string_view record);
     std::vector<std::string> Lignes() const;
@@ -63,8 +63,8 @@ private:
     std::map<std::string, std::string> premieres_;
 };
 
-// The award's key of a QSO and the text its line begins with: the département in upper case
-// and as stored (DDFM), or the province twice (DPF).
+// The two awards. A QSO's key is its département in upper case (DDFM: "2a" and "2A" are one
+// département), shown as stored; or its province (DPF).
 enum class Diplome { DDFM, DPF };
 
 // ---- one band ----------------------------------------------------------------------------------
