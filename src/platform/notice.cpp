@@ -96,6 +96,16 @@ private:
             Programmer(10);
             return;
         }
+        // At start-up the notice comes before the main window: the keys wait (two seconds at
+        // most) for a window to take the keyboard.
+        if (!fenetre_)
+            fenetre_ = QApplication::activeWindow();
+        if (!Cible() && attente_ < 200) {
+            ++attente_;
+            Programmer(10);
+            return;
+        }
+        attente_ = 0;
         while (!touches_.empty() && profondeur_ == 0) {
             // The window typed into gets the keyboard back before each key (a notice opened by
             // a key took it away): its field then receives the focus as it does when the
@@ -121,6 +131,7 @@ private:
     }
 
     int profondeur_ = 0;
+    int attente_ = 0;
     bool installe_ = false;
     bool programme_ = false;
     const QEvent *en_cours_ = nullptr;

@@ -4,6 +4,7 @@
 #include "awards/fichiers_diplomes.h"
 #include "awards/lignes_diplomes.h"
 #include "log/globales.h"
+#include "main_window/ddfm.h"
 #include "log/qso.h"
 #include "platform/fichiers.h"
 #include "platform/notice.h"
@@ -368,5 +369,29 @@ TEST_F(Export_Diplomes, MultiActivities)
     Exporter_Multi_Activites("../DIFI", installe, programme);
     ASSERT_EQ(svc->messages.size(), 1u);
     EXPECT_TRUE(svc->messages[0].texte.startsWith("Orbel_Multi_Activites : "));
+    EXPECT_EQ(G().Indicatif_Station, "F4ABC");
+}
+
+TEST_F(Export_Diplomes, TheMenuExportsTheSelectedQsoForReal)
+{
+    // "Exporter le QSO": the multi-activities file of the award shown, then the award programs.
+    DDFM w;
+    w.Activ_A->addItems({"QSO", "DFCF"});
+    w.Activ_A->Selectionner(1);
+    const std::vector<std::string> vide;
+    const QString multi = Installer("Acti_Multi", "F6MUL_DFCF.log", &vide, "F6MUL");
+    const QString challenge = Installer("Challenge_DFCF", "F6AWD_Challenge_DFCF_2021.txt");
+    Annee("Challenge_DFCF", "2021");
+    G().Ligne_Selectionnee = Qso{"DFCF 89125"}.Ligne();
+
+    w.Mnu_Exporter->trigger();
+
+    EXPECT_EQ(Lire_Fichier_Test(multi).size(), 1u);
+    EXPECT_EQ(Lire_Fichier_Test(challenge).size(), 1u);
+    // The DFCF log program is not set up: told, nothing created.
+    ASSERT_EQ(svc->messages.size(), 1u);
+    EXPECT_TRUE(svc->messages[0].texte.startsWith(QString::fromUtf8("Orbel_DFCF : ce programme n'est pas installé")));
+    EXPECT_FALSE(QFile::exists(dossier + "/F6AWD_DFCF.log"));
+    EXPECT_EQ(Notices(), (std::vector<QString>{"vers Orbel_Multi_Activites", "vers Orbel_Challenge_DFCF"}));
     EXPECT_EQ(G().Indicatif_Station, "F4ABC");
 }
