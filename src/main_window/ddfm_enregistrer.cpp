@@ -353,11 +353,13 @@ void DDFM::Enregistrer_QSO_Edite()
     c.locator = Majuscules(c.locator);
     c.remarques = Majuscules(Left(Trim(Texte_De(Remarques_A)), Largeur::Remarques));
     // A field left as the double-click showed it keeps the whole value the record held: an
-    // imported mode, locator, report, first name or QTH may be longer than its entry field.
+    // imported département, mode, locator, report, first name or QTH may be longer than its
+    // entry field.
     auto garder = [&ancien_record](std::string &valeur, const std::string &saisi, int affiche, Champ_Record col) {
-        if (saisi == Trim(Mid(ancien_record, col.debut, affiche)))
+        if (saisi == Trim(Mid(ancien_record, col.debut, affiche)) || saisi == Champ_Net(ancien_record, col))
             valeur = Champ_Net(ancien_record, col);
     };
+    garder(c.departement, Texte_De(Depart_A), 2, Col::Departement);
     garder(c.locator, Texte_De(Locator_A), 6, Col::Locator);
     if (Texte_De(Locator_A) == locator_avant) {
         c.distance = Champ_Net(ancien_record, Col::Distance);

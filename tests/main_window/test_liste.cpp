@@ -501,6 +501,7 @@ TEST_F(Liste_Log, LEditionGardeLesValeursImporteesEntieres)
     c.indicatif = "F1A2";
     c.debut = "12:00";
     c.fin = "12:07";
+    c.departement = "123";
     c.locator = "JN18EU12";
     c.bande = "14 Mhz";
     c.mode = "CONTESTIA";
