@@ -52,12 +52,20 @@ Statistiques_QSO Calculer_Statistiques_QSO(const std::vector<std::string> &recor
     return s;
 }
 
+namespace {
+// A count right-aligned in 5 characters; a longer one is kept whole.
+std::string Compte(int n)
+{
+    return Cadre_Droite(std::to_string(n), std::max<int>(5, static_cast<int>(std::to_string(n).size())));
+}
+} // namespace
+
 std::string Ligne_Activite(std::string_view nom, const Compte_Activite &c)
 {
     const std::string n(nom);
-    return "    " + (n.size() > 7 ? n : Cadre(n, 7)) + "     " + Cadre_Droite(std::to_string(c.qso), 5) + "     " +
-           Cadre_Droite(std::to_string(c.envoyees), 5) + " (" + Pourcentage_QSL(c.envoyees, c.qso) + "%)     " +
-           Cadre_Droite(std::to_string(c.recues), 5) + " (" + Pourcentage_QSL(c.recues, c.qso) + "%)";
+    return "    " + (n.size() > 7 ? n : Cadre(n, 7)) + "     " + Compte(c.qso) + "     " + Compte(c.envoyees) + " (" +
+           Pourcentage_QSL(c.envoyees, c.qso) + "%)     " + Compte(c.recues) + " (" + Pourcentage_QSL(c.recues, c.qso) +
+           "%)";
 }
 
 Statistique_QSO::Statistique_QSO()

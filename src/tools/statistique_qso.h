@@ -35,7 +35,8 @@ Statistiques_QSO Calculer_Statistiques_QSO(const std::vector<std::string> &recor
 
 // The list line of one award: four blanks, the name in 7 characters (a longer one is kept
 // whole), five blanks, the QSO count in 5, five blanks, the sent count in 5, " (", the share,
-// "%)", five blanks, the received count in 5, " (", the share, "%)".
+// "%)", five blanks, the received count in 5, " (", the share, "%)"; a count of more than five
+// digits is kept whole too.
 std::string Ligne_Activite(std::string_view nom, const Compte_Activite &c);
 
 class Statistique_QSO : public Fiche

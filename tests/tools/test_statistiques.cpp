@@ -166,6 +166,7 @@ TEST(Statistiques_Generales, CountsPerAwardAndBoundsTheIndex)
     EXPECT_EQ(Ligne_Activite("QSO", s.activites[0]), "    QSO             2         1 (50%)         0 ( 0%)");
     EXPECT_EQ(Ligne_Activite("DFCF", s.activites[1]), "    DFCF            2         1 (50%)         2 (100%)");
     EXPECT_EQ(Ligne_Activite("CHATEAUX", {}), "    CHATEAUX         0         0 ( 0%)         0 ( 0%)");
+    EXPECT_EQ(Ligne_Activite("QSO", {123456, 100000, 7}), "    QSO         123456     100000 (81%)         7 ( 0%)");
 }
 
 TEST_F(Fenetre_Distances, GeneralStatisticsReadTheLogAndTheAwardList)
