@@ -86,44 +86,48 @@ void Deplacer(Liste *de, Liste *vers)
 
 Select_QSO::Select_QSO()
 {
-    setWindowTitle(QStringLiteral("Sélection des QSO pour impression étiquettes"));
-    resize(Twips(15720), Twips(9120));
+    setWindowTitle(QStringLiteral("Selection QSO"));
+    resize(Twips(15720), Twips(9540));
     setFixedSize(size());
 
     const QFont texte = Police(QStringLiteral("MS Sans Serif"), 8.25, true);
     const QFont entete = Police(QStringLiteral("MS Sans Serif"), 8.25);
     const QFont liste = Police(QStringLiteral("Lucida Console"), 9);
 
-    Label3 = Etiquette(this, QStringLiteral("Cliquez sur un QSO pour le sélectionner "), 120, 60, 15480, 255);
+    Titre = Etiquette(this, QStringLiteral("Sélection des QSO pour impression étiquettes"), 120, 60, 15480, 375,
+                      Qt::AlignCenter);
+    Titre->setFont(Police(QStringLiteral("MS Sans Serif"), 12, true));
+
+    Label3 = Etiquette(this, QStringLiteral("Cliquez sur un QSO pour le sélectionner "), 120, 480, 15480, 255);
     Label3->setFont(texte);
-    Label1 = Etiquette(this, QString(), 120, 330, 15480, 255);
+    Label1 = Etiquette(this, QString(), 120, 750, 15480, 255);
     Label1->setFont(entete);
     Liste_QSO = new Liste_Choix(this);
     Liste_QSO->setFont(liste);
-    Placer_Twips(Liste_QSO, 120, 600, 15480, 3720);
+    Placer_Twips(Liste_QSO, 120, 1020, 15480, 3720);
 
     Label4 = Etiquette(this,
                        QStringLiteral("QSO sélectionné(s) pour impression d'étiquettes . Cliquez sur un QSO pour le "
                                       "désélctionner."),
-                       120, 4440, 15480, 255);
+                       120, 4860, 15480, 255);
     Label4->setFont(texte);
-    Label5 = Etiquette(this, QString(), 120, 4710, 15480, 255);
+    Label5 = Etiquette(this, QString(), 120, 5130, 15480, 255);
     Label5->setFont(entete);
     Liste_Imprime = new Liste_Choix(this);
     Liste_Imprime->setFont(liste);
-    Placer_Twips(Liste_Imprime, 120, 4980, 15480, 2880);
+    Placer_Twips(Liste_Imprime, 120, 5400, 15480, 2880);
 
-    Label6 = Etiquette(this, QString::fromUtf8(Legende_Marques_QSL), 120, 7920, 15480, 255, Qt::AlignCenter);
+    Label6 = Etiquette(this, QString::fromUtf8(Legende_Marques_QSL), 120, 8340, 15480, 255, Qt::AlignCenter);
     Label6->setFont(texte);
 
     Command1 = new QPushButton(QStringLiteral("Tri par Call"), this);
-    Placer_Twips(Command1, 600, 8400, 2175, 435);
+    Placer_Twips(Command1, 600, 8820, 2175, 435);
     Select_All = new QPushButton(QStringLiteral("Tout sélectionner"), this);
-    Placer_Twips(Select_All, 3240, 8400, 2175, 435);
+    Placer_Twips(Select_All, 3240, 8820, 2175, 435);
     Impression = new QPushButton(QStringLiteral("Imprimer étiquettes ou exporter fichier"), this);
-    Placer_Twips(Impression, 5880, 8400, 4335, 435);
+    Placer_Twips(Impression, 5880, 8820, 4335, 435);
     Quitter = new QPushButton(QStringLiteral("Quitter"), this);
-    Placer_Twips(Quitter, 12960, 8400, 2175, 435);
+    Placer_Twips(Quitter, 12960, 8820, 2175, 435);
     for (QPushButton *b : {Command1, Select_All, Impression, Quitter})
         b->setAutoDefault(false);
 

@@ -30,6 +30,7 @@ public:
     Select_QSO();
     void Form_Load() override;
 
+    QLabel *Titre;         // "Sélection des QSO pour impression étiquettes"
     QLabel *Label3, *Label1, *Label4, *Label5, *Label6;
     Liste *Liste_QSO;      // offered QSOs
     Liste *Liste_Imprime;  // chosen QSOs, in the order chosen

@@ -47,6 +47,8 @@ TEST_F(Choix_QSO, OffersTheQSOsOfTheLogFileNotYetSentBehindTheNotice)
     Select_QSO &s = Fenetre<Select_QSO>();
     EXPECT_TRUE(s.isVisible());
     EXPECT_FALSE(s.isModal());
+    EXPECT_EQ(s.windowTitle(), QStringLiteral("Selection QSO"));
+    EXPECT_EQ(s.Titre->text(), QStringLiteral("Sélection des QSO pour impression étiquettes"));
     ASSERT_FALSE(Notice::Journal().empty());
     EXPECT_EQ(Notice::Journal().front().first, QStringLiteral("Chargement du log"));
     EXPECT_EQ(Numeros(Offertes()), (std::vector<int>{1, 3}));
