@@ -77,8 +77,13 @@ void QSL_NE_NR::Liste_des_QSL_DblClick()
 {
     DDFM *w = DDFM::instance();
     const int i = Liste_des_QSL->Index();
-    if (!w || i < 0)
+    if (!w)
         return;
+    // No line of the list selected: nothing is selected in the log, the windows still close.
+    if (i < 0) {
+        Fermer_Avec_QSL(this);
+        return;
+    }
     // The QSO is its number and its record's first 110 columns, as the list showed them: it is
     // looked for at its number first, then anywhere (the log may have been sorted since).
     const std::string cle = Left(Liste_des_QSL->Ligne(i), 116);

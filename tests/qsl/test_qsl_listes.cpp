@@ -115,6 +115,14 @@ TEST_F(Listes_QSL, DoubleClicRetrouveLeQSOParSonEnregistrement)
     EXPECT_EQ(svc->messages.size(), 1u);
     EXPECT_FALSE(Fermee<QSL_NE_NR>());
     EXPECT_EQ(Record_De_Ligne(G().Ligne_Selectionnee), Qso("03/02/21", "F1CCC", '3'));
+
+    // A double-click with no line of the list selected selects nothing and closes both windows.
+    Fenetre<QSL_NE_NR>().Liste_des_QSL->Selectionner(-1);
+    emit Fenetre<QSL_NE_NR>().Liste_des_QSL->double_clic();
+    EXPECT_EQ(svc->messages.size(), 1u);
+    EXPECT_EQ(Record_De_Ligne(G().Ligne_Selectionnee), Qso("03/02/21", "F1CCC", '3'));
+    EXPECT_TRUE(Fermee<QSL_NE_NR>());
+    EXPECT_TRUE(Fermee<QSL>());
 }
 
 TEST_F(Listes_QSL, ImprimerConfieLaListeAuChoixDesQSO)
