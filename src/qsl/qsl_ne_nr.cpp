@@ -50,8 +50,13 @@ QSL_NE_NR::QSL_NE_NR()
         b->setAutoDefault(false);
 
     connect(Liste_des_QSL, &Liste::double_clic, this, &QSL_NE_NR::Liste_des_QSL_DblClick);
-    // Enter on a line does what a double-click does, for the keyboard.
-    connect(Liste_des_QSL, &Liste::entree, this, &QSL_NE_NR::Liste_des_QSL_DblClick);
+    // Enter on a line does what a double-click does, for the keyboard: on the line the keyboard
+    // cursor stands on, selected or not (the first line when the list has just received the focus).
+    connect(Liste_des_QSL, &Liste::entree, this, [this] {
+        if (Liste_des_QSL->Index() < 0 && Liste_des_QSL->currentIndex().isValid())
+            Liste_des_QSL->Surligner(Liste_des_QSL->currentIndex().row());
+        Liste_des_QSL_DblClick();
+    });
     connect(Imprimer, &QPushButton::clicked, this, &QSL_NE_NR::Imprimer_Click);
     connect(Command1, &QPushButton::clicked, this, &QSL_NE_NR::Command1_Click);
 }

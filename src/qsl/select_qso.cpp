@@ -62,6 +62,10 @@ protected:
     void keyPressEvent(QKeyEvent *e) override
     {
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space) {
+            // The line the keyboard cursor stands on, selected or not (the first line when the
+            // list has just received the focus).
+            if (Index() < 0 && currentIndex().isValid())
+                Surligner(currentIndex().row());
             if (Index() >= 0)
                 emit clic();
             return;

@@ -123,6 +123,17 @@ TEST_F(Listes_QSL, DoubleClicRetrouveLeQSOParSonEnregistrement)
     EXPECT_EQ(Record_De_Ligne(G().Ligne_Selectionnee), Qso("03/02/21", "F1CCC", '3'));
     EXPECT_TRUE(Fermee<QSL_NE_NR>());
     EXPECT_TRUE(Fermee<QSL>());
+
+    // Enter on the line the cursor stands on when the list has just received the focus (current,
+    // not selected) goes back to that QSO.
+    w->Mnu_Gerer_QSL->trigger();
+    Fenetre<QSL>().Command1->click();
+    auto *l = Fenetre<QSL_NE_NR>().Liste_des_QSL;
+    l->selectionModel()->setCurrentIndex(l->model()->index(0, 0), QItemSelectionModel::NoUpdate);
+    ASSERT_EQ(l->Index(), -1);
+    QTest::keyClick(l, Qt::Key_Return);
+    EXPECT_EQ(Record_De_Ligne(G().Ligne_Selectionnee), Qso("01/02/21", "F1AAA", '1'));
+    EXPECT_TRUE(Fermee<QSL_NE_NR>());
 }
 
 TEST_F(Listes_QSL, ImprimerConfieLaListeAuChoixDesQSO)

@@ -96,6 +96,15 @@ TEST_F(Choix_QSO, ClicksMoveLinesBothWaysAndSelectAllKeepsTheOrder)
     QTest::keyClick(s.Liste_Imprime, Qt::Key_Return);
     EXPECT_EQ(Numeros(Offertes()), (std::vector<int>{2}));
     EXPECT_EQ(s.Liste_Imprime->Index(), 1) << "the next line is ready to move";
+
+    // The first line a list shows when it receives the focus is current, not selected: Space
+    // moves it all the same.
+    s.Liste_QSO->Surligner(-1);
+    s.Liste_QSO->selectionModel()->setCurrentIndex(s.Liste_QSO->model()->index(0, 0), QItemSelectionModel::NoUpdate);
+    ASSERT_EQ(s.Liste_QSO->Index(), -1);
+    QTest::keyClick(s.Liste_QSO, Qt::Key_Space);
+    EXPECT_TRUE(Offertes().empty());
+    EXPECT_EQ(Numeros(Choisies()).back(), 2);
 }
 
 TEST_F(Choix_QSO, SortByCallOrdersOneCallsQSOsByStartTime)
