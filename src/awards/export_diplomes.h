@@ -3,7 +3,13 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <string>
+
+// The awards whose QSOs the multi-activities program takes.
+inline constexpr std::array<const char *, 16> Activites_Multi = {"PC",   "WLF", "DIFM", "DIFI", "DVFF", "DFF",
+                                                                 "DCF",  "DAF", "DOHF", "DCPF", "DLF",  "TDC",
+                                                                 "WFF",  "DPLF", "DMF", "DFCF"};
 
 struct Resultat_Export_Diplomes {
     int trouve = 0;         // 0: no award keyword in the QSO's QTH, or none of their programs installed

@@ -13,6 +13,7 @@
 #include "log/qso.h"
 #include "log/reglages.h"
 #include "awards/export_diplomes.h"
+#include "awards/lignes_diplomes.h"
 #include "main_window/controles_saisie.h"
 #include "main_window/gestion_erreur.h"
 #include "main_window/references.h"
@@ -24,12 +25,6 @@
 #include <array>
 
 namespace {
-
-// Awards whose QSOs go to the single-award programs, and to the multi-activities program.
-constexpr std::array<const char *, 16> Diplomes_Exportes = {"DFCF", "DMF", "DCI", "DAI", "DPLF", "DCS", "BCA", "DMI",
-                                                            "WFF",  "TDC", "DLF", "DOHF", "DCPF", "DAF", "DCF", "DFF"};
-constexpr std::array<const char *, 16> Activites_Multi = {"PC",  "WLF", "DIFM", "DIFI", "DVFF", "DFF",  "DCF", "DAF",
-                                                          "DOHF", "DCPF", "DLF", "TDC",  "WFF",  "DPLF", "DMF", "DFCF"};
 
 template <std::size_t N> bool Dans(const std::array<const char *, N> &liste, const QString &nom)
 {
