@@ -37,6 +37,8 @@ DDFM_Simple::DDFM_Simple()
 {
     Liste_Prefixes = Resultat;
     Enregistrer = Bouton_Supplementaire(QStringLiteral("Enregistrer"));
+    // Made after the list, the button still comes with the others in the keyboard order.
+    setTabOrder(Imprimer, Enregistrer);
     connect(Afficher, &QPushButton::clicked, this, &DDFM_Simple::Afficher_Click);
     connect(Enregistrer, &QPushButton::clicked, this, &DDFM_Simple::Enregistrer_Click);
 }

@@ -29,6 +29,14 @@ protected:
     void Log(const Journal &j) { w->Liste_QSO->modele()->Remplacer(j.lignes); }
     static std::vector<std::string> Lignes(const Liste *l) { return l->modele()->Lignes(); }
     static QString Texte(const std::string &octets) { return Vers_QString(octets); }
+    // The next widget that Tab can reach after this one.
+    static QWidget *Suivant_Tab(QWidget *w)
+    {
+        for (QWidget *n = w->nextInFocusChain(); n != w; n = n->nextInFocusChain())
+            if (n->focusPolicy() & Qt::TabFocus)
+                return n;
+        return nullptr;
+    }
 };
 
 } // namespace
@@ -51,6 +59,9 @@ TEST_F(Fenetres_Diplomes, DdfmSimpleCountsUnderTheNoticeAndPrintsTheCountShown)
     EXPECT_FALSE(f.Imprimer->isEnabled());
     EXPECT_EQ(f.Label1->text(), QStringLiteral(" "));
     EXPECT_EQ(f.Label3->text(), Entete_Departements);
+    // Tab goes from button to button before it reaches the list.
+    EXPECT_EQ(Suivant_Tab(f.Imprimer), f.Enregistrer);
+    EXPECT_EQ(Suivant_Tab(f.Enregistrer), f.Liste_Prefixes);
 
     f.Bande_E->Selectionner(2);
     Notice::Journal().clear();
