@@ -30,9 +30,12 @@ Carte_Europe::Carte_Europe()
     Placer_Twips(Bande_T, 2400, 240, 1215, 315);
     Command1 = new QPushButton(QStringLiteral("Afficher"), Frame2);
     Placer_Twips(Command1, 3960, 240, 1095, 375);
-    NbGc = Etiquette(Frame2, QString(), 5400, 240, 495, 255, Qt::AlignRight);
-    Label6 = Etiquette(Frame2, QStringLiteral("Moyen(s) carré(s) Europe contacté(s) bande : "), 6000, 240, 5535, 375);
-    Bande = Etiquette(Frame2, QString(), 11640, 240, 1215, 375);
+    // The count is less high than the two labels after it: all three start at the top, so that
+    // the row reads as one line.
+    NbGc = Etiquette(Frame2, QString(), 5400, 240, 495, 255, Qt::AlignRight | Qt::AlignTop);
+    Label6 = Etiquette(Frame2, QStringLiteral("Moyen(s) carré(s) Europe contacté(s) bande : "), 6000, 240, 5535, 375,
+                       Qt::AlignLeft | Qt::AlignTop);
+    Bande = Etiquette(Frame2, QString(), 11640, 240, 1215, 375, Qt::AlignLeft | Qt::AlignTop);
     for (QLabel *l : {NbGc, Label6, Bande})
         l->setFont(Police(QStringLiteral("MS Sans Serif"), 12, true));
 
