@@ -238,6 +238,10 @@ int Combo::Index() const
 {
     if (!isEditable())
         return currentIndex();
+    // Two entries may read alike ("err3" for each award whose name is missing): the selected one
+    // is the entry picked, not the first of that text.
+    if (currentIndex() >= 0 && itemText(currentIndex()) == currentText())
+        return currentIndex();
     return findText(currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
 }
 

@@ -24,7 +24,7 @@ char Lettre_QSL(char etat)
 
 bool QSO_De_Activite(std::string_view record, int index, std::string_view bande)
 {
-    return Val_Entier(Mid(record, Col::Activite.debut, 2)) == index &&
+    return Val_Entier(Mid(record, Col::Activite.debut, Col::Activite.largeur)) == index &&
            Trim(Mid(record, Col::Bande.debut, 8)) == bande;
 }
 

@@ -183,6 +183,22 @@ TEST_F(Cartes, AwardMapListsTheAwardsAndColoursTheMatchingQsos)
     EXPECT_EQ(c.NB_Activ->text(), QStringLiteral("3"));
 }
 
+TEST_F(Cartes, AwardMapTellsApartAwardsWhoseMissingNamesReadAlike)
+{
+    // Awards 1 and 2 have no name stored: both read "err3", each standing for its own index.
+    using namespace Reglages;
+    Ecrire_Station(Cle::NB_Activite, QStringLiteral("3"));
+    Charger({Rec("144 Mhz", "13", "", '4', "1"), Rec("144 Mhz", "14", "", '2', "2"), Rec("144 Mhz", "15", "", '1', "2")});
+    Carte_Acti &c = Fenetre<Carte_Acti>();
+    ASSERT_EQ(c.Activite_A->count(), 2);
+    for (int position : {1, 0}) {
+        c.Activite_A->Selectionner(position);
+        c.Aff_Carte->click();
+        EXPECT_EQ(c.NB_Activ->text(), QString::number(position == 0 ? 1 : 2)) << position;
+        EXPECT_EQ(Etats(c.Dep)[13], position == 0 ? '4' : '.') << position;
+    }
+}
+
 TEST_F(Cartes, AwardMapCopesWithAnEmptyOrWrongAwardCount)
 {
     using namespace Reglages;

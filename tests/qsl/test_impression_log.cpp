@@ -263,3 +263,24 @@ TEST_F(Impression_Log_Test, NomDeFichierSansSeparateurNiRemontee)
     EXPECT_EQ(Fenetre<Print_Activite>().Imp_Activite->count(), 1);
     EXPECT_EQ(Fenetre<Print_Activite>().Imp_Activite->Texte(), QStringLiteral("Err6"));
 }
+
+TEST(Activations, IndexLuSurToutLeChampEtBandeEntiere)
+{
+    struct Cas {
+        const char *champ, *bande_qso;
+        int index;
+        const char *bande_choisie;
+        bool compte;
+    };
+    const Cas cas[] = {
+        {"2", "7.0 Mhz", 2, "7.0 Mhz", true},     {"-1", "7.0 Mhz", 1, "7.0 Mhz", false},
+        {"0", "7.0 Mhz", 1, "7.0 Mhz", false},    {"102", "7.0 Mhz", 10, "7.0 Mhz", false},
+        {"102", "7.0 Mhz", 102, "7.0 Mhz", true}, {"1000", "7.0 Mhz", 10, "7.0 Mhz", false},
+        {"2", "144 Mhz", 2, "14 Mhz", false},     {"2", "14 Mhz", 2, "14 Mhz", true},
+    };
+    for (const Cas &c : cas)
+        EXPECT_EQ(QSO_De_Activite(Record_Complet("01/02/21", "F5AAA", '1', c.bande_qso, c.champ), c.index,
+                                  c.bande_choisie),
+                  c.compte)
+            << c.champ << " " << c.bande_qso << " " << c.index;
+}
