@@ -3,6 +3,8 @@
 #include "log/qso.h"
 #include "platform/fichiers.h"
 
+#include <QFile>
+
 QString Fichier_Partiel(const QString &chemin)
 {
     return chemin + QStringLiteral(".partiel");
@@ -25,6 +27,13 @@ bool Ligne_Prefixe_Entiere(std::string_view ligne)
 
 Fin_Fichier Reparer_Fin_Fichier(const QString &chemin, const std::function<bool(std::string_view)> &entiere)
 {
+    // Almost always the file ends with its line end: one byte tells, without reading the file.
+    {
+        QFile f(chemin);
+        char c = '\n';
+        if (f.size() == 0 || !f.open(QIODevice::ReadOnly) || !f.seek(f.size() - 1) || !f.getChar(&c) || c == '\n')
+            return Fin_Fichier::Intacte;
+    }
     const auto octets = Lire_Octets(chemin);
     if (!octets || octets->empty() || octets->back() == '\n')
         return Fin_Fichier::Intacte;
