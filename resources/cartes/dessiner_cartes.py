@@ -43,7 +43,12 @@ POLICE = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 # ---- Digital Chart of the World ---------------------------------------------------------------
 
 def polygones_dcw(ouest, est, sud, nord):
-    """Every country polygon (list of (lon, lat)) that meets the box."""
+    """Every country polygon (list of (lon, lat), longitudes from -180 to 180) that meets the box.
+
+    The data keeps some countries west of Greenwich (Ireland, Portugal, Morocco, the Isle of Man,
+    the Channel Islands, Gibraltar, the Americas ...) with longitudes from 180 to 360: a country
+    or polygon lying wholly east of 180 is brought back by -360. Polygons that straddle 180 (the
+    far east of Russia) stay as they are, east of the pictures."""
     d = netCDF4.Dataset(DCW)
     d.set_auto_mask(False)
     d.set_auto_scale(False)
@@ -55,7 +60,8 @@ def polygones_dcw(ouest, est, sud, nord):
         vx, vy = d.variables[code + "_lon"], d.variables[code + "_lat"]
         x0, y0 = float(vx.getncattr("min")), float(vy.getncattr("min"))
         x1, y1 = float(vx.getncattr("max")), float(vy.getncattr("max"))
-        if x1 < ouest or x0 > est or y1 < sud or y0 > nord:
+        decalage = -360.0 if x0 > 180 else 0.0
+        if x1 + decalage < ouest or x0 + decalage > est or y1 < sud or y0 > nord:
             continue
         sx, sy = float(vx.getncattr("scale")), float(vy.getncattr("scale"))
         lon, lat = vx[:], vy[:]
@@ -63,8 +69,10 @@ def polygones_dcw(ouest, est, sud, nord):
         for a, b in zip(coupures[:-1], coupures[1:]):
             if b - a < 3:
                 continue
-            pts = list(zip(lon[a + 1:b] / sx + x0, lat[a + 1:b] / sy + y0))
-            polys.append(pts)
+            x = lon[a + 1:b] / sx + x0
+            if x.min() > 180:
+                x = x - 360.0
+            polys.append(list(zip(x, lat[a + 1:b] / sy + y0)))
     return polys
 
 

@@ -190,7 +190,8 @@ void DDFM::Construire_Fenetre()
     Option1_1->Joindre({Option1_1, Option1_2});
     Option1_2->Joindre({Option1_1, Option1_2});
     Option1_1->setChecked(true);
-    Carre_DDFM = new Combo(Frame3, false);
+    // Editable: the locator-field chooser may name a field outside the nine, shown as it was typed.
+    Carre_DDFM = new Combo(Frame3);
     Placer_Twips(Carre_DDFM, 2700, 270, 735, 315);
     Etiquette(Frame3, QStringLiteral("sur"), 3480, 300, 375, 255, Qt::AlignCenter);
     Bande_DDFM = new Combo(Frame3, false);

@@ -218,7 +218,8 @@ TEST_F(Cartes, LocatorChooserColoursTheFieldWindowAndTheBoardFollows)
     Charger({Rec("144 Mhz", "35", "JN27AA", '2'), Rec("144 Mhz", "35", "JN27BB", '4'), Rec("144 Mhz", "35", "JN27CC", '1'),
              Rec("144 Mhz", "35", "JN38AA", '1'), Rec("432 Mhz", "35", "JN38AA", '3'), Rec("144 Mhz", "35", "jn11aa", '1'),
              Rec("144 Mhz", "35", "JN    ", '1'), Rec("144 MHz", "35", "JN12AA", '1'), Rec("7.0 Mhz", "35", "JN55AA", '3'),
-             Rec("144 Mhz", "35", "JN5XAA", '4'), Rec("144 Mhz", "35", "JN-1AA", '4')});
+             Rec("144 Mhz", "35", "JN5XAA", '4'), Rec("144 Mhz", "35", "JN-1AA", '4'), Rec("7.0 Mhz", "35", "JP20AA", '2'),
+             Rec("144 Mhz", "35", "JP31AA", '4')});
     Select_Locator &s = Fenetre<Select_Locator>();
     EXPECT_EQ(s.Liste_Locator->Texte(), QStringLiteral("JN"));
     EXPECT_EQ(s.Bande_T->Texte(), QStringLiteral("144 Mhz"));
@@ -251,15 +252,22 @@ TEST_F(Cartes, LocatorChooserColoursTheFieldWindowAndTheBoardFollows)
     EXPECT_EQ(e[27], '.');
     EXPECT_EQ(c.Bande_Carre->text(), QStringLiteral("432 Mhz"));
 
-    // A typed band below 50 Mhz works; a typed field outside the nine opens nothing.
+    // A typed band below 50 Mhz works; a typed field outside the nine opens nothing, but is
+    // counted, shown by the board's field box and coloured by the board's next locator colouring.
     s.Bande_T->Texte(QStringLiteral("7.0 Mhz"));
     s.Command1->click();
     EXPECT_EQ(Etats(c.Dep)[55], '3');
     EXPECT_EQ(c.Bande_Carre->text(), QStringLiteral("7.0 Mhz"));
     s.Liste_Locator->Texte(QStringLiteral("JP"));
     s.Command1->click();
-    EXPECT_EQ(G().Nombre_Contactes, 0);
+    EXPECT_EQ(G().Nombre_Contactes, 1);
     EXPECT_TRUE(svc->messages.empty());
+    EXPECT_EQ(w->Carre_DDFM->Texte(), QStringLiteral("JP"));
+    EXPECT_EQ(Etats(c.Dep)[55], '3') << "the JN window keeps its colours";
+    w->Bande_DDFM->Texte(QStringLiteral("144 Mhz"));
+    w->Option1_2->Selectionner();
+    EXPECT_EQ(Fond_De(w->Dpt[31]), Couleurs::QSL_4);
+    EXPECT_EQ(w->Frame3->title(), QStringLiteral(" 1 moyens carrés dans le carré JP"));
 
     // A window closed and displayed again starts white and takes the chooser's band on load.
     c.close();
