@@ -5,7 +5,6 @@
 #include "log/globales.h"
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
-#include "platform/services.h"
 
 #include <array>
 #include <vector>
@@ -35,27 +34,19 @@ Resultat_Export_Diplomes Exporter_Diplomes()
     const std::string qso = G().Ligne_Selectionnee;
     const std::string qth = Trim(Mid(qso, 95, 20));
     Resultat_Export_Diplomes r;
-    QStringList absents;
     for (std::size_t i = 0; i < Diplomes_Exportes.size(); ++i) {
         if (qth.find(Diplomes_Exportes[i]) == std::string::npos)
             continue;
+        // A keyword found counts even when its program is not set up: that program is skipped
+        // without a word, so that an operator without it is not told so at every QSO.
+        r.trouve = 1;
         const int type = static_cast<int>(i) + 1;
         Type_Diplome = type;
-        const Regle_Fichier_Diplome &regle = Regle_De(Programme_Teste[i]);
-        if (!Programme_Installe(QString::fromLatin1(regle.application))) {
-            absents << QString::fromLatin1(regle.programme);
+        if (!Programme_Installe(QString::fromLatin1(Regle_De(Programme_Teste[i]).application)))
             continue;
-        }
-        r.trouve = 1;
         r.deja_contacte = Preparer_Ligne_Diplome(type, qso);
         r.programme = QString::fromLatin1(Regle_De(Lignes_Diplome(type, qso).back().fichier).programme);
     }
-    // With nothing exported the caller says that no program is installed; otherwise the
-    // programs missing among those the QTH names are told here.
-    if (r.trouve && !absents.isEmpty())
-        services().Message(QStringLiteral("Le QSO n'a pas été exporté vers ") + absents.join(QStringLiteral(", ")) +
-                               QStringLiteral(" : programme non installé sur cet ordinateur."),
-                           Boutons::OK, Icone::Information);
     return r;
 }
 

@@ -12,14 +12,14 @@ inline constexpr std::array<const char *, 16> Activites_Multi = {"PC",   "WLF", 
                                                                  "WFF",  "DPLF", "DMF", "DFCF"};
 
 struct Resultat_Export_Diplomes {
-    int trouve = 0;         // 0: no award keyword in the QSO's QTH, or none of their programs installed
+    int trouve = 0;         // 0: no award keyword in the QSO's QTH
     QString programme;      // the program last exported to
     int deja_contacte = 0;  // 1: the last reference was already in that program's file
 };
 
 // Exports the QSO of Ligne_Selectionnee to the program of each award keyword found in its QTH
-// field. A keyword whose program is not installed is told when another one was exported; when
-// none was, trouve = 0 lets the caller say so.
+// field. A keyword whose program is not set up is passed over silently; trouve = 0 only when the
+// QTH holds no keyword at all, which the caller tells.
 Resultat_Export_Diplomes Exporter_Diplomes();
 
 // Builds the line(s) of one award type from this QSO (a list line) and appends each to its file.

@@ -77,19 +77,6 @@ std::string_view Sans_Blancs(std::string_view t)
     return t.substr(d, t.find_last_not_of(' ') - d + 1);
 }
 
-bool Annee_Valide(const QString &annee)
-{
-    return annee.size() == 4 && std::all_of(annee.begin(), annee.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; });
-}
-
-// An award name that may be part of a file name: no separator nor other character a path gives
-// a meaning to.
-bool Nom_Activite_Valide(const std::string &activite)
-{
-    return !activite.empty() && activite.find_first_of("/\\:*?\"<>|") == std::string::npos &&
-           std::none_of(activite.begin(), activite.end(), [](char c) { return static_cast<unsigned char>(c) < 32; });
-}
-
 void Dire(const R &regle, const QString &probleme)
 {
     services().Message(QString::fromUtf8(regle.programme) + QStringLiteral(" : ") + probleme +
@@ -162,22 +149,26 @@ Fichier_Cible Fichier_Du_Programme(const Regle_Fichier_Diplome &regle, const std
         Base_Registre::Lire(application, setup, Reglages::Cle::Indicatif_Station, Reglages::Pas_De_Station);
     if (indicatif == Reglages::Pas_De_Station || Chemin_Non_Defini(dossier))
         return {{}, QStringLiteral("ce programme n'est pas installé sur cet ordinateur.")};
-    if (!Indicatif_Valide_Pour_Fichier(indicatif))
+    // The other program's call sign, its challenge year and the award name are taken as they
+    // are; only what would not stay one file name in the program's folder is refused.
+    if (!Nom_Valide_Pour_Fichier(indicatif))
         return {{}, QStringLiteral("l'indicatif « ") + indicatif +
                         QStringLiteral(" » de ses réglages ne peut pas nommer un fichier.")};
     QString nom = indicatif + QString::fromLatin1(regle.suffixe);
     if (regle.nom == R::Challenge) {
+        // No year set up: the file of year "XXXX", which the program may well have.
         const QString annee = Base_Registre::Lire(application, setup + indicatif, Reglages::Cle::Annee_Challenge,
                                                   Reglages::Pas_D_Annee_Challenge);
-        if (!Annee_Valide(annee))
+        if (!Nom_Valide_Pour_Fichier(annee))
             return {{}, QStringLiteral("l'année du challenge « ") + annee +
-                            QStringLiteral(" » de ses réglages n'est pas une année.")};
+                            QStringLiteral(" » de ses réglages ne peut pas nommer un fichier.")};
         nom += annee + QStringLiteral(".txt");
     } else if (regle.nom == R::Activite) {
-        if (!Nom_Activite_Valide(activite))
-            return {{}, QStringLiteral("le diplôme « ") + Vers_QString(activite) +
+        const QString activite_nom = Vers_QString(activite);
+        if (!Nom_Valide_Pour_Fichier(activite_nom))
+            return {{}, QStringLiteral("le diplôme « ") + activite_nom +
                             QStringLiteral(" » ne peut pas nommer un fichier.")};
-        nom = indicatif + QLatin1Char('_') + Vers_QString(activite) + QString::fromLatin1(regle.suffixe);
+        nom = indicatif + QLatin1Char('_') + activite_nom + QString::fromLatin1(regle.suffixe);
     }
     const QDir d(Chemin_Natif(dossier));
     if (!d.exists())

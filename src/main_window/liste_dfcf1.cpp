@@ -9,20 +9,9 @@
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
-namespace {
-bool Lettre_Ou_Chiffre(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
-}
-} // namespace
-
 QString Departement_Liste_Chateaux(const std::string &ligne_liste)
 {
-    const QString d = Vers_QString(Trim(Mid(ligne_liste, 43, 2)));
-    if (d.size() != 2 || !Lettre_Ou_Chiffre(d.at(0)) || !Lettre_Ou_Chiffre(d.at(1)))
-        return {};
-    return d;
+    return Vers_QString(Trim(Mid(ligne_liste, 43, 2)));
 }
 
 QString Page_Liste_Chateaux(const QString &departement)
@@ -46,7 +35,10 @@ std::optional<QUrl> Adresse_Liste_Chateaux(const std::string &ligne_liste)
     QUrl u;
     u.setScheme(QStringLiteral("https"));
     u.setHost(Hote_Liste_Chateaux);
-    u.setPath(QStringLiteral("/WEB/dept/") + Page_Liste_Chateaux(dep) + QStringLiteral(".html"));
+    // The département is whatever the log holds: its page name is percent-encoded whole, so that
+    // no character of it ("/", "?", "#", "%") can change the path or the rest of the address.
+    const QByteArray page = QUrl::toPercentEncoding(Page_Liste_Chateaux(dep));
+    u.setPath(QStringLiteral("/WEB/dept/") + QString::fromLatin1(page) + QStringLiteral(".html"), QUrl::StrictMode);
     return u;
 }
 

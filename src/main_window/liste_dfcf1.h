@@ -22,8 +22,7 @@ inline const QString Hote_Base_Indicatifs = QStringLiteral("www.qrz.com");
 // The program's own site; its page is "/Orbel_Tervane/Orbel_Tervane.htm".
 inline const QString Hote_Produit = QStringLiteral("www.orbel-tervane.example");
 
-// The département of a log line (list columns 43-44, blanks trimmed) when it is two letters or
-// digits; an empty text otherwise (no département).
+// The département of a log line: list columns 43-44, blanks trimmed (empty: no département).
 QString Departement_Liste_Chateaux(const std::string &ligne_liste);
 // The page name of a département: "d" and the département as stored, with the site's own names
 // for 77, 68, 60 and 35.

@@ -91,3 +91,14 @@ bool Indicatif_Valide_Pour_Fichier(const QString &indicatif)
     }
     return true;
 }
+
+bool Nom_Valide_Pour_Fichier(const QString &nom)
+{
+    if (nom.isEmpty() || nom.contains(QStringLiteral("..")))
+        return false;
+    static const QString interdits = QStringLiteral("/\\:*?\"<>|");
+    for (QChar c : nom)
+        if (interdits.contains(c) || c.unicode() < 32 || c.unicode() == 127)
+            return false;
+    return true;
+}

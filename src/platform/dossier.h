@@ -27,3 +27,6 @@ bool Chemin_Non_Defini(const QString &chemin);
 
 // A call sign that may name a file: A-Z, 0-9 and "_", 1 to 12 characters.
 bool Indicatif_Valide_Pour_Fichier(const QString &indicatif);
+// A value from outside (another program's settings) that may stand in a file name: not empty,
+// no path separator nor other character a path gives a meaning to, no "..", no control byte.
+bool Nom_Valide_Pour_Fichier(const QString &nom);

@@ -24,17 +24,6 @@ QString Chemin_Log()
     return Chemin_Programme(Nom_Log());
 }
 
-// The record with its QSL state and dates blanked: the same QSO whatever its QSL state.
-std::string Sans_QSL(std::string_view record)
-{
-    std::string r(record);
-    const std::size_t d = static_cast<std::size_t>(Col::Etat_QSL.debut - 1);
-    const std::size_t f = static_cast<std::size_t>(Col::Date_QSL_Recue.debut - 1 + Col::Date_QSL_Recue.largeur);
-    for (std::size_t i = d; i < f && i < r.size(); ++i)
-        r[i] = ' ';
-    return r;
-}
-
 void Signaler_Lecture()
 {
     services().Message(QStringLiteral("Erreur : le fichier %1 est introuvable ou illisible. "
@@ -179,15 +168,17 @@ Bilan_QSL Appliquer_QSL(std::vector<std::string> &fichier, const std::vector<std
     Bilan_QSL bilan;
     const int n = static_cast<int>(fichier.size());
     for (const auto &ligne : lignes_liste) {
-        const std::string cle = Sans_QSL(Record_De_Ligne(ligne));
+        // The whole record names the QSO: a twin that differs only in its QSL state or dates is
+        // another QSO, which the operator did not tick.
+        const std::string record = Record_De_Ligne(ligne);
         int i = Numero_De_Ligne(ligne) - 1;
-        if (i < 0 || i >= n || Sans_QSL(fichier[static_cast<std::size_t>(i)]) != cle) {
+        if (i < 0 || i >= n || fichier[static_cast<std::size_t>(i)] != record) {
             i = -1;
             for (int j = 0; j < n && i < 0; ++j)
-                if (Sans_QSL(fichier[static_cast<std::size_t>(j)]) == cle)
+                if (fichier[static_cast<std::size_t>(j)] == record)
                     i = j;
         }
-        if (i < 0 || cle.size() < static_cast<std::size_t>(Longueur_Enregistrement)) {
+        if (i < 0 || record.size() < static_cast<std::size_t>(Longueur_Enregistrement)) {
             bilan.introuvables.push_back(ligne);
             continue;
         }

@@ -45,9 +45,9 @@ Resultat_QSL Enregistrement_QSL_Recue();
 Resultat_QSL Enregistrement_QSL_Envoyee();
 
 // A batch of QSOs marked in one rewrite of the station log. Each list line names its QSO by its
-// number and its record: the QSO is the file line of that number when it still holds the same
-// QSO (the record, QSL state and dates aside), else the first line that does; the new state is
-// computed from that line as it stands now. QSOs found nowhere are left out and reported.
+// number and its record: the QSO is the file line of that number when it still equals the record,
+// else the first line of the file that does; a line that differs in any column, its QSL state and
+// dates included, is another QSO. QSOs found nowhere are left out and reported.
 struct Bilan_QSL {
     int mis_a_jour = 0;
     int inchanges = 0;

@@ -150,11 +150,10 @@ TEST_F(Export_Diplomes, KeywordsFoundNotInstalledOrAbsent)
     } cas[] = {
         {"PARIS", 0, {}, {}},
         {"dci im122", 0, {}, {}},                    // keywords are exact and case-sensitive
-        {"DFCF 89125", 0, {}, {}},                   // the challenge program is not installed
+        {"DFCF 89125", 1, {}, {}},                   // the challenge program is not set up: silent
+        {"DCS 12345", 1, {}, {}},
         {"DCI IM122", 1, {"IM Nouvelle Province"}, {"vers Orbel_DCI"}},
-        {"DCI IM123 DCS", 1,                         // DCS_SSD is not installed: told
-         {"Le QSO n'a pas été exporté vers Orbel_DCS : programme non installé sur cet ordinateur."},
-         {"vers Orbel_DCI"}},
+        {"DCI IM123 DCS", 1, {}, {"vers Orbel_DCI"}}, // DCS_SSD is not set up: nothing said of it
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.qth);
@@ -251,14 +250,18 @@ TEST_F(Export_Diplomes, ItalianCodes)
 TEST_F(Export_Diplomes, NothingWrittenOutsideAnInstalledProgramsExistingFile)
 {
     const std::string ligne = Ligne_De(Diplome::DPLF, Qso{"DPLF PB141"});
+    const std::vector<std::string> vide;
     const struct {
         const char *nom;
         std::function<void()> preparer;
-        const char *motif;
+        const char *motif; // of the refusal; nullptr: the line goes to the one file of the folder
+        Fichier_Diplome fichier = Fichier_Diplome::DPLF;
     } cas[] = {
         {"no file", [&] { Installer("DPLF", "F6AWD_DPLF.log", nullptr); }, "n'existe pas"},
         {"call with a path", [&] { Installer("DPLF", "F6AWD_DPLF.log", nullptr, "../F6AWD"); }, "ne peut pas nommer"},
-        {"lower-case call", [&] { Installer("DPLF", "F6AWD_DPLF.log", nullptr, "f6awd"); }, "ne peut pas nommer"},
+        {"call with two dots", [&] { Installer("DPLF", "F6..AWD_DPLF.log", &vide, "F6..AWD"); }, "ne peut pas nommer"},
+        {"call with a control byte", [&] { Installer("DPLF", "F6\tAWD_DPLF.log", &vide, "F6\tAWD"); }, "ne peut pas nommer"},
+        {"lower-case call", [&] { Installer("DPLF", "ik2dci_DPLF.log", &vide, "ik2dci"); }, nullptr},
         {"folder missing",
          [&] {
              Installer("DPLF", "F6AWD_DPLF.log", nullptr);
@@ -271,29 +274,47 @@ TEST_F(Export_Diplomes, NothingWrittenOutsideAnInstalledProgramsExistingFile)
              Base_Registre::Ecrire("DPLF", "Setup ", "Chemin Repertoire", "X:\\XXXXXXX");
          },
          "n'est pas installé"},
+        // No challenge year: the file of year "XXXX" when the program has one; never created.
+        {"challenge without a year", [&] { Installer("Challenge_DMF", "F6AWD_Challenge_DMF_XXXX.txt", vide); },
+         nullptr, Fichier_Diplome::Challenge_DMF},
+        {"challenge without a year nor its file",
+         [&] { Installer("Challenge_DMF", "F6AWD_Challenge_DMF_2021.txt", vide); }, "n'existe pas",
+         Fichier_Diplome::Challenge_DMF},
+        {"challenge year with a path",
+         [&] {
+             Installer("Challenge_DMF", "F6AWD_Challenge_DMF_XXXX.txt", vide);
+             Annee("Challenge_DMF", "../2021");
+         },
+         "ne peut pas nommer", Fichier_Diplome::Challenge_DMF},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.nom);
         svc->messages.clear();
         Notice::Journal().clear();
+        for (const QString &f : Fichiers())
+            QFile::remove(dossier + QLatin1Char('/') + f);
         c.preparer();
-        EXPECT_EQ(Ajouter_QSO(Fichier_Diplome::DPLF, "PB141", "", ligne), 0);
+        const QStringList avant = Fichiers();
+        EXPECT_EQ(Ajouter_QSO(c.fichier, "PB141", "", ligne), 0);
+        EXPECT_EQ(Fichiers(), avant);
+        EXPECT_TRUE(QDir(temp->path()).entryList({"*DPLF*", "*DMF*"}).isEmpty());
+        if (!c.motif) {
+            EXPECT_TRUE(svc->messages.empty());
+            ASSERT_EQ(avant.size(), 1);
+            EXPECT_EQ(Lire_Fichier_Test(dossier + QLatin1Char('/') + avant[0]), std::vector<std::string>{ligne});
+            EXPECT_EQ(Notices().size(), 1u);
+            continue;
+        }
         ASSERT_EQ(svc->messages.size(), 1u);
-        EXPECT_TRUE(svc->messages[0].texte.startsWith("Orbel_DPLF : ")) << svc->messages[0].texte.toStdString();
-        EXPECT_TRUE(svc->messages[0].texte.contains(QString::fromUtf8(c.motif))) << svc->messages[0].texte.toStdString();
-        EXPECT_TRUE(svc->messages[0].texte.endsWith(QString::fromUtf8("Le QSO n'a pas été exporté vers ce programme.")));
+        const QString &texte = svc->messages[0].texte;
+        EXPECT_TRUE(texte.startsWith(c.fichier == Fichier_Diplome::DPLF ? "Orbel_DPLF : " : "Orbel_Challenge_DMF : "))
+            << texte.toStdString();
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(c.motif))) << texte.toStdString();
+        EXPECT_TRUE(texte.endsWith(QString::fromUtf8("Le QSO n'a pas été exporté vers ce programme.")));
         EXPECT_TRUE(Notices().empty());
-        EXPECT_TRUE(Fichiers().isEmpty());
-        EXPECT_TRUE(QDir(temp->path()).entryList({"*DPLF*"}).isEmpty());
+        for (const QString &f : avant)
+            EXPECT_TRUE(Lire_Fichier_Test(dossier + QLatin1Char('/') + f).empty()) << f.toStdString();
     }
-
-    // A challenge year that is not four digits (absent: "XXXX") names no file.
-    Installer("Challenge_DMF", "F6AWD_Challenge_DMF_XXXX.txt");
-    svc->messages.clear();
-    EXPECT_EQ(Ajouter_QSO(Fichier_Diplome::Challenge_DMF, "59025", "", "x"), 0);
-    ASSERT_EQ(svc->messages.size(), 1u);
-    EXPECT_TRUE(svc->messages[0].texte.contains("XXXX"));
-    EXPECT_EQ(Lire_Fichier_Test(dossier + "/F6AWD_Challenge_DMF_XXXX.txt").size(), 0u);
 }
 
 TEST_F(Export_Diplomes, AppendedLineStartsOnANewLine)

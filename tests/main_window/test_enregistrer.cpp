@@ -279,24 +279,29 @@ TEST_F(Enregistrement, QuestionDeLaNomenclature)
 
 TEST_F(Enregistrement, ExportSelonLeDiplome)
 {
-    // No award program is installed: each export that runs says so.
+    // No award program is installed: the multi-activities export says so; the award keyword
+    // found in the QTH, whose program is not set up, is passed over without a word.
     w->Cocher_Option(w->Mnu_Exp_Oui, w->Mnu_Exp_Non, true);
     const QString pas_de_logiciel = QStringLiteral("Pas de logiciel de gestion de ce diplôme installé sur cet ordinateur ");
     const struct {
         int activite;
+        const char *qth;
         int messages;
-    } cas[] = {{1 /* DFF */, 2}, {2 /* PC */, 1}, {3 /* DMI */, 1}, {0 /* QSO */, 0}};
+    } cas[] = {{1 /* DFF */, "DFF 75FA001", 1},
+               {2 /* PC */, "PARIS", 1},
+               {3 /* DMI */, "DMI 0571", 0},
+               {0 /* QSO */, "PARIS", 0}};
     for (const auto &c : cas) {
         svc->messages.clear();
         Saisie s;
         s.activite = c.activite;
-        s.qth = c.activite == 1 ? "DFF 75FA001" : c.activite == 3 ? "DMI 0571" : "PARIS";
+        s.qth = c.qth;
         Saisir(s);
         w->Enregistrer_Click();
         int n = 0;
         for (const auto &m : svc->messages)
             n += m.texte == pas_de_logiciel;
-        EXPECT_EQ(n, c.messages) << c.activite;
+        EXPECT_EQ(n, c.messages) << c.activite << " " << c.qth;
     }
     EXPECT_EQ(Lire_Fichier_Test(Fichier_Log()).size(), 4u);
 }

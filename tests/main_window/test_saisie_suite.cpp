@@ -319,15 +319,35 @@ std::string Ligne_Avec_Departement(const std::string &dep)
 }
 } // namespace
 
-TEST(Liste_Chateaux, AddressOnlyForATwoCharacterDepartement)
+TEST(Liste_Chateaux, AddressOfEveryDepartementTextPercentEncoded)
 {
-    EXPECT_EQ(Adresse_Liste_Chateaux(Ligne_Avec_Departement("77"))->toString(QUrl::FullyEncoded),
-              QStringLiteral("https://") + Hote_Liste_Chateaux + QStringLiteral("/WEB/dept/d77a.html"));
-    EXPECT_EQ(Adresse_Liste_Chateaux(Ligne_Avec_Departement("60"))->toString(QUrl::FullyEncoded),
-              QStringLiteral("https://") + Hote_Liste_Chateaux + QStringLiteral("/WEB/dept/departement%2060.html"));
-    EXPECT_EQ(Adresse_Liste_Chateaux(Ligne_Avec_Departement("2b"))->path(), QStringLiteral("/WEB/dept/d2b.html"));
-    for (const char *sans : {"  ", "5 ", " 5", "/.", "%2", "\xE9" "1"})
-        EXPECT_FALSE(Adresse_Liste_Chateaux(Ligne_Avec_Departement(sans)).has_value()) << sans;
+    // Whatever the field holds, trimmed, names the page; only a blank field has none.
+    const struct {
+        const char *departement;
+        const char *chemin; // after "https://<host>/WEB/dept/"; nullptr: no page
+    } cas[] = {
+        {"77", "d77a.html"},
+        {"60", "departement%2060.html"},
+        {"2b", "d2b.html"},
+        {"5 ", "d5.html"},
+        {" 5", "d5.html"},
+        {"/.", "d%2F..html"},
+        {"%2", "d%252.html"},
+        {"?#", "d%3F%23.html"},
+        {"\xE9" "1", "d%C3%A91.html"},
+        {"  ", nullptr},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.departement);
+        const std::optional<QUrl> u = Adresse_Liste_Chateaux(Ligne_Avec_Departement(c.departement));
+        if (!c.chemin) {
+            EXPECT_FALSE(u.has_value());
+            continue;
+        }
+        ASSERT_TRUE(u.has_value());
+        EXPECT_EQ(u->toString(QUrl::FullyEncoded),
+                  QStringLiteral("https://") + Hote_Liste_Chateaux + QStringLiteral("/WEB/dept/") + c.chemin);
+    }
     EXPECT_FALSE(Adresse_Liste_Chateaux("").has_value());
 }
 

@@ -152,18 +152,19 @@ TEST_F(Maj_QSL, LotRetrouveChaqueQSOParSonEnregistrement)
     const std::string autre = Record_Test("02/02/21", "G4XYZ", "12:30");
     // Ticked from the log as it was: a, b, c numbered 1, 2, 3.
     const std::vector<std::string> cochees = {Ligne_Liste(1, a), Ligne_Liste(2, b), Ligne_Liste(3, c)};
-    // Since then: a QSO inserted before b, b marked sent (labels), c deleted.
-    std::string b_envoyee = b;
-    b_envoyee[134] = '2';
-    std::vector<std::string> fichier = {a, autre, b_envoyee};
+    // Since then: a QSO inserted before b, c marked sent (labels), so no longer the QSO ticked.
+    std::string c_envoyee = c;
+    c_envoyee[134] = '2';
+    std::vector<std::string> fichier = {a, autre, b, c_envoyee};
 
     const Bilan_QSL bilan = Appliquer_QSL(fichier, cochees, Sens_QSL::Recue, "09/07/21");
     EXPECT_EQ(bilan.mis_a_jour, 2);
     EXPECT_EQ(bilan.introuvables, std::vector<std::string>{Ligne_Liste(3, c)});
     EXPECT_EQ(Car(fichier[0], 135), '3');
     EXPECT_EQ(fichier[1], autre);
-    EXPECT_EQ(Car(fichier[2], 135), '4');  // keeps its sent state
+    EXPECT_EQ(Car(fichier[2], 135), '3');
     EXPECT_EQ(Mid(fichier[2], 146, 8), "09/07/21");
+    EXPECT_EQ(fichier[3], c_envoyee);
 }
 
 TEST_F(Maj_QSL, LotEcritLeLogUneFoisOuPasDuTout)

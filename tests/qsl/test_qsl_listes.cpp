@@ -224,23 +224,32 @@ TEST_F(Multi, MajDuLogSansCocheOuPendantUneModification)
 
 TEST_F(Multi, MajDuLogApresChangementDuLog)
 {
-    m().Recherche->click();  // not received: QSOs 1 and 2
-    m().Coches->Cocher(0, true);
-    m().Coches->Cocher(1, true);
-    // Since the search a QSO was inserted first and QSO 1 was marked sent by the labels.
-    Charger({Qso("01/01/21", "F5ABC", '1', "75"), Qso("01/02/21", "F5ABC", '2', "75"),
-             Qso("02/02/21", "F5ABC", '2', "75"), Qso("03/02/21", "F5ABC", '3', "75"),
+    // Two twin QSOs that differ only in their QSL state, 1 and 2: both are listed.
+    Charger({Qso("01/02/21", "F5ABC", '1', "75"), Qso("01/02/21", "F5ABC", '2', "75"),
+             Qso("02/02/21", "F5ABC", '1', "75"), Qso("03/02/21", "F5ABC", '3', "75"),
              Qso("04/02/21", "G4XYZ", '1', "29")});
+    m().Recherche->click();  // not received: QSOs 1, 2 and 3
+    ASSERT_EQ(Numeros(m().Coches->Lignes()), (std::vector<int>{1, 2, 3}));
+    m().Coches->Cocher(1, true);  // the twin in state 2
+    m().Coches->Cocher(2, true);
+    // Since the search a QSO was inserted first, so that number 2 is now the twin in state 1,
+    // and QSO 3 was marked sent by the labels: it is no longer the QSO ticked.
+    Charger({Qso("01/01/21", "F5ABC", '1', "75"), Qso("01/02/21", "F5ABC", '1', "75"),
+             Qso("01/02/21", "F5ABC", '2', "75"), Qso("02/02/21", "F5ABC", '2', "75"),
+             Qso("03/02/21", "F5ABC", '3', "75"), Qso("04/02/21", "G4XYZ", '1', "29")});
     m().Enregistre->click();
-    EXPECT_TRUE(svc->messages.empty());
+    const auto textes = svc->Textes();
+    EXPECT_EQ(textes.size(), 1u);
+    EXPECT_TRUE(!textes.empty() && textes[0].contains(QStringLiteral("\n3 02/02/21  F5ABC")) &&
+                textes[0].count(QLatin1Char('\n')) == 1);
     const auto l = Lire_Fichier_Test(Fichier_Log());
-    ASSERT_EQ(l.size(), 5u);
-    const char attendus[] = {'1', '4', '4', '3', '1'};
-    for (std::size_t i = 0; i < 5; ++i)
+    ASSERT_EQ(l.size(), 6u);
+    const char attendus[] = {'1', '1', '4', '2', '3', '1'};
+    for (std::size_t i = 0; i < 6; ++i)
         EXPECT_EQ(Car(l[i], 135), attendus[i]) << i;
-    EXPECT_EQ(Mid(l[1], 146, 8), "09/07/21");
+    EXPECT_EQ(Mid(l[2], 146, 8), "09/07/21");
     EXPECT_EQ(Records_Liste(), l);  // the list reloaded from the file
-    EXPECT_EQ(w->Liste_QSO->Index(), 4);
+    EXPECT_EQ(w->Liste_QSO->Index(), 5);
     EXPECT_EQ(Fond_De(w->Dpt[75]), Couleurs::QSL_4);
     EXPECT_TRUE(Fermee<Multi_QSL>());
     EXPECT_TRUE(Fermee<QSL>());
