@@ -87,7 +87,7 @@ Bilan_Import Importer_Fichier(Format_Import f, const QString &fichier, const QSt
 
 Bilan_Import Executer_Import(Format_Import f, const Contexte_Import &contexte)
 {
-    const QString fichier = services().Choisir_Fichier_Ouvrir(Filtre_Import(f));
+    const QString fichier = services().Choisir_Fichier_Ouvrir(Filtre_Import(f), QString());
     if (fichier.isEmpty()) {
         services().Message(QStringLiteral("selectionnez un fichier ou quitter"));
         return {};
