@@ -198,9 +198,15 @@ void Notes::Effacer_Click()
     Text1->clear();
 }
 
+QString Notes::Fichier_Propose() const
+{
+    // Before any file was chosen in this window, the dialogs open in the operator's home folder.
+    return Dernier_Fichier.isEmpty() ? QDir::homePath() : Dernier_Fichier;
+}
+
 void Notes::Mnu_Charger_Click()
 {
-    const QString chemin = services().Choisir_Fichier_Ouvrir(Filtre_Notes, Dernier_Fichier);
+    const QString chemin = services().Choisir_Fichier_Ouvrir(Filtre_Notes, Fichier_Propose());
     if (chemin.isEmpty())
         return;
     Dernier_Fichier = chemin;
@@ -246,11 +252,10 @@ void Notes::Mnu_Enregistrer_Click()
 
 bool Notes::Sauvegarder()
 {
-    // The dialog asks before it names a file that exists; before any file was chosen in this
-    // window it opens in the operator's home folder.
-    // A name typed without extension gets ".not", so that the load dialog lists the file.
-    const QString chemin = services().Choisir_Fichier_Enregistrer(
-        Dernier_Fichier.isEmpty() ? QDir::homePath() : Dernier_Fichier, Filtre_Notes, QStringLiteral("not"));
+    // The dialog asks before it names a file that exists. A name typed without extension gets
+    // ".not", so that the load dialog lists the file.
+    const QString chemin =
+        services().Choisir_Fichier_Enregistrer(Fichier_Propose(), Filtre_Notes, QStringLiteral("not"));
     if (chemin.isEmpty())
         return false;
     if (Fichier_De_Station(chemin)) {

@@ -48,6 +48,8 @@ public:
 
     // The file last chosen in the window's dialogs, proposed by the next one.
     QString Dernier_Fichier;
+    // What the load and save dialogs propose.
+    QString Fichier_Propose() const;
 
     // The text area as lines, each with its line end (CR LF for what was typed).
     std::vector<Ligne_Note> Lignes_Texte() const;
