@@ -76,7 +76,7 @@ void BM_Import_EDI_5000_Log_32767(benchmark::State &state)
         state.ResumeTiming();
         // The import's own steps (the 32,767-QSO limit check aside): read and convert the
         // whole file, read the log, merge, write the scratch file and rename it over the log.
-        const Bloc_Import b = Lire_EDI(*Lire_Octets(edi));
+        const Bloc_Import b = Lire_EDI(*Lire_Octets(edi), "JN18AB");
         const Lignes fusion = Fusion_Import(*Lire_Lignes(log), b.records, b.premier);
         if (!Ecrire_Lignes(temporaire, fusion) || !Remplacer_Par(temporaire, log))
             state.SkipWithError("ecriture");
@@ -98,7 +98,7 @@ void BM_Import_EDI_5000_Log_27767(benchmark::State &state)
         Ecrire_Lignes(log, lignes);
         state.ResumeTiming();
         const Bilan_Import b =
-            Importer_Fichier(Format_Import::EDI, edi, log, banc.Chemin(QStringLiteral("Temporaire7.txt")), {});
+            Importer_Fichier(Format_Import::EDI, edi, log, banc.Chemin(QStringLiteral("Temporaire7.txt")), {"JN18AB"});
         if (!b.ecrit)
             state.SkipWithError(b.erreur.toStdString().c_str());
     }

@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t taille)
 {
     const std::string_view texte(reinterpret_cast<const char *>(donnees), taille);
-    const Bloc_Import b = Lire_EDI(texte);
+    const Bloc_Import b = Lire_EDI(texte, "JN18AB");
     if (b.erreur.isEmpty() == b.records.empty())
         std::abort();
     Verifier_Records(b.records);

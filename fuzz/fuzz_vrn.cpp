@@ -8,10 +8,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t taille)
 {
-    const Bloc_Import b = Lire_VRN(std::string_view(reinterpret_cast<const char *>(donnees), taille));
+    const Bloc_Import b = Lire_VRN(std::string_view(reinterpret_cast<const char *>(donnees), taille), "JN18AB");
     if (b.erreur.isEmpty() == b.records.empty())
         std::abort();
-    // Lines are taken unchanged, but only whole records are taken.
+    // Only whole records are taken (a blank distance and azimuth may be filled in).
     Verifier_Records(b.records);
     Verifier_Fusion(b);
     return 0;

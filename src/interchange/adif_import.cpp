@@ -2,11 +2,10 @@
 
 #include "interchange/bandes_import.h"
 #include "interchange/texte_import.h"
-#include "log/dates.h"
-#include "log/geometrie.h"
 #include "log/qso.h"
 #include "log/tables.h"
 #include "platform/colonnes.h"
+#include "platform/fichiers.h"
 
 #include <algorithm>
 #include <array>
@@ -153,11 +152,18 @@ bool Heure_ADIF(const std::string &v, int &h, int &mi)
 }
 
 // The fields the conversion reads, found in one pass over a record.
-enum Nom_Lu { QSO_DATE, TIME_ON, TIME_OFF, CALL, MODE, RST_SENT, STX, RST_RCVD, SRX, GRIDSQUARE, BAND, FREQ, SIG,
-              SIG_INFO, NAME, QSL_SENT, QSL_RCVD, STATE, DXCC, Nombre_Noms_Lus };
+enum Nom_Lu { QSO_DATE, TIME_ON, TIME_OFF, CALL, MODE, RST_SENT, STX, STX_STRING, RST_RCVD, SRX, SRX_STRING,
+              GRIDSQUARE, BAND, FREQ, SIG, SIG_INFO, NAME, QSL_SENT, QSL_RCVD, STATE, DXCC, ACTIVITE, Nombre_Noms_Lus };
 constexpr std::string_view Noms_Lus[Nombre_Noms_Lus] = {
-    "QSO_DATE", "TIME_ON", "TIME_OFF", "CALL", "MODE", "RST_SENT", "STX", "RST_RCVD", "SRX", "GRIDSQUARE",
-    "BAND", "FREQ", "SIG", "SIG_INFO", "NAME", "QSL_SENT", "QSL_RCVD", "STATE", "DXCC"};
+    "QSO_DATE", "TIME_ON", "TIME_OFF", "CALL", "MODE", "RST_SENT", "STX", "STX_STRING", "RST_RCVD", "SRX",
+    "SRX_STRING", "GRIDSQUARE", "BAND", "FREQ", "SIG", "SIG_INFO", "NAME", "QSL_SENT", "QSL_RCVD", "STATE", "DXCC",
+    Champ_ADIF_Activite};
+constexpr std::size_t Longueur_Nom_Lu_Maximum = [] {
+    std::size_t m = 0;
+    for (const std::string_view n : Noms_Lus)
+        m = std::max(m, n.size());
+    return m;
+}();
 
 } // namespace
 
@@ -179,8 +185,8 @@ private:
     static int Numero_Nom(std::string_view nom)
     {
         static const auto table = [] {
-            // For each length up to 10 and each letter, the read names that have them.
-            std::array<std::array<signed char, 4>, 11 * 26> t{};
+            // For each length and first letter, the read names that have them.
+            std::array<std::array<signed char, 4>, (Longueur_Nom_Lu_Maximum + 1) * 26> t{};
             for (auto &cases : t)
                 cases.fill(-1);
             for (int n = 0; n < Nombre_Noms_Lus; ++n) {
@@ -190,7 +196,7 @@ private:
             return t;
         }();
         const char premiere = Maj(nom.empty() ? ' ' : nom[0]);
-        if (nom.size() > 10 || premiere < 'A' || premiere > 'Z')
+        if (nom.size() > Longueur_Nom_Lu_Maximum || premiere < 'A' || premiere > 'Z')
             return -1;
         for (const signed char n : table[nom.size() * 26 + static_cast<std::size_t>(premiere - 'A')]) {
             if (n < 0)
@@ -276,14 +282,16 @@ std::string Bande_ADIF(const std::string &band, const std::string &freq)
     return {};
 }
 
-Convertisseur_ADIF::Convertisseur_ADIF(Contexte_ADIF contexte) : ctx_(std::move(contexte))
+Convertisseur_ADIF::Convertisseur_ADIF(Contexte_ADIF contexte)
+    : ctx_(std::move(contexte)), geometrie_(ctx_.locator_station)
 {
-    station_ = Trim(ctx_.locator_station);
-    station_lu_ = station_;
-    std::string s = station_;
-    station_valide_ = Controle_Locator(s) == 0;
-    if (station_valide_)
-        station_ = s;
+    // Names are compared as the award list compares them: whole and in any case (without the
+    // blanks at either end, which an ADIF value never keeps). The first of two alike counts.
+    for (int i = 0; i < ctx_.activites.size(); ++i) {
+        const QString nom = ctx_.activites[i].trimmed().toCaseFolded();
+        if (!nom.isEmpty() && !activites_.contains(nom))
+            activites_.insert(nom, i);
+    }
 }
 
 std::string Convertisseur_ADIF::Prenom_Anterieur(const std::string &indicatif)
@@ -309,19 +317,6 @@ std::string Convertisseur_ADIF::Prenom_Anterieur(const std::string &indicatif)
 std::string Convertisseur_ADIF::Convertir(const Enregistrement_ADIF &r, bool utf8, Moment_QSO *moment)
 {
     return Convertir(Champs_Lus(r), utf8, moment);
-}
-
-void Convertisseur_ADIF::Distance_Azimut(const std::string &loc, std::string &distance, std::string &azimut)
-{
-    // Logs hold the same squares again and again: each is computed once.
-    auto it = geometrie_.find(loc);
-    if (it == geometrie_.end())
-        it = geometrie_
-                 .emplace(loc, std::make_pair(std::to_string(Distance_Km(station_, loc)),
-                                              std::to_string(Azimut_Degres(station_, loc))))
-                 .first;
-    distance = it->second.first;
-    azimut = it->second.second;
 }
 
 std::string Convertisseur_ADIF::Convertir(const Champs_Lus &r, bool utf8, Moment_QSO *moment)
@@ -395,33 +390,31 @@ std::string Convertisseur_ADIF::Convertir(const Champs_Lus &r, bool utf8, Moment
     const std::string mode = valeur(MODE);
     poser(Col::Mode, mode.empty() ? std::string_view("XXX") : std::string_view(mode));
 
-    // A report, with the serial number appended when its tag is there ("XX" for an empty one).
-    auto report = [&](Nom_Lu rst, Nom_Lu serie, Champ_Record col) {
+    // A report, with the serial number appended when its tag is there ("XX" for an empty one):
+    // the number (STX, SRX), else the text that contest programs write instead (STX_STRING,
+    // SRX_STRING). Both sides alike, cut to their column.
+    auto report = [&](Nom_Lu rst, Nom_Lu serie, Nom_Lu serie_texte, Champ_Record col) {
         std::string t = valeur(rst);
         if (t.empty())
             t = "XX";
-        bool present;
-        const std::string numero = valeur(serie, &present);
+        bool present, present_texte;
+        std::string numero = valeur(serie, &present);
+        if (numero.empty()) {
+            numero = valeur(serie_texte, &present_texte);
+            present = present || present_texte;
+        }
         if (present)
             t += numero.empty() ? "XX" : numero;
         poser(col, t);
     };
-    report(RST_SENT, STX, Col::RST_Envoye);
-    report(RST_RCVD, SRX, Col::RST_Recu);
+    report(RST_SENT, STX, STX_STRING, Col::RST_Envoye);
+    report(RST_RCVD, SRX, SRX_STRING, Col::RST_Recu);
 
     // Locator, distance and azimuth from the station's locator.
-    std::string loc = debut_valeur(GRIDSQUARE, 6);
-    if (!loc.empty() && loc != station_lu_) {
-        if (Controle_Locator(loc) != 0) {
-            loc.clear();
-        } else if (loc != station_ && station_valide_) {
-            std::string distance, azimut;
-            Distance_Azimut(loc, distance, azimut);
-            poser(Col::Distance, distance);
-            poser(Col::Azimut, azimut);
-        }
-    }
-    poser(Col::Locator, loc);
+    const Geometrie_Import::Resultat geo = geometrie_.Calculer(debut_valeur(GRIDSQUARE, 6));
+    poser(Col::Locator, geo.locator);
+    poser(Col::Distance, geo.distance);
+    poser(Col::Azimut, geo.azimut);
 
     // FREQ is read only when BAND names no band.
     const std::string band = valeur(BAND);
@@ -464,7 +457,11 @@ std::string Convertisseur_ADIF::Convertir(const Champs_Lus &r, bool utf8, Moment
     }
     poser(Col::QTH, qth);
 
-    rec[Col::Activite.debut - 1] = '0';
+    // The award the exporting station gave the QSO, when this station has it too.
+    int activite = 0;
+    if (r.c[ACTIVITE] && !activites_.isEmpty())
+        activite = activites_.value(Vers_QString(Valeur_1252(r.c[ACTIVITE]->valeur, utf8)).toCaseFolded(), 0);
+    poser(Col::Activite, std::to_string(activite));
     rec.back() = '*';
     if (moment)
         *moment = m;

@@ -3,6 +3,10 @@
 #pragma once
 
 #include "interchange/fusion_import.h"
+#include "interchange/geometrie_import.h"
+
+#include <QHash>
+#include <QStringList>
 
 #include <string>
 #include <string_view>
@@ -53,7 +57,13 @@ struct Contexte_ADIF {
     std::string locator_station;
     // The lines of the log list before the import (first names of earlier QSOs); may be null.
     const std::vector<std::string> *liste_qso = nullptr;
+    // The station's award list, in its order: a QSO whose Champ_ADIF_Activite names one of them
+    // (in any case) takes its position; any other QSO is a plain QSO (position 0).
+    QStringList activites;
 };
+
+// The application field in which the log's ADIF export writes each QSO's award name.
+inline constexpr std::string_view Champ_ADIF_Activite = "APP_TERVANE_ACTIVITE";
 
 // The four messages of values replaced by a default.
 inline constexpr const char *Message_Date_Absente = "Date absente, remplacée par 01/01/2000";
@@ -79,15 +89,13 @@ public:
 
 private:
     std::string Prenom_Anterieur(const std::string &indicatif);
-    void Distance_Azimut(const std::string &loc, std::string &distance, std::string &azimut);
     Contexte_ADIF ctx_;
-    std::string station_lu_; // the station's locator as shown, trimmed
-    std::string station_;    // the station's locator, checked (and completed)
-    bool station_valide_ = false;
+    Geometrie_Import geometrie_;
     int comptes_[4] = {0, 0, 0, 0};
     bool index_fait_ = false;
     std::unordered_map<std::string, std::string> prenoms_;
-    std::unordered_map<std::string, std::pair<std::string, std::string>> geometrie_;
+    // The award names of the list, case-folded, and the position of the first of each.
+    QHash<QString, int> activites_;
 };
 
 // The band of a record: BAND when it names a band (an ADIF band outside the 17 of the log

@@ -1,6 +1,7 @@
 #include "interchange/edi_import.h"
 
 #include "interchange/bandes_import.h"
+#include "interchange/geometrie_import.h"
 #include "interchange/texte_import.h"
 #include "log/qso.h"
 #include "platform/colonnes.h"
@@ -157,9 +158,10 @@ bool Est_Record_EDI(std::string_view l)
     return Lire_Debut(Champs(l), d);
 }
 
-Bloc_Import Lire_EDI(std::string_view octets)
+Bloc_Import Lire_EDI(std::string_view octets, const std::string &locator_station)
 {
     Bloc_Import b;
+    Geometrie_Import geometrie(locator_station);
     const Lignes lignes = Lignes_1252(octets);
     std::string bande;
     std::size_t i = 0;
@@ -205,6 +207,9 @@ Bloc_Import Lire_EDI(std::string_view octets)
         q.rst_envoye = Champ(c, 5) + Champ(c, 6);
         q.rst_recu = Champ(c, 7) + Champ(c, 8);
         q.locator = Champ(c, 10);
+        const Geometrie_Import::Resultat geo = geometrie.Calculer(Locator_A_Calculer(q.locator));
+        q.distance = geo.distance;
+        q.azimut = geo.azimut;
         q.bande = bande;
         q.etat_qsl = "1";
         q.activite = "0";

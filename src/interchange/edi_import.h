@@ -24,6 +24,8 @@ bool Est_Record_EDI(std::string_view ligne);
 // a 199-column record. The records run from the "[QSORecords" line to the end of the file or
 // the next line that opens a "[" section (a trailer such as "[END;...]"); lines between them
 // that are no record (empty, only blanks and ";") are passed over. Missing fields are blank;
-// values longer than their column are cut. No record: `erreur` says so, naming the first line
-// of the section that could not be read.
-Bloc_Import Lire_EDI(std::string_view octets);
+// values longer than their column are cut. Distance and azimuth are computed from the
+// station's locator (as the main window shows it) and the QSO's locator, as the ADIF import
+// does; the locator itself is kept as written. No record: `erreur` says so, naming the first
+// line of the section that could not be read.
+Bloc_Import Lire_EDI(std::string_view octets, const std::string &locator_station);

@@ -36,14 +36,18 @@ std::string Heure_ADIF(std::string_view record, int colonne)
     return Heure_Existe(h) ? Left(h, 2) + Right(h, 2) : std::string();
 }
 
-// A field's value with no control byte (a damaged line may hold some): each becomes a blank.
-std::string Valeur_Propre(std::string_view r, Champ_Record c)
+// A value with no control byte (a damaged line may hold some): each becomes a blank; trimmed.
+std::string Valeur_Propre(std::string v)
 {
-    std::string v = Champ_De(r, c);
     for (char &ch : v)
         if (static_cast<unsigned char>(ch) < 0x20)
             ch = ' ';
     return Trim(v);
+}
+
+std::string Valeur_Propre(std::string_view r, Champ_Record c)
+{
+    return Valeur_Propre(Champ_De(r, c));
 }
 
 void Ajouter_Champ(std::string &ligne, std::string_view balise, std::string_view valeur)
@@ -106,7 +110,7 @@ bool Ligne_Sans_QSO(std::string_view record)
     return true;
 }
 
-std::string Ligne_ADIF(std::string_view r, bool *champ_omis)
+std::string Ligne_ADIF(std::string_view r, bool *champ_omis, const std::vector<std::string> *activites)
 {
     // Each value is its whole column, trimmed: what the entry writes fits the first characters,
     // and the longer values of imported QSOs (a mode of 9 characters, a report with its serial
@@ -135,6 +139,12 @@ std::string Ligne_ADIF(std::string_view r, bool *champ_omis)
     Ajouter_Si_Rempli(l, "<SIG_INFO:", champ(Col::Remarques));
     Ajouter_Si_Rempli(l, "<SIG:", champ(Col::QTH));
     Ajouter_Si_Rempli(l, "<STATE:", champ(Col::Departement));
+    if (activites) {
+        const std::string index = champ(Col::Activite);
+        const int i = Est_Nombre(index) ? Val_Entier(index) : 0;
+        if (i > 0 && static_cast<std::size_t>(i) < activites->size())
+            Ajouter_Si_Rempli(l, "<APP_TERVANE_ACTIVITE:", (*activites)[static_cast<std::size_t>(i)]);
+    }
     const char etat = Car(r, 135);
     Ajouter(l, "<QSL_RCVD:", (etat == '3' || etat == '4') ? "Y" : "N");
     Ajouter_Champ(l, "<QSL_SENT:", (etat == '2' || etat == '4') ? "Y" : "N");
@@ -287,6 +297,11 @@ bool Exporter(const Choix_Export &choix, bool fermer_fenetre)
         return false;
     }
 
+    // The award names, each trimmed and without control bytes as every other value.
+    std::vector<std::string> activites;
+    for (const QString &nom : Reglages::Lire_Activites(0, QString()))
+        activites.push_back(Valeur_Propre(Depuis_QString(nom)));
+
     std::string tout;
     tout.reserve(512 + log->size() * 240);
     for (const std::string &l : Entete_ADIF(Indicatif_Affiche())) {
@@ -303,7 +318,7 @@ bool Exporter(const Choix_Export &choix, bool fermer_fenetre)
                 continue;
             }
             bool omis = false;
-            tout += Ligne_ADIF(record, &omis);
+            tout += Ligne_ADIF(record, &omis, &activites);
             tout += "\r\n";
             incomplets += omis ? 1 : 0;
         }

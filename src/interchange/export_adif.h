@@ -23,12 +23,16 @@ std::string Bandes_ADIF(std::string_view bande);
 std::string Texte_Champ_ADIF(std::string_view balise, std::string_view valeur);
 
 // The ADIF line of one 199-column record: call, locator, band, mode, first name, date, start and
-// end times, reports, remarks, QTH, département and the two QSL flags, each field followed by a
-// blank except the last, which "<eor>" follows directly. Optional fields with an empty value are
-// left out. A date or time that is not a real one is left out too (`champ_omis` then true);
-// control bytes of a damaged line become blanks. Short or damaged records give empty values,
-// never a failure.
-std::string Ligne_ADIF(std::string_view record, bool *champ_omis = nullptr);
+// end times, reports, remarks, QTH, département, the award and the two QSL flags, each field
+// followed by a blank except the last, which "<eor>" follows directly. Optional fields with an
+// empty value are left out. A date or time that is not a real one is left out too (`champ_omis`
+// then true); control bytes of a damaged line become blanks. Short or damaged records give
+// empty values, never a failure.
+// The award goes in the application field APP_TERVANE_ACTIVITE: the name at the QSO's position
+// in `activites` (the station's award list, Windows-1252), written when the position is that of
+// an award other than the plain QSO (position 0) and its name is not blank.
+std::string Ligne_ADIF(std::string_view record, bool *champ_omis = nullptr,
+                       const std::vector<std::string> *activites = nullptr);
 
 // True for a log line that holds no QSO: empty, or nothing but blanks and control bytes. The
 // export leaves it out.

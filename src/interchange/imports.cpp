@@ -29,9 +29,10 @@ QString Fichier_Temporaire_Import(Format_Import f)
 Bloc_Import Lire_Fichier_Import(Format_Import f, std::string_view octets, const Contexte_Import &contexte)
 {
     switch (f) {
-    case Format_Import::ADIF: return Lire_ADIF(octets, Contexte_ADIF{contexte.locator_station, contexte.liste_qso});
-    case Format_Import::EDI: return Lire_EDI(octets);
-    case Format_Import::VRN: return Lire_VRN(octets);
+    case Format_Import::ADIF:
+        return Lire_ADIF(octets, Contexte_ADIF{contexte.locator_station, contexte.liste_qso, contexte.activites});
+    case Format_Import::EDI: return Lire_EDI(octets, contexte.locator_station);
+    case Format_Import::VRN: return Lire_VRN(octets, contexte.locator_station);
     }
     return {};
 }
@@ -87,7 +88,7 @@ Bilan_Import Importer_Fichier(Format_Import f, const QString &fichier, const QSt
 
 Bilan_Import Executer_Import(Format_Import f, const Contexte_Import &contexte)
 {
-    const QString fichier = services().Choisir_Fichier_Ouvrir(Filtre_Import(f));
+    const QString fichier = services().Choisir_Fichier_Ouvrir(Filtre_Import(f), QString());
     if (fichier.isEmpty()) {
         services().Message(QStringLiteral("selectionnez un fichier ou quitter"));
         return {};

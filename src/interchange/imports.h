@@ -9,6 +9,7 @@
 #include "interchange/fusion_import.h"
 
 #include <QString>
+#include <QStringList>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,10 +19,12 @@ enum class Format_Import { ADIF, EDI, VRN };
 
 // What the imports read of the main window.
 struct Contexte_Import {
-    // The station's locator as the main window shows it (distances of ADIF QSOs).
+    // The station's locator as the main window shows it (distances of imported QSOs).
     std::string locator_station;
     // The log list before the import (first names of earlier QSOs for ADIF); may be null.
     const std::vector<std::string> *liste_qso = nullptr;
+    // The station's award list (the award of each ADIF QSO written by the log's export).
+    QStringList activites;
 };
 
 struct Bilan_Import {

@@ -1,5 +1,6 @@
 #include "interchange/vrn_import.h"
 
+#include "interchange/geometrie_import.h"
 #include "log/dates.h"
 #include "log/qso.h"
 #include "platform/colonnes.h"
@@ -7,9 +8,10 @@
 
 #include <algorithm>
 
-Bloc_Import Lire_VRN(std::string_view octets)
+Bloc_Import Lire_VRN(std::string_view octets, const std::string &locator_station)
 {
     Bloc_Import b;
+    Geometrie_Import geometrie(locator_station);
     const Lignes lignes = Decouper_Lignes(octets);
     for (std::size_t i = 0; i < lignes.size(); ++i) {
         const std::string &l = lignes[i];
@@ -43,6 +45,17 @@ Bloc_Import Lire_VRN(std::string_view octets)
             b.premier.minute = Val_Entier(Mid(heure, 4, 2));
         }
         b.records.push_back(l);
+        // A QSO without its distance gets it, and its azimuth, from its locator.
+        if (Champ_Net(l, Col::Distance).empty()) {
+            const Geometrie_Import::Resultat geo = geometrie.Calculer(Locator_A_Calculer(Champ_De(l, Col::Locator)));
+            std::string &r = b.records.back();
+            auto poser = [&r](Champ_Record c, const std::string &v) {
+                if (!v.empty() && Champ_Net(r, c).empty())
+                    r.replace(static_cast<std::size_t>(c.debut - 1), static_cast<std::size_t>(c.largeur), Cadre(v, c.largeur));
+            };
+            poser(Col::Distance, geo.distance);
+            poser(Col::Azimut, geo.azimut);
+        }
     }
     if (b.records.empty())
         b.erreur = QStringLiteral("Le fichier ne contient aucun QSO : rien n'a été importé.");

@@ -2,6 +2,7 @@
 #include "interchange/imports.h"
 
 #include "log/globales.h"
+#include "log/reglages.h"
 #include "log/prefixe.h"
 #include "main_window/chargement_log.h"
 #include "main_window/ddfm.h"
@@ -19,6 +20,8 @@ Contexte_Import Contexte()
     } else {
         c.locator_station = Depuis_QString(G().Locator_Station);
     }
+    // Names absent from the store match nothing.
+    c.activites = Reglages::Lire_Activites(0, QString());
     return c;
 }
 

@@ -81,7 +81,7 @@ void Delta_QSO::New_Rep_Click()
         if (QFileInfo(dossier).isDir())
             propose = QDir(dossier).filePath(G().Indicatif_Station);
     }
-    const QString nom = services().Choisir_Fichier_Enregistrer(propose, QString());
+    const QString nom = services().Choisir_Fichier_Enregistrer(propose, QString(), QString());
     if (nom.isEmpty()) {
         Message(QStringLiteral("selectionnez un fichier ou quitter"));
         return;

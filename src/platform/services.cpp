@@ -102,14 +102,23 @@ Reponse Services_Qt::Boite(const QString &texte, Boutons boutons, Icone icone, c
     return Reponse::OK;
 }
 
-QString Services_Qt::Choisir_Fichier_Ouvrir(const QString &filtre)
+QString Services_Qt::Choisir_Fichier_Ouvrir(const QString &filtre, const QString &nom_propose)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(), filtre);
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), nom_propose, filtre);
 }
 
-QString Services_Qt::Choisir_Fichier_Enregistrer(const QString &nom_propose, const QString &filtre)
+QString Services_Qt::Choisir_Fichier_Enregistrer(const QString &nom_propose, const QString &filtre,
+                                                 const QString &extension)
 {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), nom_propose, filtre);
+    // The dialog adds the extension itself, so that its question before replacing a file names
+    // the file that will be written.
+    QFileDialog d(QApplication::activeWindow(), QString(), nom_propose, filtre);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
+    d.setDefaultSuffix(extension);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return {};
+    return d.selectedFiles().constFirst();
 }
 
 void Services_Qt::Quitter_Programme()

@@ -83,6 +83,9 @@ void Memoire_CL::Efface_CL_Click()
         return;
     }
     Mem_Cluster->modele()->Retirer(i);
+    // The view would move its selection onto the line that slid into the deleted one's place:
+    // nothing stays selected, so that a second "Effacer" asks for a line.
+    Mem_Cluster->Surligner(-1);
 }
 
 // ---- the web windows ---------------------------------------------------------------------------

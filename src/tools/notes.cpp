@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
@@ -34,24 +35,67 @@ bool Fichier_De_Station(const QString &chemin)
 }
 } // namespace
 
-std::string Octets_Notes(const QString &texte)
+namespace {
+// A block of the text area keeps in its user state the end of its line when it came from a file
+// (-1, the state of a typed line, is CR LF).
+Fin_Ligne Fin_De_Bloc(const QTextBlock &b)
 {
-    if (texte.isEmpty())
-        return {};
-    QString t = texte;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (!t.endsWith(QLatin1Char('\n')))
-        t += QLatin1Char('\n');
-    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return Depuis_QString(t);
+    switch (b.userState()) {
+    case static_cast<int>(Fin_Ligne::LF): return Fin_Ligne::LF;
+    case static_cast<int>(Fin_Ligne::CR): return Fin_Ligne::CR;
+    case static_cast<int>(Fin_Ligne::Aucune): return Fin_Ligne::Aucune;
+    default: return Fin_Ligne::CR_LF;
+    }
 }
 
-QString Texte_Notes(std::string_view octets)
+std::string_view Octets_Fin(Fin_Ligne f)
 {
-    QString t;
-    for (const std::string &l : Decouper_Lignes(octets))
-        t += Vers_QString(l) + QLatin1Char('\n');
-    return t;
+    switch (f) {
+    case Fin_Ligne::CR_LF: return "\r\n";
+    case Fin_Ligne::LF: return "\n";
+    case Fin_Ligne::CR: return "\r";
+    case Fin_Ligne::Aucune: return {};
+    }
+    return {};
+}
+} // namespace
+
+std::vector<Ligne_Note> Lignes_Notes(std::string_view octets)
+{
+    std::vector<Ligne_Note> lignes;
+    const std::size_t n = octets.size();
+    std::size_t debut = 0;
+    while (debut < n) {
+        const std::size_t p = octets.find_first_of("\r\n", debut);
+        if (p == std::string_view::npos) {
+            lignes.push_back({Vers_QString(octets.substr(debut)), Fin_Ligne::Aucune});
+            break;
+        }
+        Fin_Ligne fin = Fin_Ligne::LF;
+        if (octets[p] == '\r')
+            fin = p + 1 < n && octets[p + 1] == '\n' ? Fin_Ligne::CR_LF : Fin_Ligne::CR;
+        lignes.push_back({Vers_QString(octets.substr(debut, p - debut)), fin});
+        debut = p + (fin == Fin_Ligne::CR_LF ? 2 : 1);
+    }
+    return lignes;
+}
+
+std::string Octets_Notes(const std::vector<Ligne_Note> &lignes)
+{
+    std::string o;
+    // The lines written: all but an empty text after the last line break.
+    std::size_t n = lignes.size();
+    if (n > 0 && lignes.back().texte.isEmpty())
+        --n;
+    for (std::size_t i = 0; i < n; ++i) {
+        o += Depuis_QString(lignes[i].texte);
+        // Only the last line written may go without its end.
+        Fin_Ligne fin = lignes[i].fin;
+        if (fin == Fin_Ligne::Aucune && i + 1 < n)
+            fin = Fin_Ligne::CR_LF;
+        o += Octets_Fin(fin);
+    }
+    return o;
 }
 
 Notes::Notes()
@@ -154,9 +198,15 @@ void Notes::Effacer_Click()
     Text1->clear();
 }
 
+QString Notes::Fichier_Propose() const
+{
+    // Before any file was chosen in this window, the dialogs open in the operator's home folder.
+    return Dernier_Fichier.isEmpty() ? QDir::homePath() : Dernier_Fichier;
+}
+
 void Notes::Mnu_Charger_Click()
 {
-    const QString chemin = services().Choisir_Fichier_Ouvrir(Filtre_Notes);
+    const QString chemin = services().Choisir_Fichier_Ouvrir(Filtre_Notes, Fichier_Propose());
     if (chemin.isEmpty())
         return;
     Dernier_Fichier = chemin;
@@ -165,10 +215,34 @@ void Notes::Mnu_Charger_Click()
         Message(QStringLiteral("Le fichier ") + Nom_Fichier(chemin) + QStringLiteral(" ne peut pas être lu."));
         return;
     }
-    // The file's lines go in at the caret, in place of the selection, without the clipboard.
+    // The file's lines go in at the caret, in place of the selection, without the clipboard;
+    // each block keeps the end its line had in the file, and the text after the caret keeps the
+    // end of the line it was in.
     QTextCursor c = Text1->textCursor();
-    c.insertText(Texte_Notes(*octets));
+    c.beginEditBlock();
+    c.removeSelectedText();
+    const int fin_suite = c.block().userState();
+    for (const Ligne_Note &l : Lignes_Notes(*octets)) {
+        c.insertText(l.texte);
+        c.insertBlock();
+        c.block().previous().setUserState(static_cast<int>(l.fin));
+    }
+    c.block().setUserState(fin_suite);
+    c.endEditBlock();
     Text1->setTextCursor(c);
+}
+
+std::vector<Ligne_Note> Notes::Lignes_Texte() const
+{
+    std::vector<Ligne_Note> lignes;
+    for (QTextBlock b = Text1->document()->begin(); b.isValid(); b = b.next()) {
+        // A line break typed with Shift+Enter stays inside its block: it ends a line too.
+        const QStringList morceaux = b.text().split(QChar::LineSeparator);
+        for (qsizetype i = 0; i + 1 < morceaux.size(); ++i)
+            lignes.push_back({morceaux[i], Fin_Ligne::CR_LF});
+        lignes.push_back({morceaux.back(), Fin_De_Bloc(b)});
+    }
+    return lignes;
 }
 
 void Notes::Mnu_Enregistrer_Click()
@@ -178,10 +252,10 @@ void Notes::Mnu_Enregistrer_Click()
 
 bool Notes::Sauvegarder()
 {
-    // The dialog asks before it names a file that exists; before any file was chosen in this
-    // window it opens in the operator's home folder.
-    const QString chemin = services().Choisir_Fichier_Enregistrer(
-        Dernier_Fichier.isEmpty() ? QDir::homePath() : Dernier_Fichier, Filtre_Notes);
+    // The dialog asks before it names a file that exists. A name typed without extension gets
+    // ".not", so that the load dialog lists the file.
+    const QString chemin =
+        services().Choisir_Fichier_Enregistrer(Fichier_Propose(), Filtre_Notes, QStringLiteral("not"));
     if (chemin.isEmpty())
         return false;
     if (Fichier_De_Station(chemin)) {
@@ -190,7 +264,7 @@ bool Notes::Sauvegarder()
         return false;
     }
     Dernier_Fichier = chemin;
-    if (!Ecrire_Octets(chemin, Octets_Notes(Text1->toPlainText()))) {
+    if (!Ecrire_Octets(chemin, Octets_Notes(Lignes_Texte()))) {
         Message(QStringLiteral("Les notes n'ont pas pu être enregistrées dans ") + Nom_Fichier(chemin) +
                 QStringLiteral("."));
         return false;

@@ -7,17 +7,29 @@
 #include <QString>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
 
-// The bytes of a notes file for a text: Windows-1252, each line ended by CR LF (a text that does
-// not end with a line break gets one; an empty text gives an empty file).
-std::string Octets_Notes(const QString &texte);
-// The text of a notes file's bytes: each line followed by a line break, whether or not the file
-// ends with one; an empty file gives an empty text. Saving this text gives the same bytes back.
-QString Texte_Notes(std::string_view octets);
+// What ends a line of a notes file. A file keeps the line ends it was written with: a note
+// loaded and saved unchanged gives back the same bytes.
+enum class Fin_Ligne { CR_LF, LF, CR, Aucune };
+
+struct Ligne_Note {
+    QString texte;
+    Fin_Ligne fin = Fin_Ligne::CR_LF;
+    bool operator==(const Ligne_Note &) const = default;
+};
+
+// The lines of a notes file (Windows-1252), each with the end that follows it: CR LF, LF, a
+// CR alone, or none for a last line without its end. An empty file has no line.
+std::vector<Ligne_Note> Lignes_Notes(std::string_view octets);
+// The bytes of a note given as the lines of its text area, each with its end: the text after
+// the last line break (the last entry) is written only when not empty, and a line marked
+// without end gets CR LF unless it is the last line written.
+std::string Octets_Notes(const std::vector<Ligne_Note> &lignes);
 
 class Notes : public Fiche
 {
@@ -36,6 +48,11 @@ public:
 
     // The file last chosen in the window's dialogs, proposed by the next one.
     QString Dernier_Fichier;
+    // What the load and save dialogs propose.
+    QString Fichier_Propose() const;
+
+    // The text area as lines, each with its line end (CR LF for what was typed).
+    std::vector<Ligne_Note> Lignes_Texte() const;
 
     void Copier_Click();
     void Couper_Click();

@@ -43,11 +43,14 @@ Statistiques_Distances Calculer_Statistiques_Distances(const std::vector<std::st
         if (k == 0)
             continue;
         const std::string texte = Mid(r, Col::Distance.debut, 5);
-        const int km = std::max(0, Val_Entier(texte));
         const std::size_t kk = static_cast<std::size_t>(k);
-        ++s.nombre[kk][static_cast<std::size_t>(Classe_Distance(km))];
-        if (texte == "?    " || texte == "     ")
+        // No distance is no 0 km: such a QSO is counted apart.
+        if (const std::string net = Trim(texte); net.empty() || net == "?") {
+            ++s.sans_distance[kk];
             continue;
+        }
+        const int km = std::max(0, Val_Entier(texte));
+        ++s.nombre[kk][static_cast<std::size_t>(Classe_Distance(km))];
         s.maxi[kk] = std::max(s.maxi[kk], km);
         s.somme[kk] += km;
     }
@@ -60,6 +63,26 @@ constexpr int Gauche_Colonne[8] = {1920, 2760, 3600, 4440, 5280, 6120, 6960, 780
 constexpr int Bande_Colonne[8] = {8, 1, 2, 3, 4, 5, 6, 7};
 const char16_t *const En_Tete_Colonne[9] = {u"", u"144 MHz", u"432 MHz", u"1.3 GHz", u"2.3 GHz",
                                             u"5.7 GHz", u"10 GHz",  u"24 GHz",  u"50 MHz"};
+} // namespace
+
+QString Texte_Sans_Distance(const Statistiques_Distances &s)
+{
+    int total = 0;
+    QStringList bandes;
+    for (const int k : Bande_Colonne) {
+        const int n = s.sans_distance[static_cast<std::size_t>(k)];
+        total += n;
+        if (n > 0)
+            bandes << QString::fromUtf16(En_Tete_Colonne[k]) + QStringLiteral(" : ") + QString::number(n);
+    }
+    if (total == 0)
+        return QStringLiteral("Tous les QSO de ces bandes ont une distance.");
+    return QStringLiteral("QSO sans distance (sans locator), non comptés : %1 (%2)")
+        .arg(total)
+        .arg(bandes.join(QStringLiteral(", ")));
+}
+
+namespace {
 const char16_t *const Libelle_Classe[12] = {u"",
                                             u"Inf a 100 Km",
                                             u"100 a 200 Km",
@@ -88,7 +111,7 @@ QLineEdit *Cellule_Grille(QWidget *parent, const QString &texte, int gauche, int
 Statistiques::Statistiques()
 {
     setWindowTitle(QStringLiteral("Statistiques distances"));
-    resize(Twips(9120), Twips(5565));
+    resize(Twips(9120), Twips(5865));
     setFixedSize(size());
 
     Frame1 = new QGroupBox(this);
@@ -105,6 +128,8 @@ Statistiques::Statistiques()
     Cellule_Grille(Frame2, QStringLiteral("Nombre de QSO"), 240, 3480, 1575);
     Cellule_Grille(Frame2, QStringLiteral("Distance maxi"), 240, 3720, 1575);
     Cellule_Grille(Frame2, QStringLiteral("Moyenne"), 240, 3960, 1575);
+    Label_Sans_Distance = Etiquette(this, QString(), 120, 5475, 8895, 285, Qt::AlignCenter);
+    Label_Sans_Distance->setFont(Police(QStringLiteral("MS Sans Serif"), 8.25, true));
 
     for (int col = 0; col < Nombre_Bandes_Distance; ++col) {
         const int k = Bande_Colonne[col];
@@ -150,6 +175,7 @@ void Statistiques::Form_Load()
         const long long m = s.Moyenne(k);
         Moy[kk]->setText(m < 0 ? QString() : QString::number(m));
     }
+    Label_Sans_Distance->setText(Texte_Sans_Distance(s));
 }
 
 void Statistiques::Voir_Click(int k)

@@ -128,7 +128,7 @@ TEST(ADIF_Conversion, TagsAreFoundByTheirExactName)
                                     Balise("SIG_INFO", "F-0001") + Balise("SIG", "WWFF") + Balise("GRIDSQUARE_EXT", "AB") +
                                     Balise("MY_NAME", "MOI") + Balise("NAME", "Jean") + Balise("FREQ_RX", "7.1") +
                                     Balise("STATE_X", "CT") + Balise("MODE", "SSB") + Balise("SUBMODE", "USB"));
-    EXPECT_EQ(r, "01/01/20  F1ABC       12:00  13:00               14 Mhz    SSB      59001     57        WWFF" +
+    EXPECT_EQ(r, "01/01/20  F1ABC       12:00  13:00               14 Mhz    SSB      59001     57PARIS   WWFF" +
                      std::string(18, ' ') + Cadre("JEAN", 24) + "1" + std::string(29, ' ') + "0   " + Cadre("F-0001", 30) + "*");
 }
 
@@ -182,7 +182,7 @@ TEST(ADIF_Conversion, StateQslFirstNameAndLocator)
                                             Ligne_Liste(2, Construire_Enregistrement(rec("F1ABC", "Pierre"))),
                                             Ligne_Liste(3, Construire_Enregistrement(rec("F1ABC", "JACQUES"))),
                                             Ligne_Liste(4, Construire_Enregistrement(rec("F1XYZ", "Paul")))};
-    const Contexte_ADIF ctx{"JN18AB", &liste};
+    const Contexte_ADIF ctx{"JN18AB", &liste, {"QSO", "DFCF", "DMF", "Ch\u00e2teaux", "dmf"}};
     const std::string base = Balise("QSO_DATE", "20200101") + Balise("TIME_ON", "1200") + Balise("BAND", "20M");
     const struct {
         const char *nom;
@@ -233,6 +233,23 @@ TEST(ADIF_Conversion, StateQslFirstNameAndLocator)
         {"empty STX adds XX", Balise("CALL", "F1A") + "<STX:0>", Col::RST_Envoye, "XXXX"},
         {"report too long is cut", Balise("CALL", "F1A") + Balise("RST_SENT", "599") + Balise("STX", "123456789"),
          Col::RST_Envoye, "5991234567"},
+        {"serial received as text", Balise("CALL", "F1A") + Balise("RST_RCVD", "59") + Balise("SRX_STRING", "0"),
+         Col::RST_Recu, "590"},
+        {"serial sent as text", Balise("CALL", "F1A") + Balise("RST_SENT", "59") + Balise("STX_STRING", "001"),
+         Col::RST_Envoye, "59001"},
+        {"serial number before its text", Balise("CALL", "F1A") + Balise("RST_RCVD", "57") +
+         Balise("SRX_STRING", "JN05") + Balise("SRX", "012"), Col::RST_Recu, "57012"},
+        {"serial text when the number is empty", Balise("CALL", "F1A") + Balise("RST_RCVD", "57") + "<SRX:0>" +
+         Balise("SRX_STRING", "012"), Col::RST_Recu, "57012"},
+        {"empty SRX_STRING adds XX", Balise("CALL", "F1A") + "<SRX_STRING:0>", Col::RST_Recu, "XXXX"},
+        {"received report too long is cut", Balise("CALL", "F1A") + Balise("RST_RCVD", "599") +
+         Balise("SRX_STRING", "123456789"), Col::RST_Recu, "5991234567"},
+        {"award of the station's list, in any case", Balise("CALL", "F1A") + Balise("APP_TERVANE_ACTIVITE", "Dmf"),
+         Col::Activite, "2"},
+        {"accented award", Balise("CALL", "F1A") + Balise("APP_TERVANE_ACTIVITE", "CH\xc2TEAUX"), Col::Activite, "3"},
+        {"award the station lacks", Balise("CALL", "F1A") + Balise("APP_TERVANE_ACTIVITE", "DIFI"), Col::Activite, "0"},
+        {"another program's field", Balise("CALL", "F1A") + Balise("APP_AUTRE_ACTIVITE", "DFCF"), Col::Activite, "0"},
+        {"no award", Balise("CALL", "F1A"), Col::Activite, "0"},
         {"mode absent", Balise("CALL", "F1A"), Col::Mode, "XXX"},
         {"mode too long is cut", Balise("CALL", "F1A") + Balise("MODE", "OLIVIA-8/250"), Col::Mode, "OLIVIA-8/"},
         {"time with seconds", Balise("CALL", "F1A") + Balise("TIME_OFF", "123456"), Col::Fin, "12:34"},

@@ -1,16 +1,22 @@
 #include "support/test_support.h"
 
+#include "interchange/adif_import.h"
 #include "interchange/edi_import.h"
+#include "log/geometrie.h"
 #include "log/qso.h"
+#include "platform/colonnes.h"
 #include "platform/fichiers.h"
 
 namespace {
+
+// The station's locator as the main window shows it.
+const std::string Station = "JN03TK";
 
 Bloc_Import Lire_Donnee(const char *nom)
 {
     auto o = Lire_Octets(Donnee_Test(QString::fromUtf8(nom)));
     EXPECT_TRUE(o) << nom;
-    return Lire_EDI(o ? *o : std::string());
+    return Lire_EDI(o ? *o : std::string(), Station);
 }
 
 void Tous_De_199(const Bloc_Import &b)
@@ -26,14 +32,44 @@ void Tous_De_199(const Bloc_Import &b)
 TEST(EDI, RecordBecomesAnExact199ColumnLine)
 {
     const Bloc_Import b = Lire_EDI("[REG1TEST;1]\r\nPBand=144 MHz\r\n[QSORecords;1]\r\n"
-                                   "200315;1422;F1ABC;1;59;001;59;012;;JN18AB;2;;N;N;\r\n");
+                                   "200315;1422;F1ABC;1;59;001;59;012;;JN18AB;2;;N;N;\r\n", Station);
     ASSERT_TRUE(b.erreur.isEmpty());
     ASSERT_EQ(b.records.size(), 1u);
     const std::string attendu = std::string("15/03/20  F1ABC       14:22  14:22       JN18AB  144 Mhz   SSB      "
                                             "59001     59012     ") +
-                                std::string(46, ' ') + "1" + std::string(29, ' ') + "0   " + std::string(30, ' ') + "*";
+                                std::string(46, ' ') + "1" + std::string(19, ' ') +
+                                Cadre(std::to_string(Distance_Km(Station, "JN18AB")), 6) +
+                                Cadre(std::to_string(Azimut_Degres(Station, "JN18AB")), 4) + "0   " +
+                                std::string(30, ' ') + "*";
     EXPECT_EQ(b.records[0], attendu);
     EXPECT_EQ(b.premier, (Moment_QSO{2020, 3, 15, 14, 22}));
+}
+
+TEST(EDI, DistanceAndAzimuthAsTheAdifImportGivesThem)
+{
+    // The locator stays as written; distance and azimuth are those of the same locator in an
+    // ADIF file, for the same station.
+    const struct {
+        const char *station, *locator;
+        bool calcule;
+    } cas[] = {
+        {"JN03TK", "JN18AB", true},    {"JN03TK", "jn18ab", true},    {"JN03TK", "JN18", true},
+        {"JN03TK", "JN18GW12", true},  {"JN03TK", "", false},         {"JN03TK", "AB1", false},
+        {"JN03TK", "JN03TK", false},   {"JN03", "JN03LL", false},     {"------", "JN18AB", false},
+    };
+    for (const auto &c : cas) {
+        const std::string loc = c.locator;
+        const Bloc_Import b =
+            Lire_EDI("[QSORecords;1]\r\n200315;1422;F1ABC;1;59;001;59;012;;" + loc + ";\r\n", c.station);
+        const Bloc_Import a = Lire_ADIF("<EOH><CALL:5>F1ABC<GRIDSQUARE:" + std::to_string(loc.size()) + ">" + loc + "<EOR>",
+                                        Contexte_ADIF{c.station, nullptr});
+        ASSERT_EQ(b.records.size(), 1u);
+        ASSERT_EQ(a.records.size(), 1u);
+        EXPECT_EQ(Champ_Net(b.records[0], Col::Locator), loc) << c.station << " " << loc;
+        EXPECT_EQ(b.records[0].substr(154, 10), a.records[0].substr(154, 10)) << c.station << " " << loc;
+        EXPECT_EQ(!Champ_Net(b.records[0], Col::Distance).empty(), c.calcule) << c.station << " " << loc;
+        EXPECT_EQ(!Champ_Net(b.records[0], Col::Azimut).empty(), c.calcule) << c.station << " " << loc;
+    }
 }
 
 TEST(EDI, ModeCodes)
@@ -74,7 +110,7 @@ TEST(EDI, PBandSpellingsOfTheSeventeenBands)
 TEST(EDI, PBandAbsentRepeatedOrAfterTheRecords)
 {
     auto bande = [](const std::string &texte) {
-        const Bloc_Import b = Lire_EDI(texte);
+        const Bloc_Import b = Lire_EDI(texte, Station);
         EXPECT_EQ(b.records.size(), 1u) << texte;
         return b.records.empty() ? std::string("?") : Champ_De(b.records[0], Col::Bande);
     };
@@ -107,7 +143,7 @@ TEST(EDI, ShortLongAndBrokenRecords)
     // A record line cut before its call, a line that is no record (passed over), a stray
     // control character, and a "[" section that ends the records.
     const Bloc_Import c =
-        Lire_EDI("[QSORecords]\n200315;1422;\n200315;1423;F1\tB;1\nfin\n200315;1424;F1C;1\n[END]\n200315;1425;F1D;1\n");
+        Lire_EDI("[QSORecords]\n200315;1422;\n200315;1423;F1\tB;1\nfin\n200315;1424;F1C;1\n[END]\n200315;1425;F1D;1\n", Station);
     ASSERT_EQ(c.records.size(), 3u);
     Tous_De_199(c);
     EXPECT_EQ(Champ_Net(c.records[0], Col::Indicatif), "");
@@ -118,11 +154,11 @@ TEST(EDI, ShortLongAndBrokenRecords)
 TEST(EDI, FirstQsoYearRule)
 {
     auto premier = [](const char *date) {
-        return Lire_EDI(std::string("[QSORecords;1]\r\n") + date + ";0102;F1ABC;1;59;001;59;012;;JN18AB;\r\n").premier;
+        return Lire_EDI(std::string("[QSORecords;1]\r\n") + date + ";0102;F1ABC;1;59;001;59;012;;JN18AB;\r\n", Station).premier;
     };
     EXPECT_EQ(premier("500101"), (Moment_QSO{2050, 1, 1, 1, 2}));
     EXPECT_EQ(premier("510101"), (Moment_QSO{1951, 1, 1, 1, 2}));
-    const Bloc_Import b = Lire_EDI("[QSORecords;1]\r\n500101;0102;F1ABC;1;59;001;59;012;;JN18AB;\r\n");
+    const Bloc_Import b = Lire_EDI("[QSORecords;1]\r\n500101;0102;F1ABC;1;59;001;59;012;;JN18AB;\r\n", Station);
     EXPECT_EQ(Champ_De(b.records[0], Col::Date), "01/01/50  "); // the record keeps the year as written
 }
 
@@ -182,6 +218,6 @@ TEST(EDI, FormsOfRealContestLogs)
     EXPECT_TRUE(b.records.empty());
     EXPECT_TRUE(b.erreur.contains(QStringLiteral("ligne 5"))) << b.erreur.toStdString();
     EXPECT_TRUE(b.erreur.contains(QStringLiteral("21/06/05;16h04;ON4XYZ"))) << b.erreur.toStdString();
-    EXPECT_EQ(Lire_EDI("[QSORecords;0]\r\n[END;]\r\n").erreur,
+    EXPECT_EQ(Lire_EDI("[QSORecords;0]\r\n[END;]\r\n", Station).erreur,
               QStringLiteral("Le fichier ne contient aucun QSO : rien n'a été importé."));
 }

@@ -1,5 +1,6 @@
 #include "support/test_support.h"
 
+#include "awards/activites.h"
 #include "interchange/adif_import.h"
 #include "interchange/export_adif.h"
 #include "interchange/export_adif_fenetre.h"
@@ -75,6 +76,31 @@ TEST(Ligne_ADIF, EmptyOptionalFieldsAreLeftOut)
     EXPECT_EQ(Ligne_ADIF(Construire_Enregistrement(c)),
               "<call:5>F6XYZ <BAND:3>80m <MODE:2>CW <QSO_DATE:8>19501231 <TIME_ON:4>2359 <TIME_OFF:4>0001 "
               "<RST_SENT:3>599 <RST_RCVD:3>579 <QSL_RCVD:1>N <QSL_SENT:1>N<eor>");
+}
+
+TEST(Ligne_ADIF, AwardNameInItsApplicationField)
+{
+    const std::vector<std::string> activites = {"QSO", "DFCF", "Ch\xe2teaux", "", "DMF"};
+    const struct {
+        const char *index, *champ;
+    } cas[] = {{"1", "<APP_TERVANE_ACTIVITE:4>DFCF "},
+               {"2", "<APP_TERVANE_ACTIVITE:8>Ch\xe2teaux "},
+               {"4", "<APP_TERVANE_ACTIVITE:3>DMF "},
+               {"0", ""},   // a plain QSO
+               {"3", ""},   // a blank name
+               {"5", ""},   // beyond the list
+               {"-1", ""},  // no award chosen
+               {"x", ""}};
+    for (const auto &c : cas) {
+        Champs_QSO q;
+        q.date = "01/02/21";
+        q.indicatif = "F6XYZ";
+        q.departement = "89";
+        q.activite = c.index;
+        const std::string l = Ligne_ADIF(Construire_Enregistrement(q), nullptr, &activites);
+        // Between the département and the QSL flags.
+        EXPECT_NE(l.find(std::string("<STATE:2>89 ") + c.champ + "<QSL_RCVD:"), std::string::npos) << c.index << l;
+    }
 }
 
 TEST(Ligne_ADIF, LongValuesOfImportedQsosLeaveWhole)
@@ -440,6 +466,36 @@ Lecture_ADIF Lire_ADIF(const std::string &s)
 }
 
 } // namespace
+
+TEST_F(Export_ADIF, AwardsComeBackFromTheExportIntoAnotherStation)
+{
+    const QStringList activites = {"QSO", "DFCF", "DMF", "Ch\u00e2teaux", "DIFI"};
+    Ecrire_Activites(activites);
+    std::vector<std::string> records;
+    for (const char *index : {"0", "1", "2", "3", "4", "-1"}) {
+        Champs_QSO c;
+        c.date = "01/02/21";
+        c.indicatif = std::string("F") + (index[0] == '-' ? "9" : index) + "ABC";
+        c.debut = c.fin = "10:00";
+        c.bande = "144 Mhz";
+        c.activite = index;
+        records.push_back(Construire_Enregistrement(c));
+    }
+    Ecrire_Fichier_Test(Chemin("F1ABC_P.log"), records);
+    ASSERT_TRUE(Exporter_Log_Adif_Complet());
+    const std::string octets = Lire_Octets(Fichier()).value();
+
+    // Read back by the station itself: each QSO at its award (none chosen gives the plain QSO).
+    auto indexes = [&octets](const QStringList &liste) {
+        std::vector<std::string> r;
+        for (const std::string &record : Lire_ADIF(octets, Contexte_ADIF{"JN18AB", nullptr, liste}).records)
+            r.push_back(Champ_Net(record, Col::Activite));
+        return r;
+    };
+    EXPECT_EQ(indexes(activites), (std::vector<std::string>{"0", "1", "2", "3", "4", "0"}));
+    // Another station lists the awards in another order and case, and lacks one.
+    EXPECT_EQ(indexes({"QSO", "dmf", "CH\u00c2TEAUX", "DFCF"}), (std::vector<std::string>{"0", "3", "1", "2", "0", "0"}));
+}
 
 TEST_F(Export_ADIF, RealisticLogReadBackByAnIndependentReader)
 {

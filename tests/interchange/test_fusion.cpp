@@ -3,8 +3,10 @@
 #include "interchange/fusion_import.h"
 #include "interchange/imports.h"
 #include "interchange/vrn_import.h"
+#include "log/geometrie.h"
 #include "log/globales.h"
 #include "log/qso.h"
+#include "platform/colonnes.h"
 #include "platform/fichiers.h"
 
 #include <QDir>
@@ -200,6 +202,39 @@ TEST_F(Import_Fichier, OwnLayoutLinesGoInUnchangedAsOneBlock)
     // Importing the same file again adds its lines again.
     ASSERT_TRUE(Importer(Format_Import::VRN, vrn).ecrit);
     EXPECT_EQ(Lire_Fichier_Test(log).size(), 6u);
+}
+
+TEST(Import_Tervane, ABlankDistanceIsComputedFromTheLocator)
+{
+    // Only a blank distance is filled in, with its azimuth, as the ADIF import computes them.
+    const std::string geo = Cadre(std::to_string(Distance_Km("JN03TK", "JN18AB")), 6) +
+                            Cadre(std::to_string(Azimut_Degres("JN03TK", "JN18AB")), 4);
+    const struct {
+        const char *locator, *distance, *azimut;
+        std::string attendu; // columns 155-164
+    } cas[] = {
+        {"JN18AB", "", "", geo},
+        {"jn18ab", "", "", geo},
+        {"JN18AB", "123", "45", "123   45  "},
+        {"JN18AB", "?", "?", "?     ?   "},
+        {"", "", "", std::string(10, ' ')},
+        {"JN03TK", "", "", std::string(10, ' ')},
+    };
+    for (const auto &c : cas) {
+        Champs_QSO q;
+        q.date = "01/02/20";
+        q.indicatif = "F1ABC";
+        q.debut = q.fin = "10:00";
+        q.locator = c.locator;
+        q.distance = c.distance;
+        q.azimut = c.azimut;
+        const std::string ligne = Construire_Enregistrement(q);
+        const Bloc_Import b = Lire_VRN(ligne + "\r\n", "JN03TK");
+        ASSERT_EQ(b.records.size(), 1u) << c.locator;
+        EXPECT_EQ(b.records[0].substr(154, 10), c.attendu) << c.locator << " " << c.distance;
+        EXPECT_EQ(b.records[0].substr(0, 154) + b.records[0].substr(164), ligne.substr(0, 154) + ligne.substr(164))
+            << "nothing else changes";
+    }
 }
 
 TEST_F(Import_Fichier, MenuStepCancelledOrDone)

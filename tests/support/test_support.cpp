@@ -7,6 +7,7 @@
 #include "platform/registre.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <csignal>
 
@@ -34,8 +35,9 @@ Reponse Services_Test::Message_Refus_Par_Defaut(const QString &texte, Boutons bo
     return r;
 }
 
-QString Services_Test::Choisir_Fichier_Ouvrir(const QString &)
+QString Services_Test::Choisir_Fichier_Ouvrir(const QString &filtre, const QString &nom_propose)
 {
+    dialogues_ouvrir.push_back({nom_propose, filtre, QString()});
     if (fichiers_ouverts.empty())
         return {};
     QString f = fichiers_ouverts.front();
@@ -43,12 +45,16 @@ QString Services_Test::Choisir_Fichier_Ouvrir(const QString &)
     return f;
 }
 
-QString Services_Test::Choisir_Fichier_Enregistrer(const QString &, const QString &)
+QString Services_Test::Choisir_Fichier_Enregistrer(const QString &nom_propose, const QString &filtre,
+                                                   const QString &extension)
 {
+    dialogues_enregistrer.push_back({nom_propose, filtre, extension});
     if (fichiers_enregistres.empty())
         return {};
     QString f = fichiers_enregistres.front();
     fichiers_enregistres.pop_front();
+    if (!extension.isEmpty() && !QFileInfo(f).fileName().contains(QLatin1Char('.')))
+        f += QLatin1Char('.') + extension;
     return f;
 }
 

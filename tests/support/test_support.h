@@ -30,7 +30,12 @@ public:
     QDateTime utc = QDateTime(QDate(2021, 7, 9), QTime(14, 30, 5), Qt::UTC);
     QDateTime local = QDateTime(QDate(2021, 7, 9), QTime(16, 30, 5));
     std::deque<QString> fichiers_ouverts;      // answers of the open-file dialog
-    std::deque<QString> fichiers_enregistres;  // answers of the save-file dialog
+    std::deque<QString> fichiers_enregistres;  // answers of the save-file dialog, as typed
+    // What each file dialog was shown with, in order.
+    struct Dialogue_Fichier {
+        QString nom_propose, filtre, extension;
+    };
+    std::vector<Dialogue_Fichier> dialogues_ouvrir, dialogues_enregistrer;
     int sorties = 0;                           // calls of Quitter_Programme
 
     // How long the notices stay (0: they close at once).
@@ -42,8 +47,10 @@ public:
     int Duree_Notice() const override { return duree_notice; }
     QDateTime Maintenant_UTC() const override { return utc; }
     QDateTime Maintenant_Local() const override { return local; }
-    QString Choisir_Fichier_Ouvrir(const QString &filtre) override;
-    QString Choisir_Fichier_Enregistrer(const QString &nom_propose, const QString &filtre) override;
+    QString Choisir_Fichier_Ouvrir(const QString &filtre, const QString &nom_propose) override;
+    // Like the dialog, adds the extension to an answer whose file name has no dot.
+    QString Choisir_Fichier_Enregistrer(const QString &nom_propose, const QString &filtre,
+                                        const QString &extension) override;
     void Quitter_Programme() override { ++sorties; }
 
     // Texts of the messages shown, in order.

@@ -70,6 +70,12 @@ TEST_F(Accessoires, MemoryPicksDeletesAndHides)
     m.Efface_CL->click();
     EXPECT_EQ(m.Mem_Cluster->Nombre(), 1);
     EXPECT_EQ(Ligne_Cluster_Selection(), "DX de F6XYZ:   F6ABC/P      144300.0") << "deleting keeps the pick";
+    // Nothing is selected after a deletion: a second "Effacer" asks, the line that slid up stays.
+    EXPECT_EQ(m.Mem_Cluster->Index(), -1);
+    svc->messages.clear();
+    m.Efface_CL->click();
+    EXPECT_EQ(svc->Textes(), std::vector<QString>{QStringLiteral("Selectionnez une ligne a effacer")});
+    EXPECT_EQ(m.Mem_Cluster->Nombre(), 1);
 
     m.Retour_CL->click();
     EXPECT_FALSE(m.isVisible());

@@ -40,24 +40,31 @@ protected:
 
 } // namespace
 
-TEST(Fichier_Notes, BytesAndTextRoundTrip)
+TEST(Fichier_Notes, LinesKeepTheirEndsAndTypedLinesGetCrLf)
 {
+    using F = Fin_Ligne;
+    const auto l = [](const char *t, F f = F::CR_LF) { return Ligne_Note{QString::fromUtf8(t), f}; };
+    EXPECT_EQ(Lignes_Notes("un\rdeux\r\ntrois\nquatre"),
+              (std::vector<Ligne_Note>{l("un", F::CR), l("deux"), l("trois", F::LF), l("quatre", F::Aucune)}));
+    EXPECT_EQ(Lignes_Notes("a\r\r\n"), (std::vector<Ligne_Note>{l("a", F::CR), l("")}));
+    EXPECT_TRUE(Lignes_Notes("").empty());
+
+    // The lines of a text area: the text after the last line break is written only when there is
+    // some; a line without end stays so only when it is the last one written.
     const struct {
-        const char *texte;
+        std::vector<Ligne_Note> lignes;
         const char *octets;
-    } cas[] = {{"", ""},
-               {"a", "a\r\n"},
-               {"a\nb\n", "a\r\nb\r\n"},
-               {"a\n\nb\n", "a\r\n\r\nb\r\n"},
-               {"\n", "\r\n"},
-               {"\xc3\xa9t\xc3\xa9\n", "\xe9t\xe9\r\n"}};
-    for (const auto &c : cas) {
-        EXPECT_EQ(Octets_Notes(QString::fromUtf8(c.texte)), c.octets) << c.texte;
-        // Loading what was saved gives a text that saves to the same bytes: no line is added.
-        EXPECT_EQ(Octets_Notes(Texte_Notes(c.octets)), c.octets) << c.texte;
-    }
-    EXPECT_EQ(Texte_Notes("a\r\nb"), QStringLiteral("a\nb\n"));
-    EXPECT_EQ(Texte_Notes("a\nb\r\n"), QStringLiteral("a\nb\n"));
+    } cas[] = {{{l("")}, ""},
+               {{l("a")}, "a\r\n"},
+               {{l("a"), l("b"), l("")}, "a\r\nb\r\n"},
+               {{l("a"), l(""), l("b"), l("")}, "a\r\n\r\nb\r\n"},
+               {{l(""), l("")}, "\r\n"},
+               {{l("\xc3\xa9t\xc3\xa9")}, "\xe9t\xe9\r\n"},
+               {{l("a", F::Aucune), l("")}, "a"},
+               {{l("a", F::Aucune), l("b"), l("")}, "a\r\nb\r\n"},
+               {{l("a", F::LF), l("b", F::CR), l("c", F::Aucune)}, "a\nb\rc"}};
+    for (const auto &c : cas)
+        EXPECT_EQ(Octets_Notes(c.lignes), c.octets) << c.octets;
 }
 
 TEST_F(Bloc_Notes, CopyCutPasteAndClear)
@@ -118,11 +125,14 @@ TEST_F(Bloc_Notes, LoadInsertsAtTheCaretWithoutTheClipboard)
     EXPECT_EQ(n->Text1->toPlainText(), QStringLiteral("AVANT un\ndeux\nAPRES"));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("presse-papiers"));
     EXPECT_EQ(n->Dernier_Fichier, Fichier(QStringLiteral("a.not")));
+    // The file's last line, without its end there, is no longer the last: it gets one.
+    EXPECT_EQ(Octets_Notes(n->Lignes_Texte()), "AVANT un\r\ndeux\r\nAPRES\r\n");
 
     // A selection is replaced; a cancelled dialog or a missing file change nothing.
     Selectionner(0, 5);
     svc->fichiers_ouverts.push_back(Fichier(QStringLiteral("a.not")));
     n->Mnu_Charger->trigger();
+    EXPECT_EQ(svc->dialogues_ouvrir.back().nom_propose, Fichier(QStringLiteral("a.not"))) << "the file last chosen";
     EXPECT_EQ(n->Text1->toPlainText(), QStringLiteral("un\ndeux\n un\ndeux\nAPRES"));
     const QString avant = n->Text1->toPlainText();
     n->Mnu_Charger->trigger();
@@ -148,6 +158,15 @@ TEST_F(Bloc_Notes, SaveWritesTheTextAndNeverAStationFile)
     n->Mnu_Enregistrer->trigger();
     EXPECT_EQ(Lire_Octets(Fichier(QStringLiteral("c.not"))), Lire_Octets(Fichier(QStringLiteral("b.not"))));
 
+    // A name typed without extension gets ".not"; the next load proposes that file.
+    svc->fichiers_enregistres.push_back(Fichier(QStringLiteral("saison2026")));
+    n->Mnu_Enregistrer->trigger();
+    EXPECT_EQ(svc->dialogues_enregistrer.back().nom_propose, Fichier(QStringLiteral("c.not")));
+    EXPECT_EQ(Lire_Octets(Fichier(QStringLiteral("saison2026.not"))), Lire_Octets(Fichier(QStringLiteral("b.not"))));
+    EXPECT_FALSE(Fichier_Existe(Fichier(QStringLiteral("saison2026"))));
+    n->Mnu_Charger->trigger();
+    EXPECT_EQ(svc->dialogues_ouvrir.back().nom_propose, Fichier(QStringLiteral("saison2026.not")));
+
     // A file of the program folder that is not a notes file is never replaced.
     Ecrire_Fichier_Test(Chemin(QStringLiteral("F6ABC.log")), {"QSO"});
     svc->fichiers_enregistres.push_back(Chemin(QStringLiteral("F6ABC.log")));
@@ -161,6 +180,33 @@ TEST_F(Bloc_Notes, SaveWritesTheTextAndNeverAStationFile)
     n->Mnu_Enregistrer->trigger();
     ASSERT_EQ(svc->messages.size(), 2u);
     EXPECT_EQ(svc->messages[1].texte, QStringLiteral("Les notes n'ont pas pu être enregistrées dans d.not."));
+}
+
+TEST_F(Bloc_Notes, AFileLoadedAndSavedUnchangedKeepsItsBytes)
+{
+    // CR LF, LF and a CR alone, with or without a line end at the end; a no-break space.
+    const char *const cas[] = {"un\r\ndeux\r\n", "un\rdeux\r\ntrois\nquatre", "a\r\r\nb\n\n", "fin\r",
+                               "\r\n\r\n",       "\xe9t\xe9\xa0\x80 x",           "x"};
+    for (const char *octets : cas) {
+        n->Text1->clear();
+        ASSERT_TRUE(Ecrire_Octets(Fichier(QStringLiteral("lu.not")), octets));
+        svc->fichiers_ouverts.push_back(Fichier(QStringLiteral("lu.not")));
+        n->Mnu_Charger->trigger();
+        svc->fichiers_enregistres.push_back(Fichier(QStringLiteral("ecrit.not")));
+        n->Mnu_Enregistrer->trigger();
+        EXPECT_EQ(Lire_Octets(Fichier(QStringLiteral("ecrit.not"))), std::optional<std::string>(octets)) << octets;
+    }
+    // A line typed after the loaded ones ends with CR LF; the loaded ones keep theirs.
+    QTest::keyClicks(n->Text1, QStringLiteral("y"));
+    QTest::keyClick(n->Text1, Qt::Key_Return);
+    QTest::keyClicks(n->Text1, QStringLiteral("z"));
+    EXPECT_EQ(Octets_Notes(n->Lignes_Texte()), "x\r\ny\r\nz\r\n");
+    n->Text1->clear();
+    svc->fichiers_ouverts.push_back(Fichier(QStringLiteral("lu.not")));
+    ASSERT_TRUE(Ecrire_Octets(Fichier(QStringLiteral("lu.not")), "a\nb\rc\n"));
+    n->Mnu_Charger->trigger();
+    QTest::keyClicks(n->Text1, QStringLiteral("d"));
+    EXPECT_EQ(Octets_Notes(n->Lignes_Texte()), "a\nb\rc\nd\r\n");
 }
 
 TEST_F(Bloc_Notes, ClosingAsksAndCancelKeepsTheNotes)
