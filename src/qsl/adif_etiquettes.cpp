@@ -88,6 +88,8 @@ void Etiquettes::MAJ_QSL_Envoyees()
                 G().Ligne_Selectionnee = nouvelle;
             liste.Changer(position, nouvelle);
         }
+        // The board shows the QSL states now in the log.
+        w->Recompter_Tableau_QSL();
     }
     if (!m.introuvables.empty())
         Message(QStringLiteral("Ces QSO ne sont plus dans le log tels qu'ils ont été choisis ; ils n'ont pas été "
