@@ -26,7 +26,7 @@ public:
     int Duree_Notice() const override { return 0; }
     QDateTime Maintenant_UTC() const override;
     QDateTime Maintenant_Local() const override;
-    QString Choisir_Fichier_Ouvrir(const QString &) override { return {}; }
+    QString Choisir_Fichier_Ouvrir(const QString &, const QString &) override { return {}; }
     QString Choisir_Fichier_Enregistrer(const QString &, const QString &) override { return {}; }
     void Quitter_Programme() override {}
 };

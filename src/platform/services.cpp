@@ -102,9 +102,9 @@ Reponse Services_Qt::Boite(const QString &texte, Boutons boutons, Icone icone, c
     return Reponse::OK;
 }
 
-QString Services_Qt::Choisir_Fichier_Ouvrir(const QString &filtre)
+QString Services_Qt::Choisir_Fichier_Ouvrir(const QString &filtre, const QString &dossier)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(), filtre);
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), dossier, filtre);
 }
 
 QString Services_Qt::Choisir_Fichier_Enregistrer(const QString &nom_propose, const QString &filtre)

@@ -43,8 +43,8 @@ public:
     // The clock.
     virtual QDateTime Maintenant_UTC() const = 0;
     virtual QDateTime Maintenant_Local() const = 0;
-    // File dialogs: an empty text when the operator cancels.
-    virtual QString Choisir_Fichier_Ouvrir(const QString &filtre) = 0;
+    // File dialogs: an empty text when the operator cancels. The open dialog starts in `dossier`.
+    virtual QString Choisir_Fichier_Ouvrir(const QString &filtre, const QString &dossier) = 0;
     virtual QString Choisir_Fichier_Enregistrer(const QString &nom_propose, const QString &filtre) = 0;
     // Ends the program at once (after the settings are synced).
     virtual void Quitter_Programme() = 0;
@@ -67,7 +67,7 @@ public:
     int Duree_Notice() const override { return 2000; }
     QDateTime Maintenant_UTC() const override { return QDateTime::currentDateTimeUtc(); }
     QDateTime Maintenant_Local() const override { return QDateTime::currentDateTime(); }
-    QString Choisir_Fichier_Ouvrir(const QString &filtre) override;
+    QString Choisir_Fichier_Ouvrir(const QString &filtre, const QString &dossier) override;
     QString Choisir_Fichier_Enregistrer(const QString &nom_propose, const QString &filtre) override;
     void Quitter_Programme() override;
 

@@ -156,7 +156,10 @@ void Notes::Effacer_Click()
 
 void Notes::Mnu_Charger_Click()
 {
-    const QString chemin = services().Choisir_Fichier_Ouvrir(Filtre_Notes);
+    // The dialog opens in the folder of the last notes file of this window, else in the
+    // operator's home folder.
+    const QString chemin = services().Choisir_Fichier_Ouvrir(
+        Filtre_Notes, Dernier_Fichier.isEmpty() ? QDir::homePath() : QFileInfo(Dernier_Fichier).absolutePath());
     if (chemin.isEmpty())
         return;
     Dernier_Fichier = chemin;

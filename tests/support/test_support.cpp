@@ -34,8 +34,9 @@ Reponse Services_Test::Message_Refus_Par_Defaut(const QString &texte, Boutons bo
     return r;
 }
 
-QString Services_Test::Choisir_Fichier_Ouvrir(const QString &)
+QString Services_Test::Choisir_Fichier_Ouvrir(const QString &, const QString &dossier)
 {
+    dossiers_ouverts.push_back(dossier);
     if (fichiers_ouverts.empty())
         return {};
     QString f = fichiers_ouverts.front();

@@ -30,6 +30,7 @@ public:
     QDateTime utc = QDateTime(QDate(2021, 7, 9), QTime(14, 30, 5), Qt::UTC);
     QDateTime local = QDateTime(QDate(2021, 7, 9), QTime(16, 30, 5));
     std::deque<QString> fichiers_ouverts;      // answers of the open-file dialog
+    std::vector<QString> dossiers_ouverts;     // the folder each open-file dialog started in
     std::deque<QString> fichiers_enregistres;  // answers of the save-file dialog
     int sorties = 0;                           // calls of Quitter_Programme
 
@@ -42,7 +43,7 @@ public:
     int Duree_Notice() const override { return duree_notice; }
     QDateTime Maintenant_UTC() const override { return utc; }
     QDateTime Maintenant_Local() const override { return local; }
-    QString Choisir_Fichier_Ouvrir(const QString &filtre) override;
+    QString Choisir_Fichier_Ouvrir(const QString &filtre, const QString &dossier) override;
     QString Choisir_Fichier_Enregistrer(const QString &nom_propose, const QString &filtre) override;
     void Quitter_Programme() override { ++sorties; }
 

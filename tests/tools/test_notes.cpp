@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -130,6 +132,9 @@ TEST_F(Bloc_Notes, LoadInsertsAtTheCaretWithoutTheClipboard)
     n->Mnu_Charger->trigger();
     EXPECT_EQ(n->Text1->toPlainText(), avant);
     EXPECT_EQ(svc->Textes(), std::vector<QString>{QStringLiteral("Le fichier absent.not ne peut pas être lu.")});
+    // The dialog opened in the home folder first, then in the folder of the file loaded.
+    const QString dossier = QFileInfo(Fichier(QStringLiteral("a.not"))).absolutePath();
+    EXPECT_EQ(svc->dossiers_ouverts, (std::vector<QString>{QDir::homePath(), dossier, dossier, dossier}));
 }
 
 TEST_F(Bloc_Notes, SaveWritesTheTextAndNeverAStationFile)
