@@ -2,6 +2,7 @@
 
 #include "interchange/bandes_import.h"
 #include "interchange/export_adif_fenetre.h"
+#include "interchange/imports.h"
 #include "log/dates.h"
 #include "log/globales.h"
 #include "log/qso.h"
@@ -328,6 +329,7 @@ bool Exporter(const Choix_Export &choix, bool fermer_fenetre)
                 QStringLiteral("\r\n\r\nn'a pas pu être écrit (disque plein ou protégé ?)."));
         return false;
     }
+    Noter_Dossier_Echanges(chemin);
 
     if (G().Message_Export_Adif) {
         Message(QStringLiteral("le fichier :  ") + nom + QStringLiteral("\r\n\r\n") +

@@ -9,6 +9,7 @@
 #include "platform/fichiers.h"
 #include "platform/services.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 QString Filtre_Import(Format_Import f)
@@ -86,13 +87,25 @@ Bilan_Import Importer_Fichier(Format_Import f, const QString &fichier, const QSt
     return bilan;
 }
 
+QString Dossier_Dialogue_Import()
+{
+    const QString &dossier = G().Dossier_Echanges;
+    return !dossier.isEmpty() && QFileInfo(dossier).isDir() ? dossier : QDir::homePath();
+}
+
+void Noter_Dossier_Echanges(const QString &fichier)
+{
+    G().Dossier_Echanges = QFileInfo(fichier).absolutePath();
+}
+
 Bilan_Import Executer_Import(Format_Import f, const Contexte_Import &contexte)
 {
-    const QString fichier = services().Choisir_Fichier_Ouvrir(Filtre_Import(f), QString());
+    const QString fichier = services().Choisir_Fichier_Ouvrir(Filtre_Import(f), Dossier_Dialogue_Import());
     if (fichier.isEmpty()) {
         services().Message(QStringLiteral("selectionnez un fichier ou quitter"));
         return {};
     }
+    Noter_Dossier_Echanges(fichier);
     Bilan_Import b = Importer_Fichier(f, fichier, Fichier_Station(QStringLiteral(".log")),
                                       Chemin_Programme(Fichier_Temporaire_Import(f)), contexte);
     if (!b.erreur.isEmpty())

@@ -50,6 +50,12 @@ Bloc_Import Lire_Fichier_Import(Format_Import f, std::string_view octets, const 
 Bilan_Import Importer_Fichier(Format_Import f, const QString &fichier, const QString &chemin_log,
                               const QString &chemin_temporaire, const Contexte_Import &contexte);
 
+// The folder where the import dialog opens: that of the last file imported or exported, else the
+// operator's home folder (never the program's working folder).
+QString Dossier_Dialogue_Import();
+// Notes the folder of a file just chosen for an import or written by an export.
+void Noter_Dossier_Echanges(const QString &fichier);
+
 // The menu step without the window refresh: the file dialog ("selectionnez un fichier ou
 // quitter" when cancelled), the import into the running station's log, and the message of a
 // failure.

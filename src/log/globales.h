@@ -51,6 +51,10 @@ struct Globales {
     int Sauvegarde_Fin = 0;
     bool Message_Export_Adif = false;
 
+    // Folder of the file last imported or exported (ADIF, EDI, own layout, label ADIF), where the
+    // import dialog opens; empty until the first one.
+    QString Dossier_Echanges;
+
     // Prefix rebuild running.
     bool MAJ_Prefixe_En_Cours = false;
     bool Liste_QSL_Preremplie = false;

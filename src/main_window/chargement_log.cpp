@@ -12,6 +12,7 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPointer>
 
 namespace {
 // A log that cannot be loaded whole cannot be worked on: any later rewrite from a partial or
@@ -73,7 +74,13 @@ bool Chargement_Log(const QString &indicatif)
         Drapeau() { en_cours = true; }
         ~Drapeau() { en_cours = false; }
     } drapeau;
-    w->hide();
+    // The window stays on screen, drawn, while the log loads: disabled, so that nothing in it can
+    // be used meanwhile (the missing-file window lets events run while it waits). It is enabled
+    // again, its focus where it was, once the list holds the log; after a failure the program
+    // ends and it stays disabled.
+    const bool actif = w->isEnabled();
+    const QPointer<QWidget> focus = w->focusWidget();
+    w->setEnabled(false);
     Afficher_Chargement();
 
     Modele_Lignes &liste = *w->Liste_QSO->modele();
@@ -110,6 +117,9 @@ bool Chargement_Log(const QString &indicatif)
     liste.Remplacer(std::move(lignes));
     G().Nombre_QSO = liste.Nombre();
     w->Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(G().Nombre_QSO + 1));
+    w->setEnabled(actif);
+    if (focus && focus->isEnabled())
+        focus->setFocus();
     w->show();
     for (const QString &t : reparations)
         services().Message(t, Boutons::OK, Icone::Exclamation);

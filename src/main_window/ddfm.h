@@ -140,8 +140,12 @@ public:
     // Worked board (ddfm_tableau.cpp).
     int Coloriage_Dpt_DDFM(const std::string &bande);
     // Recolours the board for `bande` in "Dpt" mode, makes it the board's band (Bande_Tableau and
-    // Bande_DDFM) and captions Frame3 with the count.
+    // Bande_DDFM) and captions Frame3 with the count. A band outside the program's list (an
+    // imported "60M") leaves the board on the band it shows.
     void Recompter_Tableau(const std::string &bande, const QString &legende);
+    // Recounts the board on the band it shows, in "Dpt" mode, after QSL states changed in the
+    // log.
+    void Recompter_Tableau_QSL();
     int Coloriage_Carres_DDFM(const std::string &bande, const std::string &carre);
     void Bande_DDFM_Click();
     void Carre_DDFM_Click();
@@ -257,6 +261,10 @@ protected:
     // " <n> moyens carrés dans le carré <field>".
     void Titre_Tableau_Departements();
     void Titre_Tableau_Carres();
+    // The band the cells were last coloured for.
+    std::string Bande_Cellules;
+    // `bande` when it is one of the program's bands, else the band the board shows.
+    std::string Bande_Du_Tableau(const std::string &bande) const;
 
     // ddfm_raz.cpp
 

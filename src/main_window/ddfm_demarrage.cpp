@@ -197,18 +197,6 @@ void DDFM::Signaler_Reglages_Errones()
                        Boutons::OK, Icone::Exclamation);
 }
 
-void DDFM::Recompter_Tableau(const std::string &bande, const QString &legende)
-{
-    // The board's band list and Bande_Tableau name the band coloured, so that the colours, the
-    // caption and the band list always agree.
-    G().Bande_Tableau = bande;
-    Bande_DDFM->Texte(Vers_QString(bande));
-    G().Nombre_Contactes = Coloriage_Dpt_DDFM(bande);
-    Option1_1->Selectionner();
-    Frame3->setTitle(QStringLiteral(" ") + QString::number(G().Nombre_Contactes) + legende +
-                     Vers_QString(bande));
-}
-
 void DDFM::Migrer_Ancienne_Application()
 {
     const QString &ancienne = Ancienne_Application;

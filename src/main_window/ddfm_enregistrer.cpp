@@ -411,14 +411,17 @@ void DDFM::Enregistrer_QSO_Edite()
     Ligne_Editee.clear();
     Numero_Edite = 0;
 
-    const std::string bande = Depuis_QString(Bande_A->Texte());
-    if (Texte_De(Locator_A) != locator_avant) {
+    // The board is recounted for the QSO's band (its band, département or QSL state may have
+    // changed): by locator square when only the locator changed, else by département; a band
+    // outside the list leaves the board on its own.
+    const std::string bande = Bande_Du_Tableau(Depuis_QString(Bande_A->Texte()));
+    if (Texte_De(Locator_A) != locator_avant && Texte_De(Depart_A) == departement_avant) {
+        Bande_DDFM->Texte(Vers_QString(bande));
         g.Nombre_Contactes = Coloriage_Carres_DDFM(bande, Depuis_QString(Carre_DDFM->Texte()));
         Option1_1->Effacer();
-    }
-    if (Texte_De(Depart_A) != departement_avant) {
-        g.Nombre_Contactes = Coloriage_Dpt_DDFM(bande);
-        Option1_1->Selectionner();
+        Titre_Tableau_Carres();
+    } else {
+        Recompter_Tableau(bande, QStringLiteral(" Départements sur "));
     }
     if (Texte_De(Indicatif_A) != indicatif_avant &&
         services().Message(Vers_QString("L'indicatif " + indicatif_avant +

@@ -205,14 +205,8 @@ void DDFM::Liste_QSO_DblClick()
     G().Clic_Liste_Actif = false;
 
     // The board follows the QSO's band, in département mode, with its caption, as a band chosen
-    // on the board itself would.
-    const QString bande = Bande_A->Texte();
-    Bande_DDFM->Texte(bande);
-    G().Bande_Tableau = Depuis_QString(bande);
-    G().Nombre_Contactes = Coloriage_Dpt_DDFM(G().Bande_Tableau);
-    Option1_1->Selectionner();
-    Frame3->setTitle(QStringLiteral(" ") + QString::number(G().Nombre_Contactes) +
-                     QStringLiteral(" Départements sur ") + Vers_QString(G().Bande_Tableau));
+    // on the board itself would (a band outside the list leaves it on its own).
+    Recompter_Tableau(Depuis_QString(Bande_A->Texte()), QStringLiteral(" Départements sur "));
     Indicatif_A->setFocus();
 }
 
@@ -271,8 +265,7 @@ void DDFM::Effacer_Click()
     Indicatif_A->setFocus();
     Fond(Indicatif_A, Couleurs::Vert_Clair);
 
-    G().Nombre_Contactes = Coloriage_Dpt_DDFM(Depuis_QString(Bande_A->Texte()));
-    Option1_1->Selectionner();
+    Recompter_Tableau(Depuis_QString(Bande_A->Texte()), QStringLiteral(" Départements sur "));
 
     if (services().Message(QStringLiteral("L'indicatif ") + indicatif +
                                // One short line each, so that the box wraps no word alone.

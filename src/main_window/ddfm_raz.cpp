@@ -11,20 +11,35 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
-// The name of the copy a reset keeps of each file, beside it.
+// The copies a reset keeps of each file, beside it: "<file>.avant_raz" the first time, then
+// "<file>.avant_raz.2", ".3"… so that no reset ever replaces the copy an earlier one made.
 const QString Suffixe_Avant_RAZ = QStringLiteral(".avant_raz");
 
-QString Question_Remise_A_Zero(const QString &indicatif)
+// The suffix of this reset's copies: the first whose copies of the four files are all still
+// free, so that the copies of one reset bear one number.
+QString Suffixe_Copies(const std::vector<Copie_Modele> &copies)
+{
+    for (int n = 1;; ++n) {
+        const QString suffixe = n == 1 ? Suffixe_Avant_RAZ : Suffixe_Avant_RAZ + QLatin1Char('.') + QString::number(n);
+        if (std::none_of(copies.begin(), copies.end(),
+                         [&](const Copie_Modele &c) { return QFileInfo::exists(c.cible + suffixe); }))
+            return suffixe;
+    }
+}
+
+QString Question_Remise_A_Zero(const QString &indicatif, const QString &suffixe)
 {
     // Short lines, and "Continuer ?" on a line of its own with a non-breaking blank, so that the
     // box never wraps a word alone.
     return QStringLiteral("!!! ATTENTION !!! tout les fichiers ") + indicatif +
            QStringLiteral(" vont etre effacé.\r\n\r\nUne copie de chaque fichier est d'abord gardée à côté de lui,\r\n"
                           "sous le nom « <fichier>") +
-           Suffixe_Avant_RAZ + QStringLiteral(" », dans le dossier\r\n") + QDir::toNativeSeparators(Dossier_Programme()) +
-           QStringLiteral("\r\n(la copie précédente est remplacée) ;\r\n"
+           suffixe + QStringLiteral(" », dans le dossier\r\n") + QDir::toNativeSeparators(Dossier_Programme()) +
+           QStringLiteral("\r\n(les copies des remises à zéro précédentes sont gardées) ;\r\n"
                           "les sauvegardes de la station ne sont pas modifiées.\r\n\r\nContinuer\u00a0?");
 }
 
@@ -33,16 +48,17 @@ QString Question_Remise_A_Zero(const QString &indicatif)
 void DDFM::Mnu_RAZ_All_Click()
 {
     Globales &g = G();
-    if (services().Message_Refus_Par_Defaut(Question_Remise_A_Zero(g.Indicatif_Station), Boutons::OK_Annuler,
-                                            Icone::Critique) != Reponse::OK)
-        return;
-
     const std::vector<Copie_Modele> copies = {
         {Chemin_Ressource(QStringLiteral("FXXXX.log")), Fichier_Station(QStringLiteral(".log"))},
         {Chemin_Ressource(QStringLiteral("FXXXX_Departement.txt")), Fichier_Station(QStringLiteral("_Departement.txt"))},
         {Chemin_Ressource(QStringLiteral("FXXXX_Prefixe.txt")), Fichier_Station(QStringLiteral("_Prefixe.txt"))},
         {Chemin_Ressource(QStringLiteral("FXXXX_Locator.txt")), Fichier_Station(QStringLiteral("_Locator.txt"))},
     };
+    const QString suffixe = Suffixe_Copies(copies);
+    if (services().Message_Refus_Par_Defaut(Question_Remise_A_Zero(g.Indicatif_Station, suffixe),
+                                            Boutons::OK_Annuler, Icone::Critique) != Reponse::OK)
+        return;
+
     // Every template must be there before anything is touched.
     for (const Copie_Modele &c : copies) {
         if (!QFileInfo(c.modele).isFile()) {
@@ -59,7 +75,7 @@ void DDFM::Mnu_RAZ_All_Click()
     for (const Copie_Modele &c : copies) {
         if (!QFileInfo::exists(c.cible))
             continue;
-        const QString copie = c.cible + Suffixe_Avant_RAZ;
+        const QString copie = c.cible + suffixe;
         if (!Copier_Fichier(c.cible, copie)) {
             services().Message(QStringLiteral("Erreur : la copie de sécurité ") + QDir::toNativeSeparators(copie) +
                                    QStringLiteral(" n'a pas pu être écrite. La remise à zéro n'a pas été "

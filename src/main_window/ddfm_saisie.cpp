@@ -69,13 +69,13 @@ void DDFM::Bande_A_Entree()
 {
     G().Bande_Saisie = Depuis_QString(Bande_A->Texte());
     const int position = Bande_A->Index();
-    Bande_DDFM->Selectionner(position < 0 ? 0 : position);
-    Titre_Tableau_Departements();
     if (Index_Bande_De(G().Bande_Saisie) >= 0) {
+        // The board follows the band confirmed, in département mode; a refused band leaves it
+        // as it was.
+        Recompter_Tableau(G().Bande_Saisie, QStringLiteral(" Départements sur "));
         Fond(Bande_A, Couleurs::Jaune_Clair);
         Indicatif_A->setEnabled(true);
         Fond(Indicatif_A, Couleurs::Vert_Clair);
-        Option1_1->Selectionner();
         Indicatif_A->setFocus();
         Reglages::Ecrire_Station(Reglages::Cle::Bande_Utilisee, QString::number(position));
         return;

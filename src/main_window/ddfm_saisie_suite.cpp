@@ -5,6 +5,7 @@
 
 #include "log/dates.h"
 #include "log/globales.h"
+#include "log/qso.h"
 #include "log/reglages.h"
 #include "main_window/controles_saisie.h"
 #include "main_window/liste_dfcf1.h"
@@ -154,8 +155,13 @@ bool DDFM::Debut_A_Touche(QKeyEvent *e)
         Confirme(Debut_A);
         Fond(Fin_A, Couleurs::Vert_Clair);
         Fin_A->setEnabled(true);
-        Fin_A->setText(t);
-        Caret(Fin_A, 5);
+        // In an edit, a start time left as recorded leaves the end time as it stands; a new
+        // start time is copied into the end time, as for a new QSO.
+        const bool debut_garde =
+            G().Mode_Edition && t.trimmed() == Vers_QString(Champ_Net(Record_De_Ligne(Ligne_Editee), Col::Debut));
+        if (!debut_garde)
+            Fin_A->setText(t);
+        Caret(Fin_A, debut_garde ? static_cast<int>(Fin_A->text().size()) : 5);
         Fin_A->setFocus();
         return true;
     }

@@ -154,8 +154,5 @@ void DDFM::Mnu_Restauration_Click()
 
     Chargement_Log(G().Indicatif_Station);
     // The board follows the restored log, as at start-up.
-    G().Nombre_Contactes = Coloriage_Dpt_DDFM(G().Bande_Tableau);
-    Option1_1->Selectionner();
-    Frame3->setTitle(QStringLiteral(" ") + QString::number(G().Nombre_Contactes) +
-                     QStringLiteral(" Départements sur ") + Vers_QString(G().Bande_Tableau));
+    Recompter_Tableau(G().Bande_Tableau, QStringLiteral(" Départements sur "));
 }

@@ -3,6 +3,7 @@
 #include "main_window/ddfm.h"
 
 #include "log/globales.h"
+#include "log/qso.h"
 #include "main_window/affiche_dpt.h"
 #include "main_window/tableau.h"
 #include "platform/fichiers.h"
@@ -41,13 +42,40 @@ int DDFM::Peindre_Cellules(const std::array<char, 100> &etats)
 
 int DDFM::Coloriage_Dpt_DDFM(const std::string &bande)
 {
+    Bande_Cellules = bande;
     return Peindre_Cellules(Etats_Departements(Liste_QSO->modele()->Lignes(), bande));
 }
 
 int DDFM::Coloriage_Carres_DDFM(const std::string &bande, const std::string &carre)
 {
+    Bande_Cellules = bande;
     Carre_DDFM->Texte(Vers_QString(carre));
     return Peindre_Cellules(Etats_Carres(Liste_QSO->modele()->Lignes(), bande, carre));
+}
+
+std::string DDFM::Bande_Du_Tableau(const std::string &bande) const
+{
+    for (const std::string &b : {bande, Depuis_QString(Bande_DDFM->Texte()), Bande_Cellules, G().Bande_Saisie})
+        if (Index_Bande_De(b) >= 0)
+            return b;
+    return Depuis_QString(Bande_DDFM->itemText(0));
+}
+
+void DDFM::Recompter_Tableau(const std::string &bande, const QString &legende)
+{
+    // The board's band list and Bande_Tableau name the band coloured, so that the colours, the
+    // caption and the band list always agree.
+    const std::string b = Bande_Du_Tableau(bande);
+    G().Bande_Tableau = b;
+    Bande_DDFM->Texte(Vers_QString(b));
+    G().Nombre_Contactes = Coloriage_Dpt_DDFM(b);
+    Option1_1->Selectionner();
+    Frame3->setTitle(QStringLiteral(" ") + QString::number(G().Nombre_Contactes) + legende + Vers_QString(b));
+}
+
+void DDFM::Recompter_Tableau_QSL()
+{
+    Recompter_Tableau(Depuis_QString(Bande_DDFM->Texte()), QStringLiteral(" Départements sur "));
 }
 
 void DDFM::Textes_Cellules(bool departements)
@@ -79,6 +107,8 @@ void DDFM::Bande_DDFM_Click()
     const std::string bande = Depuis_QString(Bande_DDFM->Texte());
     if (Bande_HF(bande)) {
         Message(QStringLiteral("Pas de gestion des carrés locator pour les bandes HF"));
+        // The squares stay those of their band, which the band list names again.
+        Bande_DDFM->Texte(Vers_QString(Bande_Cellules));
         return;
     }
     Carre_DDFM->setEnabled(true);

@@ -73,8 +73,9 @@ void Delta_QSO::Enregistrer_Interrupteurs()
 void Delta_QSO::New_Rep_Click()
 {
     Enregistrer_Interrupteurs();
-    // The dialog opens in the folder of the present prefix when there is one.
-    QString propose = G().Indicatif_Station;
+    // The dialog opens in the folder of the present prefix when there is one, else in the
+    // operator's home folder.
+    QString propose = QDir::home().filePath(G().Indicatif_Station);
     const QString prefixe = Prefixe_Sauvegarde_Utilisable(chemin_);
     if (!prefixe.isEmpty()) {
         const QString dossier = QFileInfo(prefixe).absolutePath();

@@ -92,18 +92,18 @@ void Carte::Bande_S_Click()
     Bande_Carte->setText(Vers_QString(g.Bande_Tableau));
     Ecrire_Comptes({SQ, QE, QR, DC}, comptes);
 
-    // The main window's board follows the entry band, in département mode.
+    // The main window's board, in département mode, shows the entry band, or its own band when
+    // it showed locator squares; its band list and caption name the band it shows. Bande_Tableau
+    // keeps the map's band unless the board's switch to départements took the board's own.
     DDFM *d = DDFM::instance();
     if (!d)
         return;
-    const QString bande_saisie = d->Bande_A->Texte();
-    g.Nombre_Contactes = d->Coloriage_Dpt_DDFM(Depuis_QString(bande_saisie));
     const bool departements = d->Option1_1->isChecked();
-    d->Option1_1->Selectionner();
-    // After a switch from locator squares the board counted its own band.
-    const QString bande_tableau = departements ? bande_saisie : d->Bande_DDFM->Texte();
-    d->Frame3->setTitle(QStringLiteral(" ") + QString::number(g.Nombre_Contactes) +
-                        QStringLiteral(" Départements sur ") + bande_tableau);
+    const std::string bande_carte = g.Bande_Tableau;
+    d->Recompter_Tableau(Depuis_QString(departements ? d->Bande_A->Texte() : d->Bande_DDFM->Texte()),
+                         QStringLiteral(" Départements sur "));
+    if (departements)
+        g.Bande_Tableau = bande_carte;
 }
 
 // ---- Carte_Acti -----------------------------------------------------------------------------

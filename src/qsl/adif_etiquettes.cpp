@@ -3,6 +3,7 @@
 
 #include "interchange/export_adif.h"
 #include "interchange/export_adif_fenetre.h"
+#include "interchange/imports.h"
 #include "log/globales.h"
 #include "log/journal.h"
 #include "main_window/chargement_log.h"
@@ -48,6 +49,7 @@ void Etiquettes::ADIF_Click()
                 QStringLiteral(" n'a pas pu être écrit."));
         return;
     }
+    Noter_Dossier_Echanges(chemin);
     if (!introuvables.empty())
         Message(QStringLiteral("Ces QSO ne sont plus dans le log tels qu'ils ont été choisis ; ils ne sont pas dans "
                                "le fichier :") +
@@ -88,6 +90,8 @@ void Etiquettes::MAJ_QSL_Envoyees()
                 G().Ligne_Selectionnee = nouvelle;
             liste.Changer(position, nouvelle);
         }
+        // The board shows the QSL states now in the log.
+        w->Recompter_Tableau_QSL();
     }
     if (!m.introuvables.empty())
         Message(QStringLiteral("Ces QSO ne sont plus dans le log tels qu'ils ont été choisis ; ils n'ont pas été "

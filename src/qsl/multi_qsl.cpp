@@ -189,8 +189,7 @@ void Multi_QSL::Enregistre_Click()
     }
     if (!Chargement_Log(G().Indicatif_Station))
         return;
-    G().Nombre_Contactes = w->Coloriage_Dpt_DDFM(G().Bande_Tableau);
-    w->Option1_1->Selectionner();
+    w->Recompter_Tableau_QSL();
     w->Liste_QSO->Selectionner(w->Liste_QSO->Nombre() - 1);
     maj_en_cours_ = false;
     close();

@@ -7,11 +7,24 @@
 #include "log/globales.h"
 #include "log/qso.h"
 #include "main_window/ddfm.h"
+#include "main_window/tableau.h"
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
 
 #include <QDir>
 #include <memory>
+
+// The board in département mode names the band it shows: its band list, Bande_Tableau and its
+// caption name `bande`, and every cell has the colour of its best QSL state on that band.
+inline void Verifier_Tableau(const DDFM &w, const char *bande)
+{
+    const Etats_Cellules etats = Etats_Departements(w.Liste_QSO->modele()->Lignes(), bande);
+    EXPECT_EQ(w.Bande_DDFM->Texte(), QString::fromLatin1(bande));
+    EXPECT_EQ(G().Bande_Tableau, bande);
+    EXPECT_EQ(w.Frame3->title(), QStringLiteral(" %1 Départements sur %2").arg(Cellules_Contactees(etats)).arg(bande));
+    for (std::size_t n = 0; n < etats.size(); ++n)
+        EXPECT_EQ(Fond_De(w.Dpt[n]), Couleurs::QSL(etats[n])) << "cell " << n;
+}
 
 class Fenetre_Log : public Test_Tervane
 {

@@ -13,6 +13,7 @@
 #include "platform/notice.h"
 #include "platform/registre.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <optional>
 #include <QTest>
+#include <QTimer>
 
 using namespace Reglages;
 
@@ -420,7 +422,10 @@ TEST_F(Demarrage, MissingLogOpensTheErrorWindowAndStopsTheStartUp)
         EXPECT_EQ(erreur_suffixe, ".log");
         EXPECT_EQ(svc->sorties, 1);
         EXPECT_EQ(w.Liste_QSO->Nombre(), 0);
-        EXPECT_FALSE(w.isVisible());
+        // The main window stays drawn behind the error window, disabled: nothing in it can be
+        // used while the error window waits.
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_FALSE(w.isEnabled());
         EXPECT_FALSE(G().Clic_Liste_Actif) << "the start-up went no further";
         EXPECT_FALSE(QFile::exists(Chemin("F4ABC.log"))) << "no log is made up";
         EXPECT_EQ(Lire(Reglages::Setup, Cle::Indicatif_Station, ""), c.initialise ? "FXXXX" : "F4ABC");
@@ -443,6 +448,35 @@ TEST_F(Demarrage, EmptyLogLoadsBehindTheNotice)
     EXPECT_TRUE(w.isVisible());
     ASSERT_FALSE(Notice::Journal().empty());
     EXPECT_EQ(Notice::Journal().back(), std::make_pair(QString("Chargement du log"), QString("de F4ABC")));
+}
+
+// A reload of the log (station change, import, restore) leaves the main window on screen: drawn
+// and disabled while the loading notice is up, enabled again with the focus where it was.
+TEST_F(Demarrage, TheWindowStaysDrawnAndDisabledWhileTheLogReloads)
+{
+    EXIGER_LECTEUR_LOG();
+    Installer_Station("F4ABC", "JN18DU", {Record_Test("01/02/21", "F1AAA"), Record_Test("02/02/21", "F2BBB")});
+    DDFM w;
+    w.Form_Load();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_EQ(w.focusWidget(), w.Indicatif_A);
+
+    bool vue = false, visible = false, active = true;
+    svc->duree_notice = 200;
+    QTimer::singleShot(50, [&] {
+        vue = true;
+        visible = w.isVisible();
+        active = w.isEnabled();
+    });
+    ASSERT_TRUE(Chargement_Log("F4ABC"));
+    ASSERT_TRUE(vue) << "the notice was up";
+    EXPECT_TRUE(visible);
+    EXPECT_FALSE(active);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.isEnabled());
+    EXPECT_EQ(w.focusWidget(), w.Indicatif_A);
+    EXPECT_EQ(w.Liste_QSO->Nombre(), 2);
 }
 
 TEST_F(Demarrage, LogBeyondTheLimitIsRefusedWhole)

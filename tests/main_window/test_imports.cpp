@@ -3,6 +3,7 @@
 // their block in one piece and rebuild the prefix file, and the last QSO ends selected.
 #include "main_window/support_demarrage.h"
 
+#include "interchange/export_adif.h"
 #include "log/globales.h"
 #include "log/prefixe.h"
 #include "log/qso.h"
@@ -10,6 +11,9 @@
 #include "main_window/ddfm.h"
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
+
+#include <QDir>
+#include <functional>
 
 using namespace Reglages;
 
@@ -159,4 +163,41 @@ TEST_F(Import_Fenetre, NothingStartsWhileThePrefixFileIsRebuilt)
     }
     G().MAJ_Prefixe_En_Cours = false;
     EXPECT_EQ(w->Liste_QSO->Nombre(), 2);
+}
+
+// The import dialog opens where the operator's files are: the home folder at first, then the
+// folder of the last file imported, or of the last ADIF file exported; never the program's
+// working folder. A folder removed since is not proposed.
+TEST_F(Import_Fenetre, TheDialogOpensInTheFolderOfTheLastImportOrExport)
+{
+    EXIGER_LECTEUR_LOG();
+    Demarrer();
+    const QString importes = temp->path() + QStringLiteral("/importes");
+    const QString exportes = temp->path() + QStringLiteral("/exportes");
+    ASSERT_TRUE(QDir().mkpath(importes) && QDir().mkpath(exportes));
+    const QString edi = Fichier("importes/c.edi", "[QSORecords;1]\r\n210301;1000;DL1XYZ;1;59;001;59;012;;JO62QM;\r\n");
+    Ecrire_Section("F4ABC", Cle::Chemin_Sauvegarde, exportes + QStringLiteral("/F4ABC"));
+    const struct {
+        std::function<void()> avant; // what the operator did before opening the dialog
+        QString fichier;             // the file chosen ("": cancelled)
+        QString dossier;             // the folder the dialog opened in
+    } cas[] = {
+        {[] {}, QString(), QDir::homePath()},
+        {[] {}, edi, QDir::homePath()},
+        {[] {}, QString(), importes},
+        {[] { ASSERT_TRUE(Exporter_Log_Adif_Complet()); }, QString(), exportes},
+        {[&] { ASSERT_TRUE(QDir(exportes).removeRecursively()); }, QString(), QDir::homePath()},
+    };
+    ASSERT_NE(QDir::homePath(), QDir::currentPath());
+    for (const auto &c : cas) {
+        c.avant();
+        svc->dossiers_ouverts.clear();
+        svc->fichiers_ouverts.clear();
+        if (!c.fichier.isEmpty())
+            svc->fichiers_ouverts.push_back(c.fichier);
+        w->Mnu_Import_EDI->trigger();
+        ASSERT_EQ(svc->dossiers_ouverts.size(), 1u);
+        EXPECT_EQ(svc->dossiers_ouverts[0], c.dossier) << c.fichier.toStdString();
+    }
+    EXPECT_EQ(Indicatifs_Du_Log(), (std::vector<std::string>{"F1AAA", "DL1XYZ", "F2BBB"}));
 }

@@ -492,6 +492,34 @@ TEST_F(Liste_Log, BandeImporteeGardeeATravesLEdition)
     }
 }
 
+// The board is recounted after a recorded edit: a QSL received through the edit's box turns
+// département 65 from "Contacté" to "QSL Reçue" on the QSO's band; a QSO on a band outside the
+// program's list (an imported "60M") leaves the board on the band it showed, when it is opened
+// and when it is recorded.
+TEST_F(Liste_Log, LeTableauSuitLEditionSurUneBandeDeSaListe)
+{
+    const struct {
+        const char *bande;
+        QColor case_65;
+    } cas[] = {{"144 Mhz", Couleurs::QSL_3}, {"60M", Couleurs::Fond_Fenetre()}};
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.bande);
+        auto records = Records(3);
+        records[1] = Record_Test("02/01/21", "F1A2", "12:00", c.bande, "65");
+        records[2] = Record_Test("03/01/21", "F1A3", "12:00", "60M", "35");
+        Charger(records);
+        w->Recompter_Tableau("144 Mhz", QStringLiteral(" Départements sur "));
+        Ouvrir(2);
+        Verifier_Tableau(*w, "144 Mhz");
+        w->QSLR_A_Click();
+        w->Enregistrer_Click();
+        ASSERT_FALSE(G().Mode_Edition);
+        EXPECT_EQ(Car(Lire_Fichier_Test(Fichier_Log())[1], 135), '3');
+        EXPECT_EQ(Fond_De(w->Dpt[65]), c.case_65);
+        Verifier_Tableau(*w, "144 Mhz");
+    }
+}
+
 // An imported QSO holds values longer than their entry fields: recorded with only a QSL box
 // changed, it keeps every one of them exactly; a field the operator retypes is taken as typed.
 TEST_F(Liste_Log, LEditionGardeLesValeursImporteesEntieres)

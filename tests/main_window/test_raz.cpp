@@ -9,6 +9,7 @@
 #include "platform/fichiers.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 using namespace Reglages;
 
@@ -72,10 +73,20 @@ TEST_F(Remise_A_Zero, OkBacksUpThenCopiesTheTemplatesAndReloads)
     EXPECT_EQ(Lire_Fichier_Test(Chemin("F4ABC_Prefixe.txt.avant_raz")),
               std::vector<std::string>{"F      01000000000000000  France"});
     EXPECT_EQ(Instantane(sauvegardes), sauvegardes_avant);
-    // A second reset replaces the copies with the files as they then were.
-    svc->messages.clear();
-    w.Mnu_RAZ_All->trigger();
-    EXPECT_EQ(Lire_Octets(Chemin("F4ABC.log.avant_raz")), Lire_Octets(Chemin_Ressource("FXXXX.log")));
+    // A second reset (a twin of the first, the blank log now in place) keeps the first copies
+    // and writes its own under the next number, which its question names; a third the next.
+    for (const char *suffixe : {".avant_raz.2", ".avant_raz.3"}) {
+        svc->messages.clear();
+        w.Mnu_RAZ_All->trigger();
+        ASSERT_EQ(svc->messages.size(), 1u);
+        EXPECT_TRUE(svc->messages[0].texte.contains(QString::fromUtf8("« <fichier>") + suffixe + QString::fromUtf8(" »")))
+            << suffixe;
+        EXPECT_EQ(Lire_Octets(Chemin(QString("F4ABC.log") + suffixe)), Lire_Octets(Chemin_Ressource("FXXXX.log")));
+        EXPECT_TRUE(QFileInfo::exists(Chemin(QString("F4ABC_Locator.txt") + suffixe))) << suffixe;
+    }
+    EXPECT_EQ(Lire_Octets(Chemin("F4ABC.log.avant_raz")), log_avant);
+    EXPECT_EQ(Lire_Fichier_Test(Chemin("F4ABC_Prefixe.txt.avant_raz")),
+              std::vector<std::string>{"F      01000000000000000  France"});
     EXPECT_EQ(Instantane(sauvegardes), sauvegardes_avant);
 
     EXPECT_EQ(w.Liste_QSO->Nombre(), 0);

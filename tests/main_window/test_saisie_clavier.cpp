@@ -23,11 +23,13 @@ class Saisie_Clavier : public Test_Fenetre_Principale
 {
 protected:
     // A station on 144 Mhz whose log holds F6ABC twice (the second time with a first name, in
-    // 35 and IN98 with its QSL confirmed) and F4KLM in 2b; F5NOM is in the nomenclature.
+    // 35 and IN98 with its QSL confirmed, ended at 12:07) and F4KLM in 2b; F5NOM is in the
+    // nomenclature.
     void Demarrer(bool date_automatique)
     {
         std::string jean = Record_Test("12/05/19", "F6ABC", "12:00", "144 Mhz", "35", "IN98DC", '4');
         jean.replace(110, 15, Cadre("Jean", 15));
+        jean.replace(29, 7, Cadre("12:07", 7));
         Installer_Station("F1AAA", "JN18DQ",
                           {Record_Test("03/01/18", "F6ABC", "12:00", "144 Mhz", "35", "IN98DC"), jean,
                            Record_Test("21/06/20", "F4KLM", "12:00", "144 Mhz", "2b", "JN41MW", '3')});
@@ -293,4 +295,49 @@ TEST_F(Saisie_Clavier, KeysTypedDuringTheNewDepartementNoticeReachTheNextFields)
     EXPECT_EQ(w->Mode_A->Texte(), QStringLiteral("CW"));
     EXPECT_EQ(svc->Textes().back(), QStringLiteral("Attention nouveau moyen carré le JN18"));
     Attend(w->Mode_A, "mode");
+}
+
+// An edit records only what the operator changed: Enter on the start time left as recorded
+// keeps the recorded end time; a start time that is changed is copied into the end time, as for
+// a new QSO.
+TEST_F(Saisie_Clavier, AnEditOfTheReportKeepsTheEndTimeUnlessTheStartTimeChanges)
+{
+    EXIGER_LECTEUR_LOG();
+    const struct {
+        const char *debut; // typed over the start time ("": left as recorded)
+        const char *debut_enregistre, *fin_enregistree;
+    } cas[] = {{"", "12:00", "12:07"}, {"1305", "13:05", "13:05"}};
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.debut);
+        Demarrer(true);
+        ASSERT_TRUE(actif);
+        const std::string avant = Lire_Fichier_Test(Chemin(QStringLiteral("F1AAA.log")))[1];
+        w->Liste_QSO->Selectionner(1);
+        Double_Clic(w->Liste_QSO, 1);
+        ASSERT_TRUE(G().Mode_Edition);
+        Attend(w->Indicatif_A, "call sign of the edit");
+        for (int i = 0; i < 6; ++i) // call, département, locator, mode, award, date
+            Entree();
+        EXPECT_EQ(Focus(), w->Debut_A);
+        if (*c.debut) {
+            Touche(Qt::Key_A, Qt::ControlModifier);
+            Taper(QString::fromLatin1(c.debut));
+        }
+        Entree();
+        EXPECT_EQ(Focus(), w->Fin_A);
+        EXPECT_EQ(w->Fin_A->text(), QString::fromLatin1(c.fin_enregistree));
+        Entree();
+        Touche(Qt::Key_A, Qt::ControlModifier);
+        Taper(QStringLiteral("57"));
+        for (int i = 0; i < 5; ++i) // report sent, report received, first name, QTH, remarks
+            Entree();
+        EXPECT_EQ(Focus(), w->Enregistrer);
+        Entree();
+        EXPECT_FALSE(G().Mode_Edition);
+
+        std::string attendu = avant;
+        attendu.replace(22, 14, Cadre(c.debut_enregistre, 7) + Cadre(c.fin_enregistree, 7));
+        attendu.replace(68, 10, Cadre("57", 10));
+        EXPECT_EQ(Lire_Fichier_Test(Chemin(QStringLiteral("F1AAA.log")))[1], attendu);
+    }
 }

@@ -184,11 +184,13 @@ TEST_F(Tableau, LocatorSquaresOfTheField)
     EXPECT_EQ(Couleur(32), Couleurs::Fond_Fenetre());
     EXPECT_EQ(w().Frame3->title(), QStringLiteral(" 1 moyens carrés dans le carré IN"));
 
-    // An HF band in locator mode: the message, the squares stay.
+    // An HF band in locator mode: the message, the squares stay, and the band list names their
+    // band again.
     Choisir_Bande("14 Mhz");
     EXPECT_EQ(svc->Textes(), std::vector<QString>{QStringLiteral("Pas de gestion des carrés locator pour les bandes HF")});
     EXPECT_EQ(Couleur(23), Couleurs::QSL_4);
     EXPECT_EQ(w().Frame3->title(), QStringLiteral(" 1 moyens carrés dans le carré IN"));
+    EXPECT_EQ(w().Bande_DDFM->Texte(), QStringLiteral("144 Mhz"));
 
     // Back to départements.
     w().Option1_1->Selectionner();
@@ -196,8 +198,8 @@ TEST_F(Tableau, LocatorSquaresOfTheField)
     EXPECT_EQ(w().Dpt[98]->text(), QString());
     EXPECT_EQ(w().Dpt[20]->text(), QStringLiteral("X"));
     EXPECT_FALSE(w().Carre_DDFM->isEnabled());
-    EXPECT_EQ(G().Bande_Tableau, "14 Mhz");
-    EXPECT_EQ(w().Frame3->title(), QStringLiteral(" 0 Départements sur 14 Mhz"));
+    EXPECT_EQ(G().Bande_Tableau, "144 Mhz");
+    EXPECT_EQ(w().Frame3->title(), QStringLiteral(" 0 Départements sur 144 Mhz"));
     EXPECT_EQ(w().Label1->text(), QStringLiteral("    Dpt Confirmé"));
     EXPECT_EQ(w().Label42->text(), QStringLiteral("Double click sur un département pour afficher les QSO"));
 }

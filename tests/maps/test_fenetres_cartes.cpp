@@ -65,8 +65,9 @@ TEST_F(Cartes, DepartementMapColoursTheChosenBandAndRefreshesTheBoard)
     Charger({Rec("7.0 Mhz", "2A", "", '1'), Rec("7.0 Mhz", "2b", "", '2'), Rec("7.0 Mhz", "35", "", '2'),
              Rec("7.0 Mhz", "35", "", '3'), Rec("7.0 Mhz", "98", "", '4'), Rec("7.0 Mhz", "  ", "", '4'),
              Rec("144 Mhz", "00", "", '4'), Rec("144 MHz", "01", "", '4'), Rec("144 Mhz", "75", "", '1')});
+    // The board shows another band than the entry band.
     w->Bande_A->Texte(QStringLiteral("144 Mhz"));
-    w->Bande_DDFM->Texte(QStringLiteral("144 Mhz"));
+    w->Recompter_Tableau("432 Mhz", QStringLiteral(" Départements sur "));
 
     Carte &c = Fenetre<Carte>();
     EXPECT_EQ(c.windowTitle(), QStringLiteral("Départements contactés"));
@@ -83,9 +84,10 @@ TEST_F(Cartes, DepartementMapColoursTheChosenBandAndRefreshesTheBoard)
     EXPECT_EQ(Nombre(c.Dep, '.'), 96);
     EXPECT_EQ(c.SQ->text() + c.QE->text() + c.QR->text() + c.DC->text(), QStringLiteral("1111"));
     EXPECT_EQ(G().Bande_Tableau, "7.0 Mhz");
-    // The board shows the entry band, its caption naming it.
+    // The board shows the entry band, its caption and band list naming it.
     EXPECT_EQ(G().Nombre_Contactes, 2);
     EXPECT_EQ(w->Frame3->title(), QStringLiteral(" 2 Départements sur 144 Mhz"));
+    EXPECT_EQ(w->Bande_DDFM->Texte(), QStringLiteral("144 Mhz"));
 
     c.Bande_S->Selectionner(10);
     e = Etats(c.Dep);

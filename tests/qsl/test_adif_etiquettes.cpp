@@ -155,6 +155,22 @@ TEST_F(Fichier_Etiquettes, YesMarksOneAndThreeAsSentWithoutADate)
     EXPECT_NE(l[8].find("<QSL_RCVD:1>Y <QSL_SENT:1>N"), std::string::npos);
 }
 
+// Marking the QSOs as sent recounts the board on its band: "Contacté" becomes "QSL envoyée" and
+// "QSL Reçue" becomes "Confirmé".
+TEST_F(Fichier_Etiquettes, MarkingAsSentRecountsTheBoard)
+{
+    Charger({Record("01/02/21", "F1AAA", '1', "144 Mhz", "", "65"), Record("02/02/21", "F1BBB", '3', "144 Mhz", "", "35"),
+             Record("03/02/21", "F1CCC", '1', "432 Mhz", "", "22")});
+    w->Recompter_Tableau("144 Mhz", QStringLiteral(" Départements sur "));
+    Choisir({0, 1, 2});
+    svc->reponses = {Reponse::OK, Reponse::Oui};
+    Fenetre<Etiquettes>().ADIF->click();
+    ASSERT_EQ(Etats(), (std::vector<char>{'2', '4', '2'}));
+    EXPECT_EQ(Fond_De(w->Dpt[65]), Couleurs::QSL_2);
+    EXPECT_EQ(Fond_De(w->Dpt[35]), Couleurs::QSL_4);
+    Verifier_Tableau(*w, "144 Mhz");
+}
+
 TEST_F(Fichier_Etiquettes, AStaleChoiceIsReportedNeverTakenFromAnotherQSO)
 {
     Choisir({0, 4});

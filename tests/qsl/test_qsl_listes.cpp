@@ -175,6 +175,7 @@ protected:
     {
         Listes_QSL::SetUp();
         G().Bande_Tableau = "144 Mhz";
+        w->Bande_DDFM->Texte(QStringLiteral("144 Mhz"));
         Charger({Qso("01/02/21", "F5ABC", '1', "75"), Qso("02/02/21", "F5ABC", '2', "75"),
                  Qso("03/02/21", "F5ABC", '3', "75"), Qso("04/02/21", "G4XYZ", '1', "29")});
         w->Liste_QSO->Selectionner(0);

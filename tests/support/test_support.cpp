@@ -38,6 +38,7 @@ Reponse Services_Test::Message_Refus_Par_Defaut(const QString &texte, Boutons bo
 QString Services_Test::Choisir_Fichier_Ouvrir(const QString &filtre, const QString &nom_propose)
 {
     dialogues_ouvrir.push_back({nom_propose, filtre, QString()});
+    dossiers_ouverts.push_back(nom_propose);
     if (fichiers_ouverts.empty())
         return {};
     QString f = fichiers_ouverts.front();

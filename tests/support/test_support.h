@@ -36,6 +36,7 @@ public:
         QString nom_propose, filtre, extension;
     };
     std::vector<Dialogue_Fichier> dialogues_ouvrir, dialogues_enregistrer;
+    std::vector<QString> dossiers_ouverts;     // the folder or file each open-file dialog proposed
     int sorties = 0;                           // calls of Quitter_Programme
 
     // How long the notices stay (0: they close at once).

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -140,6 +142,9 @@ TEST_F(Bloc_Notes, LoadInsertsAtTheCaretWithoutTheClipboard)
     n->Mnu_Charger->trigger();
     EXPECT_EQ(n->Text1->toPlainText(), avant);
     EXPECT_EQ(svc->Textes(), std::vector<QString>{QStringLiteral("Le fichier absent.not ne peut pas être lu.")});
+    // The dialog opened in the home folder first, then on the file loaded.
+    const QString charge = Fichier(QStringLiteral("a.not"));
+    EXPECT_EQ(svc->dossiers_ouverts, (std::vector<QString>{QDir::homePath(), charge, charge, charge}));
 }
 
 TEST_F(Bloc_Notes, SaveWritesTheTextAndNeverAStationFile)
