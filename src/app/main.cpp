@@ -1,4 +1,5 @@
 #include "main_window/ddfm.h"
+#include "platform/clavier.h"
 #include "platform/dossier.h"
 #include "platform/ui.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("Tervane"));
     // The standard dialogs (files, printer) and the context menus speak French.
     Installer_Traductions_Qt();
+    Installer_Clavier();
     Installer_Fichiers_Absents();
     auto *fenetre = new DDFM();
     fenetre->setAttribute(Qt::WA_DeleteOnClose);

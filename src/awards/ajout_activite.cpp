@@ -160,7 +160,7 @@ void Restoration_Activite::Ecriture_BDR_Click()
         "                  par celles de la derniere sauvegarde\r\n"
         " Reéxécutez le programme pour la prise en compte des modifications\r\n"
         "                                       Continuez ?");
-    if (services().Message(question, Boutons::OK_Annuler, Icone::Critique) == Reponse::OK) {
+    if (services().Message_Refus_Par_Defaut(question, Boutons::OK_Annuler, Icone::Critique) == Reponse::OK) {
         QStringList noms;
         for (const std::string &l : Liste_Fichiers->modele()->Lignes())
             noms << Vers_QString(l);

@@ -1,6 +1,7 @@
 #include "main_window/ddfm.h"
 
 #include "log/qso.h"
+#include "platform/clavier.h"
 
 #include <QCloseEvent>
 #include <QLayout>
@@ -38,6 +39,7 @@ Cellule::Cellule(int numero, QWidget *parent) : QLineEdit(parent), n(numero)
 DDFM::DDFM()
 {
     instance_ = this;
+    Installer_Clavier();
     Construire_Fenetre();
     Construire_Menus();
     Connecter();
@@ -252,10 +254,6 @@ void DDFM::Construire_Fenetre()
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
 
-    // A button that has the focus is pressed by Enter as well as by the space bar: the Enter
-    // chain of the entry line ends on the record button.
-    for (QPushButton *b : findChildren<QPushButton *>())
-        b->setAutoDefault(true);
 }
 
 void DDFM::Connecter()

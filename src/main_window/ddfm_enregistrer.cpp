@@ -202,7 +202,11 @@ void DDFM::Enregistrer_Nouveau_QSO()
                                      " D\xe9partement " + dpt_nomenclature + " Locator " + loc_nomenclature +
                                      "\r\n                   par\r\n    " + g.Indicatif_Saisi + " d\xe9partement " +
                                      Departement_Affiche(dpt) + " Locator " + locator;
-        if (services().Message(Vers_QString(question), Boutons::Oui_Non) == Reponse::Oui) {
+        // Oui replaces what the nomenclature gave for the call: then Non is the default answer.
+        const bool remplace = !g.Departement_Nomenclature.empty() || !g.Locator_Nomenclature_Origine.empty();
+        const Reponse r = remplace ? services().Message_Refus_Par_Defaut(Vers_QString(question), Boutons::Oui_Non)
+                                   : services().Message(Vers_QString(question), Boutons::Oui_Non);
+        if (r == Reponse::Oui) {
             NB_Debug->setText(QStringLiteral("3"));
             Ecriture_Nomenclature(g.Indicatif_Saisi, dpt, locator);
         }
@@ -423,11 +427,14 @@ void DDFM::Enregistrer_QSO_Edite()
     } else {
         Recompter_Tableau(bande, QStringLiteral(" Départements sur "));
     }
+    // The rebuild starts the prefix file afresh from the blank table, without the prefixes added
+    // by hand: Annuler is the default answer.
     if (Texte_De(Indicatif_A) != indicatif_avant &&
-        services().Message(Vers_QString("L'indicatif " + indicatif_avant +
-                                        " a \xe9t\xe9 modifi\xe9\r\ns'il avait donn\xe9 lieu a un nouveau prefixe\r\n"
-                                        "voulez vous effectuer la mise a jour du fichier Prefixe\xa0?"),
-                           Boutons::OK_Annuler, Icone::Question) == Reponse::OK)
+        services().Message_Refus_Par_Defaut(
+            Vers_QString("L'indicatif " + indicatif_avant +
+                         " a \xe9t\xe9 modifi\xe9\r\ns'il avait donn\xe9 lieu a un nouveau prefixe\r\n"
+                         "voulez vous effectuer la mise a jour du fichier Prefixe\xa0?"),
+            Boutons::OK_Annuler, Icone::Question) == Reponse::OK)
         Mise_A_Jour_Prefixe_Verrouillee();
     Preparer_QSO_Suivant();
 }

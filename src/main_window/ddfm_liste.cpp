@@ -237,8 +237,10 @@ void DDFM::Effacer_Click()
         return;
     const QString indicatif = Vers_QString(Trim(Mid(Liste_QSO->Ligne(i), Col::Indicatif.debut + Decalage_Liste,
                                                      Col::Indicatif.largeur)));
-    if (services().Message(QStringLiteral("Effacer le QSO avec la station ") + indicatif + QStringLiteral(" ?"),
-                           Boutons::Oui_Non) != Reponse::Oui)
+    // Enter alone deletes nothing: Non is the default answer.
+    if (services().Message_Refus_Par_Defaut(QStringLiteral("Effacer le QSO avec la station ") + indicatif +
+                                                QStringLiteral(" ?"),
+                                            Boutons::Oui_Non) != Reponse::Oui)
         return;
     if (!Suppression_QSO(*Liste_QSO->modele(), i))
         return; // the list and the file are as they were; the operator has been told
@@ -267,11 +269,14 @@ void DDFM::Effacer_Click()
 
     Recompter_Tableau(Depuis_QString(Bande_A->Texte()), QStringLiteral(" Départements sur "));
 
-    if (services().Message(QStringLiteral("L'indicatif ") + indicatif +
-                               // One short line each, so that the box wraps no word alone.
-                               QStringLiteral(" a été éffacé\r\ns'il avait donné lieu a un nouveau prefixe\r\n"
-                                              "voulez vous effectuer la mise a jour du fichier Prefixe\u00a0?"),
-                           Boutons::Oui_Non, Icone::Question) == Reponse::Oui)
+    // The rebuild starts the prefix file afresh from the blank table, without the prefixes added
+    // by hand: Non is the default answer.
+    if (services().Message_Refus_Par_Defaut(
+            QStringLiteral("L'indicatif ") + indicatif +
+                // One short line each, so that the box wraps no word alone.
+                QStringLiteral(" a été éffacé\r\ns'il avait donné lieu a un nouveau prefixe\r\n"
+                               "voulez vous effectuer la mise a jour du fichier Prefixe\u00a0?"),
+            Boutons::Oui_Non, Icone::Question) == Reponse::Oui)
         Mise_A_Jour_Prefixe_Verrouillee();
 
     Liste_QSO->Selectionner(Liste_QSO->Nombre() - 1);

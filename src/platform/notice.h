@@ -1,7 +1,6 @@
 // A small borderless two-line notice that closes itself after the notice duration
 // (services().Duree_Notice(), 2000 ms in the program). The keys typed while a modal notice is up
-// are kept in order and delivered, once it has closed and its caller has moved the focus on, to
-// the field that then has the focus, as if typed then.
+// are held and given out once it has closed (platform/clavier.h).
 #pragma once
 
 #include "platform/ui.h"

@@ -39,19 +39,24 @@ QString Titre_Programme()
 
 Reponse Services_Qt::Message(const QString &texte, Boutons boutons, Icone icone, const QString &titre)
 {
-    return Boite(texte, boutons, icone, titre, false);
+    return Boite_Message(texte, boutons, icone, titre, false);
 }
 
 Reponse Services_Qt::Message_Refus_Par_Defaut(const QString &texte, Boutons boutons, Icone icone,
                                               const QString &titre)
 {
-    return Boite(texte, boutons, icone, titre, true);
+    return Boite_Message(texte, boutons, icone, titre, true);
 }
 
-Reponse Services_Qt::Boite(const QString &texte, Boutons boutons, Icone icone, const QString &titre,
-                           bool refus_par_defaut)
+Reponse Boite_Message(const QString &texte, Boutons boutons, Icone icone, const QString &titre,
+                      bool refus_par_defaut)
 {
-    QMessageBox box(QApplication::activeWindow());
+    // Over the active window, unless that is a notice that has just closed itself (a box asked
+    // right after a notice): a hidden parent would take the box with it when it is unloaded.
+    QWidget *parent = QApplication::activeWindow();
+    if (parent && !parent->isVisible())
+        parent = nullptr;
+    QMessageBox box(parent);
     box.setWindowTitle(titre.isEmpty() ? Titre_Programme() : titre);
     box.setText(texte);
     switch (icone) {

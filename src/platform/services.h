@@ -74,10 +74,12 @@ public:
     QString Choisir_Fichier_Enregistrer(const QString &nom_propose, const QString &filtre,
                                         const QString &extension) override;
     void Quitter_Programme() override;
-
-private:
-    Reponse Boite(const QString &texte, Boutons boutons, Icone icone, const QString &titre, bool refus_par_defaut);
 };
+
+// The message box of the real services: shown modally, over the active window; the operator's
+// answer. refus_par_defaut: Annuler or Non is the default button.
+Reponse Boite_Message(const QString &texte, Boutons boutons, Icone icone, const QString &titre,
+                      bool refus_par_defaut);
 
 // The title of message boxes that name none.
 QString Titre_Programme();

@@ -1,5 +1,6 @@
 #include "platform/ui.h"
 
+#include "platform/clavier.h"
 #include "platform/fichiers.h"
 
 #include <QApplication>
@@ -124,6 +125,7 @@ Fiche::Fiche(QWidget *parent) : QDialog(parent)
     // buttons whatever the hints say.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
+    Installer_Clavier();
 }
 
 void Fiche::Montrer()

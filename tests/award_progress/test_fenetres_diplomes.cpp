@@ -5,6 +5,7 @@
 #include "main_window/notices.h"
 #include "qsl/impression.h"
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QTest>
 
@@ -206,6 +207,24 @@ TEST_F(Fenetres_Diplomes, FiveBandWindowsListBandAfterBandAndNeverKeepAStaleVerd
                                                               " Bretagne              " + Qso("35", "14 Mhz"), ""}));
     EXPECT_EQ(p.Label1->text(), QStringLiteral("Avec  2 provinces confirmées vous ne pouvez pas encore obtenir le "
                                                "diplôme DPF 5 bandes HF"));
+}
+
+// Return on the focused "Afficher" counts, as a click does: the keyboard alone shows the count.
+TEST_F(Fenetres_Diplomes, ReturnOnTheFocusedAfficherCounts)
+{
+    Log(Journal().Ajouter(Qso("35", "7.0 Mhz")));
+    for (Fenetre_Diplome *f : std::initializer_list<Fenetre_Diplome *>{&Fenetre<DDFM_Simple>(), &Fenetre<DPF_Simple>(),
+                                                                       &Fenetre<DDFM_5B>(), &Fenetre<DPF_5B>()}) {
+        SCOPED_TRACE(f->windowTitle().toStdString());
+        f->show();
+        QApplication::setActiveWindow(f);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        f->Afficher->setFocus();
+        ASSERT_FALSE(f->Imprimer->isEnabled());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(f->Imprimer->isEnabled()) << "the count was shown";
+        f->hide();
+    }
 }
 
 TEST_F(Fenetres_Diplomes, MenusOpenTheWindowsAndTheRulesWindowTakesTheOtherPage)

@@ -126,6 +126,7 @@ TEST_F(Activites, RestoringTheSavedList)
         ASSERT_EQ(svc->messages.size(), 1u);
         EXPECT_EQ(svc->messages[0].boutons, Boutons::OK_Annuler);
         EXPECT_EQ(svc->messages[0].icone, Icone::Critique);
+        EXPECT_TRUE(svc->messages[0].refus_par_defaut) << "Annuler is the default button";
         EXPECT_TRUE(svc->messages[0].texte.endsWith("Continuez ?"));
         EXPECT_EQ(Store(), c.attendu);
         EXPECT_FALSE(Fenetre_Chargee<Restoration_Activite>() && Fenetre<Restoration_Activite>().isVisible());

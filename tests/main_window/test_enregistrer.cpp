@@ -268,6 +268,8 @@ TEST_F(Enregistrement, QuestionDeLaNomenclature)
             ASSERT_EQ(textes.size(), 1u) << c.nom;
             EXPECT_EQ(svc->messages[0].texte, QString::fromStdString(c.question)) << c.nom;
             EXPECT_EQ(svc->messages[0].boutons, Boutons::Oui_Non) << c.nom;
+            // Non is the default when Oui would replace what the nomenclature gave.
+            EXPECT_EQ(svc->messages[0].refus_par_defaut, !c.dpt_nomenclature.empty()) << c.nom;
         }
         const auto nomenclature = Lire_Fichier_Test(Chemin(QStringLiteral("Nomenclature.txt")));
         if (c.ligne_ecrite.empty())

@@ -185,6 +185,9 @@ TEST_F(Liste_Log, EffacerLeCinquiemeDeDix)
               QStringLiteral("L'indicatif F1A5 a été éffacé\r\ns'il avait donné lieu a un nouveau prefixe\r\n"
                              "voulez vous effectuer la mise a jour du fichier Prefixe\u00a0?"));
     EXPECT_EQ(svc->messages[1].icone, Icone::Question);
+    // Enter alone neither deletes the QSO nor rebuilds the prefix file.
+    EXPECT_TRUE(svc->messages[0].refus_par_defaut);
+    EXPECT_TRUE(svc->messages[1].refus_par_defaut);
     std::vector<std::string> attendu = records;
     attendu.erase(attendu.begin() + 4);
     EXPECT_EQ(Lire_Fichier_Test(Fichier_Log()), attendu);
@@ -296,6 +299,7 @@ TEST_F(Liste_Log, EditionDuSeptiemeDeVingt)
               QStringLiteral("L'indicatif F1A7 a été modifié\r\ns'il avait donné lieu a un nouveau prefixe\r\n"
                              "voulez vous effectuer la mise a jour du fichier Prefixe\u00a0?"));
     EXPECT_EQ(svc->messages[0].boutons, Boutons::OK_Annuler);
+    EXPECT_TRUE(svc->messages[0].refus_par_defaut) << "Annuler is the default button";
 }
 
 TEST_F(Liste_Log, CasesQSLDonnentLEtatEtGardentLesDates)

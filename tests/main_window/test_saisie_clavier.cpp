@@ -11,13 +11,60 @@
 #include "platform/notice.h"
 #include "platform/registre.h"
 
+#include "qsl/qsl_fenetre.h"
+
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
 namespace {
 
 using namespace Reglages;
+
+// The operator's fingers: a burst typed one key every 3 ms, whatever the program is doing. As the
+// window system does, each key goes, when an event loop of the program takes it, to whatever has
+// the keyboard then: the modal window that is up (a message box, a notice), else the focused
+// field. '\r' is Return, '\b' Backspace.
+class Operateur : public QObject
+{
+public:
+    explicit Operateur(QWidget *fenetre) : fenetre_(fenetre) {}
+    void Taper(const QString &touches)
+    {
+        reste_ += touches;
+        Programmer();
+    }
+    bool Fini() const { return reste_.isEmpty(); }
+
+private:
+    // A new timer for each key, so that the next key comes while the one before waits in a box.
+    void Programmer() { QTimer::singleShot(3, this, [this] { Suivante(); }); }
+    void Suivante()
+    {
+        if (reste_.isEmpty())
+            return;
+        const QChar c = reste_.front();
+        reste_.remove(0, 1);
+        if (!reste_.isEmpty())
+            Programmer();
+        QWidget *cible = QApplication::activeModalWidget();
+        if (cible)
+            cible = cible->focusWidget() ? cible->focusWidget() : cible;
+        else
+            cible = QApplication::focusWidget() ? QApplication::focusWidget() : fenetre_->focusWidget();
+        if (c == QLatin1Char('\r'))
+            QTest::keyClick(cible, Qt::Key_Return);
+        else if (c == QLatin1Char('\b'))
+            QTest::keyClick(cible, Qt::Key_Backspace);
+        else
+            QTest::keyClick(cible, c.toLatin1());
+    }
+    QWidget *fenetre_;
+    QString reste_;
+};
 
 class Saisie_Clavier : public Test_Fenetre_Principale
 {
@@ -61,8 +108,39 @@ protected:
         EXPECT_TRUE(c->isEnabled()) << quoi;
         EXPECT_EQ(Fond_De(c), Couleurs::Vert_Clair) << quoi;
     }
+    // Message boxes shown for real, answered by the keys typed into them. A box still up after
+    // this many milliseconds is closed, so that a key that never reached it fails the test
+    // instead of hanging it.
+    void Boites_Reelles(int delai_ms)
+    {
+        svc->vraies_boites = true;
+        auto depart = std::make_shared<QElapsedTimer>();
+        depart->start();
+        garde_.setInterval(100);
+        QObject::connect(&garde_, &QTimer::timeout, [depart, delai_ms] {
+            if (depart->elapsed() > delai_ms)
+                if (QWidget *m = QApplication::activeModalWidget(); qobject_cast<QMessageBox *>(m))
+                    m->close();
+        });
+        garde_.start();
+    }
+    // Types a burst ahead through notices at their real length (2 s), with real boxes, and
+    // gives the log once it holds that many records and every key has been typed.
+    std::vector<std::string> Taper_En_Avance(const QString &rafale, std::size_t records, int delai_ms)
+    {
+        Boites_Reelles(delai_ms);
+        svc->duree_notice = 2000;
+        Operateur operateur(w.get());
+        operateur.Taper(rafale);
+        const QString log = Chemin(QStringLiteral("F1AAA.log"));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return Lire_Fichier_Test(log).size() == records && operateur.Fini(); }, delai_ms + 5000));
+        QTest::qWait(50);
+        return Lire_Fichier_Test(log);
+    }
     std::unique_ptr<DDFM> w;
     bool actif = false;
+    QTimer garde_;
 };
 
 } // namespace
@@ -340,4 +418,148 @@ TEST_F(Saisie_Clavier, AnEditOfTheReportKeepsTheEndTimeUnlessTheStartTimeChanges
         attendu.replace(68, 10, Cadre("57", 10));
         EXPECT_EQ(Lire_Fichier_Test(Chemin(QStringLiteral("F1AAA.log")))[1], attendu);
     }
+}
+
+// Three QSOs typed ahead in one burst, at the speed of a practised operator, from the first key
+// of the first one, through the notices at their real length: the new prefix DL then the new
+// square JO31 (the Return typed for that warning closes it); the new prefix TK, the new
+// département 2a and the new square JN42 (closed by the space bar), then the nomenclature
+// question (Return: Oui, as nothing is replaced); the new prefix G with no warning after it.
+// Every key lands where it would have landed had the program answered at once.
+TEST_F(Saisie_Clavier, QsosTypedAheadThroughNoticesAndWarningsAreRecordedAsMeant)
+{
+    EXIGER_LECTEUR_LOG();
+    Demarrer(true);
+    ASSERT_TRUE(actif);
+    const std::vector<std::string> lignes =
+        Taper_En_Avance(QStringLiteral("dl1xyz\r\rjo31aa\r\rcw\r\r\r\rhans\ressen\r\r\r"
+                                       "tk5xy\r2a\rjn42aa\r ssb\r\r\r\r\rajaccio\r\r\r\r"
+                                       "g4abc\r\r\rfm\r\r\r\r\r\r\r\r"),
+                        6, 15000);
+    ASSERT_EQ(lignes.size(), 6u);
+    const std::vector<std::string> attendu = {
+        "09/07/21  DL1XYZ      14:30  14:30       JO31AA  144 Mhz   CW       59        59        ESSEN                 "
+        "hans                    1                   374   45  0                                 *",
+        "09/07/21  TK5XY       14:30  14:30  2a   JN42AA  144 Mhz   SSB      59        59        AJACCIO               "
+        "                        1                   867   147 0                                 *",
+        "09/07/21  G4ABC       14:30  14:30               144 Mhz   FM       59        59                              "
+        "                        1                   ?     ?   0                                 *"};
+    EXPECT_EQ(std::vector<std::string>(lignes.begin() + 3, lignes.end()), attendu);
+    // The warnings and the question, each once, in order; nothing else was asked.
+    ASSERT_EQ(svc->messages.size(), 3u);
+    EXPECT_EQ(svc->messages[0].texte, QStringLiteral("Attention nouveau moyen carré le JO31"));
+    EXPECT_EQ(svc->messages[1].texte, QStringLiteral("Attention nouveau moyen carré le JN42"));
+    EXPECT_TRUE(svc->messages[2].texte.startsWith(QStringLiteral("Remplacer ou ajouter dans la nomenclature")));
+    EXPECT_FALSE(svc->messages[2].refus_par_defaut) << "nothing to replace: adding is the default";
+    EXPECT_EQ(Lire_Fichier_Test(Chemin(QStringLiteral("Nomenclature.txt"))).size(), 2u);
+    std::vector<QString> notices;
+    for (const auto &n : Notice::Journal())
+        notices.push_back(n.first);
+    EXPECT_EQ(notices, (std::vector<QString>{QStringLiteral("Nouveau prefixe "), QStringLiteral("Nouveau prefixe "),
+                                             QStringLiteral("Nouveau département "), QStringLiteral("Nouveau prefixe ")}));
+    Attend(w->Indicatif_A, "next QSO");
+}
+
+// The département typed over the one the nomenclature gives, under the notice of the new
+// département: the Return typed ahead for the question that comes at the record answers it with
+// its default, Non, since Oui would replace the nomenclature's entry.
+TEST_F(Saisie_Clavier, ReturnTypedAheadAnswersAReplacingQuestionWithNon)
+{
+    EXIGER_LECTEUR_LOG();
+    Demarrer(true);
+    ASSERT_TRUE(actif);
+    // Call; département 78 over 77 (the notice); the nomenclature's locator JN18KN (the new-square
+    // warning, then its Return); mode, award, reports, first name, QTH, remarks; the record; the
+    // question.
+    const std::vector<std::string> lignes =
+        Taper_En_Avance(QStringLiteral("f5nom\r\b\b78\r\r\r\r\r\r\r\r\r\r\r\r"), 4, 8000);
+
+    ASSERT_EQ(svc->messages.size(), 2u);
+    EXPECT_EQ(svc->messages[0].texte, QStringLiteral("Attention nouveau moyen carré le JN18"));
+    EXPECT_TRUE(svc->messages[1].texte.startsWith(QStringLiteral("Remplacer ou ajouter dans la nomenclature")));
+    EXPECT_TRUE(svc->messages[1].refus_par_defaut);
+    EXPECT_EQ(Lire_Fichier_Test(Chemin(QStringLiteral("Nomenclature.txt"))),
+              std::vector<std::string>{"F5NOM      77 JN18KN"});
+    ASSERT_EQ(lignes.size(), 4u);
+    EXPECT_EQ(Champ_Net(lignes[3], Col::Indicatif), "F5NOM");
+    EXPECT_EQ(Champ_Net(lignes[3], Col::Departement), "78");
+    EXPECT_EQ(Champ_Net(lignes[3], Col::Locator), "JN18KN");
+    Attend(w->Indicatif_A, "next QSO");
+}
+
+// Return on the focused "Effacer un QSO" asks its question; the Return typed next answers it with
+// its default, Non: nothing is deleted.
+TEST_F(Saisie_Clavier, ReturnOnTheDeleteButtonAsksAndReturnAgainDeletesNothing)
+{
+    EXIGER_LECTEUR_LOG();
+    Demarrer(true);
+    ASSERT_TRUE(actif);
+    Boites_Reelles(3000);
+    w->Liste_QSO->Selectionner(1);
+    ASSERT_TRUE(w->Effacer->isEnabled());
+    w->Effacer->setFocus();
+    Operateur operateur(w.get());
+    operateur.Taper(QStringLiteral("\r\r"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return operateur.Fini() && !QApplication::activeModalWidget(); }, 5000));
+    QTest::qWait(20);
+
+    EXPECT_EQ(svc->Textes(), std::vector<QString>{QStringLiteral("Effacer le QSO avec la station F6ABC ?")});
+    EXPECT_EQ(Lire_Fichier_Test(Chemin(QStringLiteral("F1AAA.log"))).size(), 3u);
+    EXPECT_EQ(w->Liste_QSO->Nombre(), 3);
+}
+
+// "Gérer les QSL", a top-level entry without a submenu, is reached with Alt and the arrows and
+// triggered with Return, along the bar or through the open menus, as the other entries are. With
+// no line highlighted it answers with a message box; once the Return typed next has closed it,
+// the keyboard is back in the call-sign field instead of staying on the bar. With a line
+// highlighted its window opens.
+TEST_F(Saisie_Clavier, TopLevelEntryWithoutSubmenuIsTriggeredFromTheKeyboard)
+{
+    EXIGER_LECTEUR_LOG();
+    Demarrer(true);
+    ASSERT_TRUE(actif);
+    Boites_Reelles(3000);
+    auto clavier = [] {
+        QWidget *p = QApplication::activePopupWidget();
+        return p ? p : QApplication::focusWidget();
+    };
+    auto atteindre = [&](const std::vector<Qt::Key> &fleches) {
+        QTest::keyPress(clavier(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(clavier(), Qt::Key_Alt);
+        for (Qt::Key k : fleches)
+            QTest::keyClick(clavier(), k);
+        return w->menuBar()->activeAction() == w->Mnu_Gerer_QSL;
+    };
+    const std::vector<Qt::Key> barre(9, Qt::Key_Right);
+    const struct {
+        const char *nom;
+        std::vector<Qt::Key> fleches;
+    } chemins[] = {
+        {"along the bar", barre},
+        {"through the open menus", {Qt::Key_Down, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left,
+                                    Qt::Key_Left, Qt::Key_Left}},
+    };
+    w->Liste_QSO->Surligner(-1);
+    for (const auto &c : chemins) {
+        SCOPED_TRACE(c.nom);
+        svc->messages.clear();
+        ASSERT_TRUE(atteindre(c.fleches));
+        Operateur operateur(w.get());
+        operateur.Taper(QStringLiteral("\r\r"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return operateur.Fini() && !QApplication::activeModalWidget(); }, 5000));
+        EXPECT_EQ(svc->Textes(), std::vector<QString>{QStringLiteral("Selectionnez d'abord un QSO")});
+        QApplication::setActiveWindow(w.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        EXPECT_EQ(w->focusWidget(), w->Indicatif_A);
+        Taper(QStringLiteral("f"));
+        EXPECT_EQ(w->Indicatif_A->text(), QStringLiteral("F"));
+        w->Indicatif_A->clear();
+    }
+
+    w->Liste_QSO->Surligner(2);
+    ASSERT_TRUE(atteindre(barre));
+    QTest::keyClick(clavier(), Qt::Key_Return);
+    ASSERT_TRUE(Fenetre_Chargee<QSL>());
+    EXPECT_TRUE(Fenetre<QSL>().isVisible());
+    Decharger<QSL>();
 }

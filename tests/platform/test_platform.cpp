@@ -430,3 +430,45 @@ TEST_F(Fenetres, KeysTypedDuringANoticeReachTheNextField)
     QTest::keyClick(mode, Qt::Key_Backspace);
     EXPECT_EQ(mode->Texte(), QStringLiteral("C"));
 }
+
+// Return or Enter on a focused push button clicks that button, once, whichever button is the
+// window's default; Return in a field stays the field's own.
+TEST_F(Fenetres, ReturnClicksTheFocusedButton)
+{
+    Fiche f;
+    auto *champ = new Champ(&f);
+    auto *defaut = new QPushButton(QStringLiteral("Validez"), &f);
+    auto *autre = new QPushButton(QStringLiteral("Quitter"), &f);
+    defaut->setDefault(true);
+    autre->setAutoDefault(false);
+    defaut->move(0, 40);
+    autre->move(0, 80);
+    QSignalSpy clics_defaut(defaut, &QPushButton::clicked), clics_autre(autre, &QPushButton::clicked),
+        entrees(champ, &Champ::entree);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+
+    const struct {
+        const char *nom;
+        QWidget *focus;
+        Qt::Key touche;
+        Qt::KeyboardModifiers modificateurs;
+        int defaut, autre, entree;
+    } cas[] = {
+        {"Return on the other button", autre, Qt::Key_Return, Qt::NoModifier, 0, 1, 0},
+        {"keypad Enter on the other button", autre, Qt::Key_Enter, Qt::KeypadModifier, 0, 1, 0},
+        {"Return on the default button", defaut, Qt::Key_Return, Qt::NoModifier, 1, 0, 0},
+        {"Return in the field", champ, Qt::Key_Return, Qt::NoModifier, 0, 0, 1},
+    };
+    for (const auto &c : cas) {
+        clics_defaut.clear();
+        clics_autre.clear();
+        entrees.clear();
+        c.focus->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), c.touche, c.modificateurs);
+        EXPECT_EQ(clics_defaut.count(), c.defaut) << c.nom;
+        EXPECT_EQ(clics_autre.count(), c.autre) << c.nom;
+        EXPECT_EQ(entrees.count(), c.entree) << c.nom;
+    }
+}

@@ -13,7 +13,21 @@
 
 Reponse Services_Test::Message(const QString &texte, Boutons boutons, Icone icone, const QString &titre)
 {
-    messages.push_back({texte, titre, boutons, icone});
+    return Repondre(texte, boutons, icone, titre, false);
+}
+
+Reponse Services_Test::Message_Refus_Par_Defaut(const QString &texte, Boutons boutons, Icone icone,
+                                                const QString &titre)
+{
+    return Repondre(texte, boutons, icone, titre, true);
+}
+
+Reponse Services_Test::Repondre(const QString &texte, Boutons boutons, Icone icone, const QString &titre,
+                                bool refus_par_defaut)
+{
+    messages.push_back({texte, titre, boutons, icone, refus_par_defaut});
+    if (vraies_boites)
+        return Boite_Message(texte, boutons, icone, titre, refus_par_defaut);
     if (!reponses.empty()) {
         const Reponse r = reponses.front();
         reponses.pop_front();
@@ -25,14 +39,6 @@ Reponse Services_Test::Message(const QString &texte, Boutons boutons, Icone icon
     case Boutons::Oui_Non_Annuler: return Reponse::Oui;
     default: return Reponse::OK;
     }
-}
-
-Reponse Services_Test::Message_Refus_Par_Defaut(const QString &texte, Boutons boutons, Icone icone,
-                                                const QString &titre)
-{
-    const Reponse r = Message(texte, boutons, icone, titre);
-    messages.back().refus_par_defaut = true;
-    return r;
 }
 
 QString Services_Test::Choisir_Fichier_Ouvrir(const QString &filtre, const QString &nom_propose)

@@ -27,6 +27,8 @@ public:
     std::vector<Message_Affiche> messages;
     // Answers to give, in order; when empty, the first button (OK / Oui).
     std::deque<Reponse> reponses;
+    // Real message boxes instead: shown modally and answered by the keys typed into them.
+    bool vraies_boites = false;
     QDateTime utc = QDateTime(QDate(2021, 7, 9), QTime(14, 30, 5), Qt::UTC);
     QDateTime local = QDateTime(QDate(2021, 7, 9), QTime(16, 30, 5));
     std::deque<QString> fichiers_ouverts;      // answers of the open-file dialog
@@ -56,6 +58,9 @@ public:
 
     // Texts of the messages shown, in order.
     std::vector<QString> Textes() const;
+
+private:
+    Reponse Repondre(const QString &texte, Boutons boutons, Icone icone, const QString &titre, bool refus_par_defaut);
 };
 
 // A printer that records every call of the printing protocol, in order, with the font in force;
