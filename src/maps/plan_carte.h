@@ -17,8 +17,8 @@ public:
     Case_Carte(const QString &texte, QWidget *parent);
 };
 
-// The picture resources/cartes/<nom> at one twip scale (pixels × 15 twips); a plain white picture of that
-// size when the file is missing, so that the boxes still show.
+// The map picture cartes/<nom> compiled into the program, at one twip scale (pixels × 15
+// twips); a plain white picture of that size when it is missing, so that the boxes still show.
 QPixmap Image_Carte(const QString &nom, int largeur_pixels, int hauteur_pixels);
 // A picture area placed in twips showing that picture from its top-left corner.
 QLabel *Zone_Image(QWidget *parent, const QRect &place_twips, const QPixmap &image);

@@ -2,7 +2,6 @@
 
 #include "platform/fichiers.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -45,18 +44,10 @@ QStringList Fichiers_Installes()
             QStringLiteral("Nomenclature.txt")};
 }
 
-QString Dossier_Ressources()
-{
-    // Installed beside the executable first, else the source tree the program was built from.
-    const QString a = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tervane");
-    if (QFileInfo(a + QStringLiteral("/FXXXX.log")).isFile())
-        return QDir::cleanPath(a);
-    return QStringLiteral(TERVANE_RESOURCES_DIR);
-}
-
 QString Chemin_Ressource(const QString &nom)
 {
-    return Dossier_Ressources() + QLatin1Char('/') + nom;
+    // Compiled into the program with Qt's resource system: found wherever the program runs from.
+    return QStringLiteral(":/tervane/") + nom;
 }
 
 void Installer_Fichiers_Absents()

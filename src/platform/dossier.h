@@ -13,11 +13,11 @@ QString Chemin_Programme(const QString &nom);
 
 // The files installed with the program: the blank templates and the empty nomenclature.
 QStringList Fichiers_Installes();
-// The folder that holds the pristine copies shipped with the program.
-QString Dossier_Ressources();
-// The pristine copy of an installed file.
+// The pristine copy of an installed file or of a map picture ("cartes/france.png"), compiled
+// into the program (a ":/" path, read-only).
 QString Chemin_Ressource(const QString &nom);
-// Copies every installed file that the program folder lacks; never replaces an existing file.
+// Copies every installed file that the program folder lacks, as an ordinary writable file;
+// never replaces an existing file.
 void Installer_Fichiers_Absents();
 
 // A path stored by an older installation may use "\" as separator: both are accepted.

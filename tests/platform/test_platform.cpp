@@ -9,6 +9,7 @@
 #include "platform/ui.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontInfo>
@@ -100,8 +101,12 @@ class Dossier_Programme_Test : public Test_Tervane {};
 
 TEST_F(Dossier_Programme_Test, InstalledFilesAreCopiedOnlyWhenAbsent)
 {
-    for (const QString &nom : Fichiers_Installes())
+    // Copied out of the program's read-only resources, each copy is an ordinary file the
+    // station can write to.
+    for (const QString &nom : Fichiers_Installes()) {
         EXPECT_EQ(Lire_Octets(Chemin(nom)), Lire_Octets(Chemin_Ressource(nom))) << nom.toStdString();
+        EXPECT_TRUE(QFile::permissions(Chemin(nom)) & QFileDevice::WriteOwner) << nom.toStdString();
+    }
     EXPECT_EQ(Taille_Fichier(Chemin(QStringLiteral("FXXXX.log"))), 0);
     EXPECT_GT(Taille_Fichier(Chemin(QStringLiteral("FXXXX_Prefixe.txt"))), 0);
 
@@ -115,6 +120,30 @@ TEST_F(Dossier_Programme_Test, InstalledFilesAreCopiedOnlyWhenAbsent)
     EXPECT_TRUE(Chemin_Non_Defini(QStringLiteral("X:\\XXXXXXX")));
     EXPECT_TRUE(Chemin_Non_Defini(QString()));
     EXPECT_FALSE(Chemin_Non_Defini(Dossier()));
+}
+
+// The installed files and the map pictures are compiled into the program, each byte for byte the
+// file of resources/, so that the program needs no file beside it (the scripts that made them
+// stay out).
+TEST_F(Dossier_Programme_Test, ShippedFilesAreCompiledIn)
+{
+    const QDir sources(QStringLiteral(TERVANE_TEST_RESOURCES));
+    QStringList attendus = Fichiers_Installes();
+    for (const QString &carte : QDir(sources.filePath(QStringLiteral("cartes"))).entryList({QStringLiteral("*.png")}))
+        attendus << QStringLiteral("cartes/") + carte;
+    ASSERT_TRUE(attendus.contains(QStringLiteral("cartes/france.png")));
+    attendus.sort();
+
+    const QString racine = Chemin_Ressource(QString());
+    ASSERT_TRUE(racine.startsWith(QStringLiteral(":/")));
+    QStringList compiles;
+    for (QDirIterator i(racine, QDir::Files, QDirIterator::Subdirectories); i.hasNext();)
+        compiles << i.next().mid(racine.size());
+    compiles.sort();
+    EXPECT_EQ(compiles, attendus);
+
+    for (const QString &nom : attendus)
+        EXPECT_EQ(Lire_Octets(Chemin_Ressource(nom)), Lire_Octets(sources.filePath(nom))) << nom.toStdString();
 }
 
 class Registre : public Test_Tervane {};
