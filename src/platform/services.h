@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class QPrinter;
 class QWidget;
 
 enum class Boutons { OK, OK_Annuler, Oui_Non, Oui_Non_Annuler };
@@ -46,6 +47,9 @@ public:
     // File dialogs: an empty text when the operator cancels.
     virtual QString Choisir_Fichier_Ouvrir(const QString &filtre) = 0;
     virtual QString Choisir_Fichier_Enregistrer(const QString &nom_propose, const QString &filtre) = 0;
+    // The printer dialog on that printer: true when the operator chose a printer or a PDF file
+    // (the printer then says which), false on Cancel.
+    virtual bool Choisir_Imprimante(QPrinter &imprimante) = 0;
     // Ends the program at once (after the settings are synced).
     virtual void Quitter_Programme() = 0;
 };
@@ -69,6 +73,7 @@ public:
     QDateTime Maintenant_Local() const override { return QDateTime::currentDateTime(); }
     QString Choisir_Fichier_Ouvrir(const QString &filtre) override;
     QString Choisir_Fichier_Enregistrer(const QString &nom_propose, const QString &filtre) override;
+    bool Choisir_Imprimante(QPrinter &imprimante) override;
     void Quitter_Programme() override;
 
 private:

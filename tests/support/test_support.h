@@ -4,6 +4,7 @@
 
 #include "platform/imprimante.h"
 #include "platform/services.h"
+#include "platform/ui.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -31,6 +32,11 @@ public:
     QDateTime local = QDateTime(QDate(2021, 7, 9), QTime(16, 30, 5));
     std::deque<QString> fichiers_ouverts;      // answers of the open-file dialog
     std::deque<QString> fichiers_enregistres;  // answers of the save-file dialog
+    // Answers of the printer dialog: a PDF file to print to; an empty text (or none left) is
+    // Cancel. What each dialog proposed is noted: the PDF file it showed, or the document's name
+    // with ".pdf" when it proposed no folder.
+    std::deque<QString> impressions_pdf;
+    std::vector<QString> pdf_proposes;
     int sorties = 0;                           // calls of Quitter_Programme
 
     // How long the notices stay (0: they close at once).
@@ -44,6 +50,7 @@ public:
     QDateTime Maintenant_Local() const override { return local; }
     QString Choisir_Fichier_Ouvrir(const QString &filtre) override;
     QString Choisir_Fichier_Enregistrer(const QString &nom_propose, const QString &filtre) override;
+    bool Choisir_Imprimante(QPrinter &imprimante) override;
     void Quitter_Programme() override { ++sorties; }
 
     // Texts of the messages shown, in order.
@@ -53,9 +60,9 @@ public:
 // A printer that records every call of the printing protocol, in order, with the font in force;
 // it can also render each ended document to a PDF through the real printer.
 struct Appel_Imprimante {
-    enum class Sorte { Nom_Police, Taille_Police, Gras, Choisir, Ligne, Fin_Document, Abandon };
+    enum class Sorte { Nom_Police, Taille_Police, Gras, Choisir, Ligne, Fin_Document, Abandon, Fin_Impression };
     Sorte sorte;
-    QString texte;      // the line printed, or the font name set
+    QString texte;      // the line printed, the font name set, or the file name proposed
     QString police;     // the font in force after the call
     double taille;
     bool gras;
@@ -68,15 +75,16 @@ public:
     std::vector<std::vector<QString>> documents; // the lines of each ended document
     bool annuler = false;                         // the dialog answers Cancel
     bool echec = false;                           // Fin_Document fails
-    QString pdf;                                  // when set, documents are also written there
+    QString pdf;                                  // when set, each run is also written there
 
     void Definir_Nom_Police(const QString &nom) override;
     void Definir_Taille_Police(double taille) override;
     void Definir_Gras(bool gras) override;
-    bool Choisir() override;
+    bool Choisir(const QString &nom_fichier) override;
     void Imprimer(const QString &ligne) override;
     bool Fin_Document() override;
     void Abandonner() override;
+    bool Fin_Impression() override;
 
     // The calls of one kind, in order.
     std::vector<Appel_Imprimante> Appels(Appel_Imprimante::Sorte sorte) const;
@@ -101,6 +109,21 @@ protected:
     Imprimante_Test *imp = nullptr;
     std::unique_ptr<QTemporaryDir> temp;
 };
+
+// A heading word and the column (counted from 1) of the line it must stand over: its first
+// character there, or, for a centred word, anywhere over it.
+struct Mot_Entete {
+    const char *mot;
+    int colonne;
+    bool centre = false;
+};
+// Checks a heading over a fixed-pitch list: drawn in the list's font, each word (in this order)
+// over its column of the list's lines.
+void Verifier_Entete(const QLabel *entete, const Liste *liste, const std::vector<Mot_Entete> &mots);
+// The words of a heading over QSO lines with their QSL marks and the columns of those lines: the
+// number ends in 5, the record's fields start at 7 (date) to 95 (`qth`, the reference), the sent
+// mark's X stands in 120, the received one's in 128.
+std::vector<Mot_Entete> Colonnes_Marques_QSL(const char *qth);
 
 // Caps the size of any file this process writes, so that a write fails part-way (as on a full
 // disk) even for root, whom folder permissions do not stop. Put back when it goes out of scope.
