@@ -114,8 +114,11 @@ bool Imprimante_Qt::Fin_Document()
         pdf_en_echec_ = !ok;
     } else {
         QPainter p;
-        ok = p.begin(printer_.get()) && Dessiner(p, true);
-        ok = p.end() && ok && printer_->printerState() != QPrinter::Error;
+        ok = p.begin(printer_.get());
+        if (ok) {
+            ok = Dessiner(p, true);
+            ok = p.end() && ok && printer_->printerState() != QPrinter::Error;
+        }
     }
     page_->lignes.clear();
     if (ok)

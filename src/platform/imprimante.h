@@ -1,6 +1,7 @@
-// The printer: plain text lines in the current font, one call per line, sent as one job when the
-// document ends. The font (name, size, bold) stays from one printout to the next, as on a real
-// printer, so that a printout can remember it and put it back.
+// The printer: plain text lines in the current font, one call per line, sent when the document
+// ends. A print run begins with the printer dialog and ends once its documents are out (a label
+// run has one document per sheet). The font (name, size, bold) stays from one printout to the
+// next, as on a real printer, so that a printout can remember it and put it back.
 //
 // The real printer is a QPrinter chosen in the French print dialog (a printer or a PDF file), on
 // A4 pages: lines flow down the page and a new page starts when the next line would not fit.

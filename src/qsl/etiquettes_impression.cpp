@@ -5,6 +5,7 @@
 #include "platform/imprimante.h"
 #include "platform/services.h"
 #include "qsl/etiquettes.h"
+#include "qsl/impression.h"
 #include "qsl/rangee_etiquettes.h"
 #include "qsl/select_qso.h"
 
@@ -89,7 +90,7 @@ void Etiquettes::Imprime_Click()
     Ecrire_Station(Cle::Format_Etiquette, QString::number(o.planche));
 
     // Cancel in the printer dialog prints nothing and marks nothing.
-    if (!imprimante().Choisir(G().Indicatif_Station + QStringLiteral("_etiquettes.pdf")))
+    if (!imprimante().Choisir(Nom_Impression(QStringLiteral("etiquettes"))))
         return;
 
     const Planche &p = Planche_Etiquettes(o.planche);
