@@ -13,7 +13,8 @@
 #include <vector>
 
 // Services that never wait for an operator: every box is answered at once with its first button
-// (OK, or Oui to a question) and counted, notices last 0 ms, file dialogs choose nothing, the
+// (OK, or Oui to a question) and counted, notices last 0 ms, file and printer dialogs choose
+// nothing (the printer of the benchmarks writes its PDF file without a dialog), the
 // program never ends. The clock is the real one unless `horloge_utc` is set (local time is then
 // two hours later).
 class Services_Muets : public Services
@@ -28,6 +29,7 @@ public:
     QDateTime Maintenant_Local() const override;
     QString Choisir_Fichier_Ouvrir(const QString &, const QString &) override { return {}; }
     QString Choisir_Fichier_Enregistrer(const QString &, const QString &, const QString &) override { return {}; }
+    bool Choisir_Imprimante(QPrinter &) override { return false; }
     void Quitter_Programme() override {}
 };
 

@@ -93,8 +93,8 @@ void BM_Fichier_ADIF_Etiquettes_500(benchmark::State &state)
 }
 BENCHMARK(BM_Fichier_ADIF_Etiquettes_500)->Unit(benchmark::kMillisecond);
 
-// 320 labels: 20 sheets, each its own PDF; the chosen QSOs are already marked, so the log
-// question (answered Yes) changes nothing.
+// 320 labels: 20 sheets, the pages of one PDF file; the chosen QSOs are already marked, so the
+// log question (answered Yes) changes nothing.
 void BM_Impression_20_Planches(benchmark::State &state)
 {
     Banc_Etiquettes &b = Le_Banc();

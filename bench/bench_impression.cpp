@@ -15,7 +15,7 @@ void BM_Impression_Pdf_Log_Complet(benchmark::State &state)
     Banc banc(QStringLiteral("F1ABC"));
     const auto lignes = Lignes_Liste(Generer_Records(Nombre_QSO_Maximum));
     for (auto _ : state) {
-        Impression_Texte i(8);
+        Impression_Texte i(8, QStringLiteral("F1ABC_log.pdf"));
         for (const auto &l : lignes)
             i.Ligne(std::string_view(l).substr(0, 116));
         benchmark::DoNotOptimize(i.Terminer());

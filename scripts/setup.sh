@@ -2,7 +2,7 @@
 # Installs what the build and the tests need (Debian packages), only when something is missing.
 set -euo pipefail
 paquets=(cmake ninja-build g++ qt6-base-dev qt6-webengine-dev libgtest-dev libgmock-dev
-         libbenchmark-dev fonts-dejavu-core poppler-utils xvfb xauth clang libclang-rt-14-dev qt6-translations-l10n)
+         libbenchmark-dev fonts-liberation2 poppler-utils xvfb xauth clang libclang-rt-14-dev qt6-translations-l10n)
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")

@@ -5,7 +5,7 @@ DDFM_5B::DDFM_5B()
                        {QStringLiteral("HF"), QStringLiteral("VHF"), QStringLiteral("THF")}, {}, true,
                        Entete_Departements,
                        13, QStringLiteral("   Liste des départements confirmés du DDFM 5 bandes "),
-                       Entete_Impression_Departements})
+                       Entete_Impression_Departements, QStringLiteral("DDFM_5_bandes")})
 {
     Liste_Dpt = Resultat;
     connect(Afficher, &QPushButton::clicked, this, &DDFM_5B::Afficher_Click);
@@ -21,9 +21,9 @@ void DDFM_5B::Afficher_Click()
 DPF_5B::DPF_5B()
     : Fenetre_Diplome({QStringLiteral("Diplôme DPF 5 bandes"), QStringLiteral("Diplôme DPF 5 Bandes"),
                        {QStringLiteral("HF"), QStringLiteral("THF")}, {}, true,
-                       QStringLiteral("   Provinces                       Date       Indicatif       Debut     Fin    "
-                                      "Dpt   Locator   Bande   Mode      RstE         RstR       QTH ou N° activation"),
-                       12, QStringLiteral("   Liste des provinces confirmées du DPF 5 bandes "), Entete_Provinces(24)})
+                       Entete_Resultats("Provinces", 2, 24, false),
+                       12, QStringLiteral("   Liste des provinces confirmées du DPF 5 bandes "), Entete_Provinces(24),
+                       QStringLiteral("DPF_5_bandes")})
 {
     Liste_Dpt = Resultat;
     connect(Afficher, &QPushButton::clicked, this, &DPF_5B::Afficher_Click);

@@ -33,7 +33,8 @@ template <class F> void Sous_Chargement(const QString &premiere_ligne, F compte)
 DDFM_Simple::DDFM_Simple()
     : Fenetre_Diplome({QStringLiteral("Diplôme DDFM simple"), QStringLiteral("Diplôme DDFM "), Bandes_Log(),
                        {QStringLiteral("SSB"), QStringLiteral("CW")}, false, Entete_Departements, 15,
-                       QStringLiteral("   Liste des départements confirmés du DDFM simple "), Entete_Impression_Departements})
+                       QStringLiteral("   Liste des départements confirmés du DDFM simple "), Entete_Impression_Departements,
+                       QStringLiteral("DDFM_simple")})
 {
     Liste_Prefixes = Resultat;
     Enregistrer = Bouton_Supplementaire(QStringLiteral("Enregistrer"));
@@ -69,9 +70,9 @@ DPF_Simple::DPF_Simple()
     : Fenetre_Diplome({QStringLiteral("Diplôme DPF Simple"), QStringLiteral("Diplôme DPF"),
                        {QStringLiteral("HF"), QStringLiteral("THF")},
                        {QStringLiteral("PHONIE"), QStringLiteral("CW")}, false,
-                       QStringLiteral("  Provinces                          Date       Indicatif      Debut     Fin    "
-                                      "Dpt   Locator   Bande   Mode      RstE         RstR       QTH ou N° activation"),
-                       12, QStringLiteral("   Liste des provinces confirmés du DPF simple "), Entete_Provinces(25)})
+                       Entete_Resultats("Provinces", 2, 25, false),
+                       12, QStringLiteral("   Liste des provinces confirmés du DPF simple "), Entete_Provinces(25),
+                       QStringLiteral("DPF_simple")})
 {
     Liste_Prefixes = Resultat;
     connect(Afficher, &QPushButton::clicked, this, &DPF_Simple::Afficher_Click);

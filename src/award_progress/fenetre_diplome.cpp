@@ -1,7 +1,9 @@
 #include "award_progress/fenetres_diplomes.h"
 
 #include "main_window/ddfm.h"
+#include "log/qso.h"
 #include "platform/colonnes.h"
+#include "platform/fichiers.h"
 
 Fenetre_Diplome::Fenetre_Diplome(Forme forme) : forme_(std::move(forme))
 {
@@ -40,7 +42,6 @@ Fenetre_Diplome::Fenetre_Diplome(Forme forme) : forme_(std::move(forme))
     Placer_Twips(Frame2, 120, 1560, 14160, 7440);
     Frame2->lower();
     Label3 = Etiquette(this, QString(), 240, 1740, 13920, 255);
-    Label3->setFont(Police(QStringLiteral("MS Sans Serif"), 8.25));
     Resultat = new Liste(this);
     // The empty lines between bands are as tall as the others but narrower: each line is
     // measured, so that the list scrolls to the end of its longest line.
@@ -48,6 +49,7 @@ Fenetre_Diplome::Fenetre_Diplome(Forme forme) : forme_(std::move(forme))
     Fond(Resultat, Couleurs::Jaune_Clair);
     Resultat->setFont(Police(QStringLiteral("Courier New"), 9));
     Placer_Twips(Resultat, 240, 2040, 13920, 5760);
+    Entete_De_Liste(Label3, Resultat);
     for (QLabel **l : {&Label1, &Label4}) {
         *l = Etiquette(this, QString(), 240, l == &Label1 ? 7920 : 8280, 13920, 315, Qt::AlignHCenter);
         (*l)->setFont(Police(QStringLiteral("MS Sans Serif"), 9.75, true));
@@ -99,15 +101,18 @@ void Fenetre_Diplome::Montrer_Compte(std::vector<std::string> lignes, const std:
     Imprimer->setEnabled(true);
 }
 
+QString Entete_Resultats(const char *cle, int colonne_cle, int colonne_record, bool prenom)
+{
+    std::vector<Libelle> l = {{cle, colonne_cle}};
+    for (Libelle &c : Libelles_Record(colonne_record, "QTH ou N\xB0 activation", prenom))
+        l.push_back(std::move(c));
+    return Vers_QString(Ligne_De_Libelles(l));
+}
+
 std::string Entete_Provinces(int colonne_record)
 {
-    const struct {
-        const char *nom;
-        int largeur;
-    } champs[] = {{"Date", 10}, {"Indicatif", 12}, {"Debut", 7}, {"Fin", 7},
-                  {"Dpt", 5},   {"Locator", 8},    {"Bande", 10}, {"Mode", 9}};
-    std::string h = Cadre(" Province", colonne_record - 1);
-    for (const auto &c : champs)
-        h += Cadre(c.nom, c.largeur);
-    return Left(RTrim(h), 87);
+    std::vector<Libelle> l = {{"Province", 2}};
+    for (Libelle &c : Libelles_Record(colonne_record, ""))
+        l.push_back(std::move(c));
+    return RTrim(Left(Ligne_De_Libelles(l), 87));
 }

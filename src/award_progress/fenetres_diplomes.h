@@ -9,10 +9,14 @@
 #include <string>
 #include <vector>
 
-// The column header of the département windows, and of their printouts.
-inline const QString Entete_Departements = QStringLiteral(
-    "  Dpt   Date       Indicatif      Debut     Fin    Dpt   Locator   Bande   Mode      RstE         RstR       "
-    "QTH ou N° activation          Prénom");
+// The column heading over the result lines of an award window, each word over its column: the
+// key's word at the key's column, then the words of the record's fields, the record standing in
+// the lines from `colonne_record`; the first name too when `prenom` is set.
+QString Entete_Resultats(const char *cle, int colonne_cle, int colonne_record, bool prenom);
+
+// The column headers of the département windows (the département from column 2, the record from
+// column 5), and of their printouts.
+inline const QString Entete_Departements = Entete_Resultats("Dpt", 1, 5, true);
 inline const std::string Entete_Impression_Departements =
     " Dpt  Date    Indicatif   Debut   Fin   Dpt  Locator Bande     Mode     RstE      RstR";
 
@@ -43,6 +47,7 @@ protected:
         int retrait;                  // blanks in front of the printout's title
         QString titre_impression;     // the printout's title, before the band
         std::string entete_impression; // the printout's column header
+        QString impression;           // the printout's PDF file, after the call sign
     };
     explicit Fenetre_Diplome(Forme forme);
 

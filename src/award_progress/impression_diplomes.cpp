@@ -11,7 +11,7 @@ void Fenetre_Diplome::Imprimer_Click()
         Message(QStringLiteral("Rien a imprimer"));
         return;
     }
-    Impression_Texte impression(9);
+    Impression_Texte impression(9, Nom_Impression(forme_.impression));
     if (!impression.Acceptee())
         return;
     // The title names the band (and mode) of the count printed, not whatever the boxes show now.

@@ -127,12 +127,11 @@ Statistique_DFCF::Statistique_DFCF()
                                 QStringLiteral("  N° Activation  Nom Activation                Date      "
                                                "Indicatif   QRG     QSL"),
                                 120, 1080, 9840, 255);
-    Titres_Colonnes->setFont(fixe);
-    Titres_Colonnes->setIndent(Twips(45));
     Liste_Chateaux = new Liste(this);
     Liste_Chateaux->setFont(fixe);
     Fond(Liste_Chateaux, Couleurs::Jaune_Clair);
     Placer_Twips(Liste_Chateaux, 120, 1350, 9840, 6000);
+    Entete_De_Liste(Titres_Colonnes, Liste_Chateaux);
 
     int gauche = 120;
     for (const char *l : {"QSL", "S : Sans ", "E :  Envoyée non R", "R : Reçue non E", "C : Confirmée"}) {

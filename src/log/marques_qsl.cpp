@@ -16,3 +16,13 @@ std::string Ligne_Marques_QSL(std::string_view ligne)
     r += recue ? " X " : " . ";
     return r;
 }
+
+std::string Entete_Marques_QSL(std::string_view qth)
+{
+    std::vector<Libelle> l = {{"N\xB0", 4}};
+    for (Libelle &c : Libelles_Record(1 + Decalage_Liste, qth))
+        l.push_back(std::move(c));
+    l.push_back({"QSL E", 118});
+    l.push_back({"QSL R", 126});
+    return Ligne_De_Libelles(l);
+}

@@ -13,3 +13,8 @@ constexpr int Longueur_Ligne_Marques_QSL = 129;
 // "4"), that of the received mark in column 128 (states "3" and "4"). Any other state character
 // gives two " . " marks.
 std::string Ligne_Marques_QSL(std::string_view ligne_liste);
+
+// The column heading of such lines (Windows-1252), each word over its column: "N°", the
+// record's fields with `qth` as the word of the QTH or award reference, then "QSL E" and "QSL R"
+// centred over their marks.
+std::string Entete_Marques_QSL(std::string_view qth);

@@ -88,3 +88,17 @@ int Annee_Complete(int aa)
 {
     return aa >= 50 ? 1900 + aa : 2000 + aa;
 }
+
+std::vector<Libelle> Libelles_Record(int colonne_record, std::string_view qth, bool prenom)
+{
+    const int c = colonne_record - 1;
+    std::vector<Libelle> l = {{"Date", c + Col::Date.debut},          {"Indicatif", c + Col::Indicatif.debut},
+                              {"Debut", c + Col::Debut.debut},        {"Fin", c + Col::Fin.debut},
+                              {"Dpt", c + Col::Departement.debut},    {"Locator", c + Col::Locator.debut},
+                              {"Bande", c + Col::Bande.debut},        {"Mode", c + Col::Mode.debut},
+                              {"RstE", c + Col::RST_Envoye.debut},    {"RstR", c + Col::RST_Recu.debut},
+                              {std::string(qth), c + Col::QTH.debut}};
+    if (prenom)
+        l.push_back({"Pr\xE9nom", c + Col::Prenom.debut});
+    return l;
+}

@@ -1,6 +1,8 @@
 // The QSO record (199 fixed columns) and the list line (5-character number, a blank, the record).
 #pragma once
 
+#include "platform/colonnes.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -36,6 +38,11 @@ constexpr Champ_Record Azimut{161, 4};
 constexpr Champ_Record Activite{165, 4};
 constexpr Champ_Record Remarques{169, 30};
 } // namespace Col
+
+// The heading words of a record's fields from the date to the QTH or award reference (`qth`, its
+// word in Windows-1252), each at its field's first column in lines that hold the record from
+// `colonne_record` on; the first name too when `prenom` is set.
+std::vector<Libelle> Libelles_Record(int colonne_record, std::string_view qth, bool prenom = false);
 
 // The values of one QSO, each cut to its column when the record is built.
 struct Champs_QSO {

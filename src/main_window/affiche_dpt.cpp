@@ -1,7 +1,9 @@
 #include "main_window/affiche_dpt.h"
 
 #include "main_window/ddfm.h"
+#include "log/marques_qsl.h"
 #include "platform/colonnes.h"
+#include "platform/fichiers.h"
 
 Affiche_Dpt::Affiche_Dpt()
 {
@@ -20,13 +22,11 @@ Affiche_Dpt::Affiche_Dpt()
     Placer_Twips(Frame2, 120, 660, 14535, 375);
     Label1 = new QLabel(Frame2);
     Placer_Twips(Label1, 60, 90, 14415, 255);
-    // A size under the design's 8.25 points: the DejaVu faces are wider than the original ones,
-    // and at this size the column names sit over their columns of the list's fixed-pitch lines.
-    Label1->setFont(Police(QStringLiteral("Arial"), 7.25));
 
     QSO_DU_Dep = new Liste(this);
     Placer_Twips(QSO_DU_Dep, 120, 1080, 14535, 5460);
     QSO_DU_Dep->setFont(Police(QStringLiteral("Lucida Console"), 9));
+    Entete_De_Liste(Label1, QSO_DU_Dep);
     QSO_DU_Dep->setToolTip(QStringLiteral("Double Click sur un ligne pour retour au log"));
     Fond(QSO_DU_Dep, Couleurs::Jaune_Clair);
 
@@ -43,9 +43,7 @@ Affiche_Dpt::Affiche_Dpt()
 
 QString Affiche_Dpt::Entete()
 {
-    return QStringLiteral("         N°        Date             Indicatif               Debut         Fin        "
-                          "Dpt        Locator         Bande        Mode            RstE                RstR       "
-                          "           QTH ou Activation                        QSL E       QSL R");
+    return Vers_QString(Entete_Marques_QSL("QTH ou Activation"));
 }
 
 void Affiche_Dpt::Form_Load()

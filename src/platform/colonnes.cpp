@@ -198,3 +198,16 @@ bool Est_Nombre(std::string_view texte)
             return false;
     return true;
 }
+
+std::string Ligne_De_Libelles(const std::vector<Libelle> &libelles)
+{
+    std::string t;
+    for (const Libelle &l : libelles) {
+        if (static_cast<int>(t.size()) < l.colonne - 1)
+            t.resize(static_cast<std::size_t>(l.colonne - 1), ' ');
+        else if (!t.empty())
+            t += ' ';
+        t += l.texte;
+    }
+    return t;
+}

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Columns [debut, debut + longueur) counted from 1; "" past the end, shorter at the end.
 std::string Mid(std::string_view texte, int debut, int longueur);
@@ -45,3 +46,12 @@ std::string Minuscules(std::string_view texte);
 
 // True when every character is a digit 0-9 (and there is at least one).
 bool Est_Nombre(std::string_view texte);
+
+// A word of a column heading and the column (counted from 1) it starts in.
+struct Libelle {
+    std::string texte;
+    int colonne;
+};
+// A heading line holding each word from its column, blanks between; a word whose column is
+// already taken starts one blank after the word before.
+std::string Ligne_De_Libelles(const std::vector<Libelle> &libelles);

@@ -1,15 +1,15 @@
 #include "platform/imprimante.h"
 
+#include "platform/services.h"
 #include "platform/ui.h"
 
-#include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 
 #include <vector>
@@ -49,27 +49,41 @@ struct Imprimante_Qt::Page {
 
 Imprimante_Qt::Imprimante_Qt(const QString &fichier_pdf) : page_(std::make_unique<Page>()), fichier_pdf_(fichier_pdf) {}
 
-Imprimante_Qt::~Imprimante_Qt() = default;
+Imprimante_Qt::~Imprimante_Qt()
+{
+    if (pdf_)
+        pdf_->end();
+}
 
 void Imprimante_Qt::Commencer()
 {
     if (printer_)
         return;
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                        QMarginsF(Marge_Page_mm, Marge_Page_mm, Marge_Page_mm, Marge_Page_mm),
+    printer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
                                         QPageLayout::Millimeter));
-    printer_->setDocName(QStringLiteral("Tervane"));
+    // Every place on the page is measured from the paper's edges, whatever margins the printer
+    // would impose, so that the labels land on the same place on every printer.
+    printer_->setFullPage(true);
 }
 
-bool Imprimante_Qt::Choisir()
+bool Imprimante_Qt::Choisir(const QString &nom_fichier)
 {
     Commencer();
-    if (!fichier_pdf_.isEmpty())
+    Fin_Impression(); // a run left open by its printout ends here
+    page_->lignes.clear();
+    const QFileInfo nom(nom_fichier);
+    printer_->setDocName(nom.completeBaseName());
+    if (!fichier_pdf_.isEmpty()) {
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setOutputFileName(fichier_pdf_);
         return true;
-    QPrintDialog dialogue(printer_.get(), QApplication::activeWindow());
-    dialogue.setWindowTitle(QStringLiteral("Imprimer"));
-    return dialogue.exec() == QDialog::Accepted;
+    }
+    // The dialog proposes the printout's own file: beside the last PDF file written, or, after a
+    // printer, in its own folder under the document's name.
+    if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty())
+        printer_->setOutputFileName(QFileInfo(printer_->outputFileName()).dir().filePath(nom.fileName()));
+    return services().Choisir_Imprimante(*printer_);
 }
 
 void Imprimante_Qt::Imprimer(const QString &ligne)
@@ -87,57 +101,79 @@ bool Imprimante_Qt::Fin_Document()
 {
     if (page_->lignes.empty())
         return true;
-    const std::vector<Page::Ligne> lignes = std::move(page_->lignes);
-    page_->lignes.clear();
     Commencer();
-    if (!fichier_pdf_.isEmpty()) {
-        // Every document of a run goes to its own file: the first under the name given, the next
-        // ones numbered after it ("etiquettes.pdf", "etiquettes-2.pdf", ...).
-        QString nom = fichier_pdf_;
-        if (documents_ > 0) {
-            const QFileInfo f(fichier_pdf_);
-            nom = f.path() + QLatin1Char('/') + f.completeBaseName() + QLatin1Char('-')
-                  + QString::number(documents_ + 1) + QStringLiteral(".pdf");
+    bool ok;
+    if (printer_->outputFormat() == QPrinter::PdfFormat) {
+        // The run's file is opened by its first document; the next documents follow on new pages.
+        const bool premier = !pdf_;
+        if (premier) {
+            pdf_ = std::make_unique<QPainter>();
+            pdf_en_echec_ = !pdf_->begin(printer_.get());
         }
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setOutputFileName(nom);
+        ok = !pdf_en_echec_ && Dessiner(*pdf_, premier);
+        pdf_en_echec_ = !ok;
+    } else {
+        QPainter p;
+        ok = p.begin(printer_.get());
+        if (ok) {
+            ok = Dessiner(p, true);
+            ok = p.end() && ok && printer_->printerState() != QPrinter::Error;
+        }
     }
-    printer_->setPageMargins(QMarginsF(Marge_Page_mm, Marge_Haut_mm(), Marge_Page_mm, Marge_Page_mm),
-                             QPageLayout::Millimeter);
-    QPainter p;
-    if (!p.begin(printer_.get()))
+    page_->lignes.clear();
+    if (ok)
+        ++documents_;
+    return ok;
+}
+
+bool Imprimante_Qt::Fin_Impression()
+{
+    if (!pdf_)
+        return true;
+    const bool ouvert = pdf_->isActive();
+    const bool ok = (!ouvert || pdf_->end()) && !pdf_en_echec_ && printer_->printerState() != QPrinter::Error;
+    pdf_.reset();
+    pdf_en_echec_ = false;
+    return ok;
+}
+
+// Draws the lines of the document being ended, from the top line of the stationery, a new page
+// whenever the next line would pass the bottom border; `premier`: the painter is on a fresh page.
+bool Imprimante_Qt::Dessiner(QPainter &p, bool premier)
+{
+    if (!p.isActive())
         return false;
-    const double dpi = printer_->resolution();
-    const double hauteur_page = printer_->pageLayout().paintRectPixels(printer_->resolution()).height();
-    double y = 0;
+    if (!premier && !printer_->newPage())
+        return false;
+    const double point = printer_->resolution() / 72.0;
+    const double mm = printer_->resolution() / 25.4;
+    const double gauche = Marge_Page_mm * mm;
+    const double haut = Marge_Haut_mm() * mm;
+    const double bas = printer_->pageLayout().fullRectPixels(printer_->resolution()).height() - Marge_Page_mm * mm;
+    double y = haut;
     QString police;
     double taille = -1;
     bool gras = false;
     double monte = 0;
     double hauteur = 0;
-    for (const auto &l : lignes) {
+    for (const auto &l : page_->lignes) {
         if (l.police != police || l.taille != taille || l.gras != gras) {
             police = l.police;
             taille = l.taille;
             gras = l.gras;
-            const QFont f(Police(police, taille, gras), printer_.get());
+            const QFont f(Police_Papier(police, taille, gras), printer_.get());
             p.setFont(f);
             monte = QFontMetricsF(f, printer_.get()).ascent();
-            hauteur = Hauteur_Ligne(taille) * Echelle_Lignes() * dpi / 72.0;
+            hauteur = Hauteur_Ligne(taille) * Echelle_Lignes() * point;
         }
-        if (y > 0 && y + hauteur > hauteur_page) {
-            if (!printer_->newPage()) {
-                p.end();
+        if (y > haut && y + hauteur > bas) {
+            if (!printer_->newPage())
                 return false;
-            }
-            y = 0;
+            y = haut;
         }
         if (!l.texte.isEmpty())
-            p.drawText(QPointF(0, y + monte), l.texte);
+            p.drawText(QPointF(gauche, y + monte), l.texte);
         y += hauteur;
     }
-    const bool ok = p.end() && printer_->printerState() != QPrinter::Error;
-    if (ok)
-        ++documents_;
-    return ok;
+    return true;
 }

@@ -1,6 +1,7 @@
-// The printer: plain text lines in the current font, one call per line, sent as one job when the
-// document ends. The font (name, size, bold) stays from one printout to the next, as on a real
-// printer, so that a printout can remember it and put it back.
+// The printer: plain text lines in the current font, one call per line, sent when the document
+// ends. A print run begins with the printer dialog and ends once its documents are out (a label
+// run has one document per sheet). The font (name, size, bold) stays from one printout to the
+// next, as on a real printer, so that a printout can remember it and put it back.
 //
 // The real printer is a QPrinter chosen in the French print dialog (a printer or a PDF file), on
 // A4 pages: lines flow down the page and a new page starts when the next line would not fit.
@@ -10,6 +11,7 @@
 #include <QString>
 #include <memory>
 
+class QPainter;
 class QPrinter;
 
 class Imprimante
@@ -24,16 +26,23 @@ public:
     virtual void Definir_Taille_Police(double taille) { taille_police_ = taille; }
     virtual void Definir_Gras(bool gras) { gras_ = gras; }
 
-    // The printer dialog: true when the operator chose a printer (or a file), false on Cancel.
-    virtual bool Choisir() = 0;
+    // Starts a print run with the printer dialog: true when the operator chose a printer (or a
+    // file), false on Cancel. `nom_fichier` ("F6ABC_log.pdf") is the file the dialog proposes
+    // when the operator prints to a file: in the folder of the last PDF file written, or the
+    // dialog's own folder.
+    virtual bool Choisir(const QString &nom_fichier) = 0;
     // Prints one line in the current font and goes to the next line. A text holding CR LF is
     // printed as several lines, so a text that ends with CR LF leaves an empty line after it.
     virtual void Imprimer(const QString &ligne) = 0;
-    // Ends the document: what was printed since the last end goes out as one job (nothing goes
-    // out when nothing was printed). False when the printer or the file could not be written.
+    // Ends the document: what was printed since the last end goes out as one print job, or as
+    // the next pages of the run's PDF file (nothing goes out when nothing was printed). False
+    // when the printer or the file could not be written.
     virtual bool Fin_Document() = 0;
     // Drops what was printed since the last end, without sending anything.
     virtual void Abandonner() = 0;
+    // Ends the run: the PDF file of the run is closed, holding the pages of all its documents
+    // in order. False when it could not be written.
+    virtual bool Fin_Impression() = 0;
 
     // The height of a printed line in points for a font size: the line spacing of Courier New
     // (1.133 times the size), whatever font draws the text, so that page and label geometry do
@@ -67,25 +76,33 @@ private:
 Imprimante &imprimante();
 void Installer_Imprimante(std::unique_ptr<Imprimante> i);
 
-// The real printer, on Qt. With a PDF file named, the dialog is not shown and every document
-// goes to that file (the benchmarks and the PDF tests use this).
+// The real printer, on Qt. The printer chosen stays from one run to the next. On a printer every
+// document is a print job of its own; printed to a PDF file, the documents of a run are the
+// pages of that one file, written from the run's first document to its end. With a PDF file
+// named here, the dialog is not shown and every run goes to that file (the benchmarks and the
+// PDF tests use this).
 class Imprimante_Qt : public Imprimante
 {
 public:
     explicit Imprimante_Qt(const QString &fichier_pdf = QString());
     ~Imprimante_Qt() override;
-    bool Choisir() override;
+    bool Choisir(const QString &nom_fichier) override;
     void Imprimer(const QString &ligne) override;
     bool Fin_Document() override;
     void Abandonner() override;
-    // Documents ended so far (each a print job, or a PDF file written).
+    bool Fin_Impression() override;
+    // Documents ended so far.
     int Documents() const { return documents_; }
 
 private:
     struct Page;
     void Commencer();
+    bool Dessiner(QPainter &p, bool premier);
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<Page> page_;
+    // The PDF file of the run, open from the run's first document to its end.
+    std::unique_ptr<QPainter> pdf_;
+    bool pdf_en_echec_ = false;
     QString fichier_pdf_;
     int documents_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QPrintDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QSpacerItem>
@@ -124,6 +125,14 @@ QString Services_Qt::Choisir_Fichier_Enregistrer(const QString &nom_propose, con
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return {};
     return d.selectedFiles().constFirst();
+}
+
+bool Services_Qt::Choisir_Imprimante(QPrinter &imprimante)
+{
+    // Qt's dialog asks before it replaces an existing PDF file, "Non" being the default answer.
+    QPrintDialog dialogue(&imprimante, QApplication::activeWindow());
+    dialogue.setWindowTitle(QStringLiteral("Imprimer"));
+    return dialogue.exec() == QDialog::Accepted;
 }
 
 void Services_Qt::Quitter_Programme()

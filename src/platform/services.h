@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class QPrinter;
 class QWidget;
 
 enum class Boutons { OK, OK_Annuler, Oui_Non, Oui_Non_Annuler };
@@ -49,6 +50,9 @@ public:
     virtual QString Choisir_Fichier_Ouvrir(const QString &filtre, const QString &nom_propose) = 0;
     virtual QString Choisir_Fichier_Enregistrer(const QString &nom_propose, const QString &filtre,
                                                 const QString &extension) = 0;
+    // The printer dialog on that printer: true when the operator chose a printer or a PDF file
+    // (the printer then says which), false on Cancel.
+    virtual bool Choisir_Imprimante(QPrinter &imprimante) = 0;
     // Ends the program at once (after the settings are synced).
     virtual void Quitter_Programme() = 0;
 };
@@ -73,6 +77,7 @@ public:
     QString Choisir_Fichier_Ouvrir(const QString &filtre, const QString &nom_propose) override;
     QString Choisir_Fichier_Enregistrer(const QString &nom_propose, const QString &filtre,
                                         const QString &extension) override;
+    bool Choisir_Imprimante(QPrinter &imprimante) override;
     void Quitter_Programme() override;
 };
 

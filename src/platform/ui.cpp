@@ -9,7 +9,9 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 
 // ---- geometry -----------------------------------------------------------------------------
@@ -104,17 +106,33 @@ QColor Fond_De(const QWidget *w)
 
 // ---- fonts --------------------------------------------------------------------------------
 
-QFont Police(const QString &nom, double taille, bool gras)
+namespace {
+
+QFont Face(const QString &nom, double taille, bool gras)
 {
-    static const QStringList fixes = {QStringLiteral("Lucida Console"), QStringLiteral("Courier New"),
+    static const QStringList fixes = {QStringLiteral("Courier New"), QStringLiteral("Lucida Console"),
                                       QStringLiteral("Terminal"), QStringLiteral("Fixedsys")};
-    QFont f(fixes.contains(nom, Qt::CaseInsensitive) ? QStringLiteral("DejaVu Sans Mono")
-                                                      : QStringLiteral("DejaVu Sans"));
-    if (fixes.contains(nom, Qt::CaseInsensitive))
-        f.setStyleHint(QFont::Monospace);
-    f.setPointSizeF(taille * 0.85); // the DejaVu faces are wider than the original ones
+    const bool fixe = fixes.contains(nom, Qt::CaseInsensitive);
+    QFont f(fixe ? QStringLiteral("Liberation Mono")
+                 : nom.compare(QStringLiteral("Times New Roman"), Qt::CaseInsensitive) == 0
+                       ? QStringLiteral("Liberation Serif")
+                       : QStringLiteral("Liberation Sans"));
+    f.setStyleHint(fixe ? QFont::Monospace : QFont::SansSerif);
+    f.setPointSizeF(taille);
     f.setBold(gras);
     return f;
+}
+
+} // namespace
+
+QFont Police(const QString &nom, double taille, bool gras)
+{
+    return Face(nom, taille * 0.95, gras);
+}
+
+QFont Police_Papier(const QString &nom, double taille, bool gras)
+{
+    return Face(nom, taille, gras);
 }
 
 // ---- windows ------------------------------------------------------------------------------
@@ -411,6 +429,54 @@ std::string Liste::Ligne(int i) const
     if (i < 0 || i >= Nombre())
         return {};
     return modele_->Lignes()[static_cast<std::size_t>(i)];
+}
+
+int Liste::Debut_Texte() const
+{
+    // A view item's text stands the focus frame's margin and one pixel into the item.
+    const int marge = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return viewport()->mapTo(window(), QPoint()).x() + marge - horizontalOffset();
+}
+
+namespace {
+
+// Draws a heading's text from where its list's lines begin, which may lie left of the heading's
+// own box once the list has scrolled sideways (the part outside the box is cut off).
+class Dessin_Entete : public QObject
+{
+public:
+    Dessin_Entete(QLabel *entete, Liste *liste) : QObject(entete), liste_(liste) {}
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::Paint || !liste_)
+            return false;
+        auto *entete = static_cast<QLabel *>(o);
+        QPainter p(entete);
+        p.setFont(entete->font());
+        p.setPen(entete->palette().color(entete->isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                         entete->foregroundRole()));
+        const int x = liste_->Debut_Texte() - entete->mapTo(entete->window(), QPoint()).x();
+        const Qt::Alignment vertical = entete->alignment() & Qt::AlignVertical_Mask;
+        p.drawText(QRect(x, 0, entete->width() - x, entete->height()),
+                   int(Qt::AlignLeft | (vertical ? vertical : Qt::AlignVCenter)) | Qt::TextSingleLine,
+                   entete->text());
+        return true;
+    }
+
+private:
+    QPointer<Liste> liste_;
+};
+
+} // namespace
+
+void Entete_De_Liste(QLabel *entete, Liste *liste)
+{
+    entete->setFont(liste->font());
+    entete->installEventFilter(new Dessin_Entete(entete, liste));
+    QObject::connect(liste->horizontalScrollBar(), &QScrollBar::valueChanged, entete,
+                     [entete] { entete->update(); });
 }
 
 void Liste::mousePressEvent(QMouseEvent *e)

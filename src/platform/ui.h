@@ -52,9 +52,15 @@ void Fond(QWidget *w, const QColor &couleur);
 QColor Fond_De(const QWidget *w);
 
 // ---- fonts --------------------------------------------------------------------------------
-// "Lucida Console", "Courier New", "Terminal", "Fixedsys" are fixed-pitch: DejaVu Sans Mono;
-// every other name: DejaVu Sans.
+// The faces the windows and printouts name are drawn with the metric-compatible Liberation
+// faces, so that a text is as wide as its characters count: "Courier New", "Lucida Console",
+// "Terminal" and "Fixedsys" with Liberation Mono (0.6 em a character), "Times New Roman" with
+// Liberation Serif, every other name ("Arial", "MS Sans Serif" ...) with Liberation Sans.
+// On screen, at 0.95 of the size named: the window layouts in twips were drawn for the narrower
+// screen faces of their time, and at this size every caption stays inside its box.
 QFont Police(const QString &nom, double taille, bool gras = false);
+// On paper, at the size named.
+QFont Police_Papier(const QString &nom, double taille, bool gras = false);
 
 // ---- windows ------------------------------------------------------------------------------
 // A secondary window with a fixed border: a title and a close button, no minimise or maximise
@@ -193,6 +199,8 @@ public:
     int Index() const;
     int Nombre() const { return modele_->Nombre(); }
     std::string Ligne(int i) const;
+    // Where the lines' text begins, in the window's coordinates, after any sideways scroll.
+    int Debut_Texte() const;
 signals:
     void clic();
     void double_clic();
@@ -204,6 +212,11 @@ protected:
 private:
     Modele_Lignes *modele_;
 };
+
+// A column heading over a fixed-pitch list: drawn in the list's font from where the list's lines
+// begin, and moved with them when the list scrolls sideways, so that each heading word stands
+// over its column.
+void Entete_De_Liste(QLabel *entete, Liste *liste);
 
 // An option button of a group: selecting the one already selected runs nothing; clearing it
 // leaves none selected and runs nothing.

@@ -104,7 +104,8 @@ bool Impression_Activations(int index, const QString &nom, const QString &bande)
     return Imprimer_Lignes(8, Lignes_Activations_Imprimees(*records, index, Depuis_QString(nom),
                                                            Depuis_QString(bande),
                                                            Depuis_QString(G().Indicatif_Station),
-                                                           Date_Locale_Longue()));
+                                                           Date_Locale_Longue()),
+                           Nom_Impression(QStringLiteral("activations")));
 }
 
 QString Export_Texte_Activations(const std::vector<std::string> &liste, int index, const QString &nom,

@@ -5,12 +5,11 @@
 #include "platform/imprimante.h"
 #include "platform/services.h"
 #include "qsl/etiquettes.h"
+#include "qsl/impression.h"
 #include "qsl/rangee_etiquettes.h"
 #include "qsl/select_qso.h"
 
 namespace {
-
-constexpr int Rangees_Par_Planche = 8;
 
 // The font and geometry of the printer before the run, put back whatever way the run ends.
 class Reglage_Imprimante
@@ -44,13 +43,30 @@ void Ligne_Vide(double taille)
     imprimante().Imprimer(QString());
 }
 
-// Ends the sheet; false (the operator told) when the printer or the file could not be written.
+void Erreur_Planches()
+{
+    Message(QStringLiteral("Erreur : la feuille d'étiquettes n'a pas pu être imprimée.\r\n"
+                           "Le log n'a pas été mis à jour."));
+}
+
+// Ends the sheet; false (the operator told, the run ended) when the printer or the file could
+// not be written.
 bool Fin_Planche()
 {
     if (imprimante().Fin_Document())
         return true;
-    Message(QStringLiteral("Erreur : la feuille d'étiquettes n'a pas pu être imprimée.\r\n"
-                           "Le log n'a pas été mis à jour."));
+    imprimante().Fin_Impression();
+    Erreur_Planches();
+    return false;
+}
+
+// Ends the run once its last sheet is out: false (the operator told) when the PDF file of the run
+// could not be written whole.
+bool Fin_Planches()
+{
+    if (imprimante().Fin_Impression())
+        return true;
+    Erreur_Planches();
     return false;
 }
 
@@ -74,7 +90,7 @@ void Etiquettes::Imprime_Click()
     Ecrire_Station(Cle::Format_Etiquette, QString::number(o.planche));
 
     // Cancel in the printer dialog prints nothing and marks nothing.
-    if (!imprimante().Choisir())
+    if (!imprimante().Choisir(Nom_Impression(QStringLiteral("etiquettes"))))
         return;
 
     const Planche &p = Planche_Etiquettes(o.planche);
@@ -94,15 +110,16 @@ void Etiquettes::Imprime_Click()
             }
             imprimante().Definir_Gras(false);
             ++rangee;
-            if (rangee == Rangees_Par_Planche && Arret_Imp->isChecked()) {
-                const QString question = QString(o.planche >= 3 ? 15 : 0, QLatin1Char(' ')) +
+            if (rangee == p.rangees && Arret_Imp->isChecked()) {
+                const QString question = QString(p.blancs_page_suivante, QLatin1Char(' ')) +
                                          QStringLiteral("Page suivante ?");
                 if (services().Message(question, Boutons::Oui_Non) == Reponse::Non) {
-                    Fin_Planche();
+                    if (Fin_Planche())
+                        Fin_Planches();
                     return;
                 }
             }
-            if (rangee == Rangees_Par_Planche) {
+            if (rangee == p.rangees) {
                 rangee = 0;
                 if (!Fin_Planche())
                     return;
@@ -111,6 +128,8 @@ void Etiquettes::Imprime_Click()
             }
         }
         if (rangee != 0 && !Fin_Planche())
+            return;
+        if (!Fin_Planches())
             return;
     }
     Proposer_MAJ();

@@ -1,5 +1,6 @@
 #include "qsl/impression.h"
 
+#include "log/globales.h"
 #include "platform/fichiers.h"
 #include "platform/imprimante.h"
 #include "platform/services.h"
@@ -10,7 +11,12 @@ std::string Ligne_Pied_Page()
            + Depuis_QString(QStringLiteral("Tervane, carnet de trafic - © 2026 - tous droits de reproduction réservés"));
 }
 
-Impression_Texte::Impression_Texte(double taille)
+QString Nom_Impression(const QString &nom)
+{
+    return G().Indicatif_Station + QLatin1Char('_') + nom + QStringLiteral(".pdf");
+}
+
+Impression_Texte::Impression_Texte(double taille, const QString &nom_fichier)
 {
     Imprimante &p = imprimante();
     nom_police_ = p.Nom_Police();
@@ -18,7 +24,7 @@ Impression_Texte::Impression_Texte(double taille)
     p.Definir_Nom_Police(QStringLiteral("Courier New"));
     p.Definir_Gras(true);
     p.Definir_Taille_Police(taille);
-    acceptee_ = p.Choisir();
+    acceptee_ = p.Choisir(nom_fichier);
     if (!acceptee_) {
         fini_ = true;
         Remettre_Police();
@@ -29,6 +35,7 @@ Impression_Texte::~Impression_Texte()
 {
     if (!fini_) {
         imprimante().Abandonner();
+        imprimante().Fin_Impression();
         Remettre_Police();
     }
 }
@@ -59,7 +66,8 @@ bool Impression_Texte::Terminer(bool pied_de_page)
         return false;
     if (pied_de_page)
         Ligne(Ligne_Pied_Page());
-    const bool ok = imprimante().Fin_Document();
+    bool ok = imprimante().Fin_Document();
+    ok = imprimante().Fin_Impression() && ok;
     fini_ = true;
     Remettre_Police();
     if (!ok)

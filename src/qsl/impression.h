@@ -9,15 +9,18 @@
 // 37 blanks and the notice of rights (Windows-1252 bytes).
 std::string Ligne_Pied_Page();
 
+// The PDF file a printout of the running station proposes: "<call>_<nom>.pdf".
+QString Nom_Impression(const QString &nom);
+
 // One printout: remembers the printer's font, sets "Courier New" bold at the size asked and shows
-// the printer dialog. When the operator cancels, nothing is printed and the font is put back at
-// once. Lines are then printed one per call; Terminer prints the footer when asked, ends the
-// document, sets bold off and puts the font back. A printout left unfinished (an early return)
-// is dropped and the font put back.
+// the printer dialog, which proposes `nom_fichier` for a PDF file. When the operator cancels,
+// nothing is printed and the font is put back at once. Lines are then printed one per call;
+// Terminer prints the footer when asked, ends the document and the run, sets bold off and puts
+// the font back. A printout left unfinished (an early return) is dropped and the font put back.
 class Impression_Texte
 {
 public:
-    explicit Impression_Texte(double taille);
+    Impression_Texte(double taille, const QString &nom_fichier);
     ~Impression_Texte();
     Impression_Texte(const Impression_Texte &) = delete;
     Impression_Texte &operator=(const Impression_Texte &) = delete;

@@ -31,9 +31,9 @@ bool Est_Chiffres(const QString &t)
 
 } // namespace
 
-bool Imprimer_Lignes(double taille, const Lignes &lignes, bool pied_de_page)
+bool Imprimer_Lignes(double taille, const Lignes &lignes, const QString &nom_fichier, bool pied_de_page)
 {
-    Impression_Texte impression(taille);
+    Impression_Texte impression(taille, nom_fichier);
     if (!impression.Acceptee())
         return false;
     for (const auto &l : lignes)
@@ -157,7 +157,8 @@ bool Impression_Log(const QString &indicatif)
     const auto records = Lire_Log_Station(indicatif);
     if (!records)
         return false;
-    return Imprimer_Lignes(8, Lignes_Log_Imprime(*records, Depuis_QString(indicatif), Date_Locale_Longue()));
+    return Imprimer_Lignes(8, Lignes_Log_Imprime(*records, Depuis_QString(indicatif), Date_Locale_Longue()),
+                           indicatif + QStringLiteral("_log.pdf"));
 }
 
 bool Impression_Log_Partiel(const QString &indicatif, const QString &premier, const QString &dernier)
@@ -165,8 +166,12 @@ bool Impression_Log_Partiel(const QString &indicatif, const QString &premier, co
     const auto records = Lire_Log_Station(indicatif);
     if (!records)
         return false;
-    return Imprimer_Lignes(8, Lignes_Log_Imprime(*records, Depuis_QString(indicatif), Date_Locale_Longue(),
-                                                 Depuis_QString(premier), Depuis_QString(dernier)));
+    return Imprimer_Lignes(8,
+                           Lignes_Log_Imprime(*records, Depuis_QString(indicatif), Date_Locale_Longue(),
+                                              Depuis_QString(premier), Depuis_QString(dernier)),
+                           indicatif + QStringLiteral("_log_%1_%2.pdf")
+                                           .arg(Vers_QString(Nombre_Sans_Zeros(Depuis_QString(premier))),
+                                                Vers_QString(Nombre_Sans_Zeros(Depuis_QString(dernier)))));
 }
 
 bool Enregistrement_Log_Texte(const QString &indicatif)

@@ -10,8 +10,9 @@
 #include <string_view>
 
 // Prints these lines (Windows-1252 bytes) through the common text printout at this font size,
-// with the footer when asked. False when the operator cancelled or the printer failed (told).
-bool Imprimer_Lignes(double taille, const Lignes &lignes, bool pied_de_page = true);
+// with the footer when asked; `nom_fichier` is the PDF file the printer dialog proposes. False
+// when the operator cancelled or the printer failed (told).
+bool Imprimer_Lignes(double taille, const Lignes &lignes, const QString &nom_fichier, bool pied_de_page = true);
 
 // The lines of the station log file of `indicatif` (stored form); nullopt, after telling the
 // operator, when it cannot be read.

@@ -6,6 +6,7 @@
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"
+#include "qsl/impression.h"
 #include "qsl/impression_log.h"
 #include "qsl/listes_qsl.h"
 #include "qsl/maj_qsl.h"
@@ -203,7 +204,7 @@ void Multi_QSL::Imprimer_Click()
     }
     Imprimer_Lignes(7, Feuille_Confirmation(Coches->Cochees(), Depuis_QString(Indicatif->text()),
                                             Depuis_QString(G().Indicatif_Station)),
-                    false);
+                    Nom_Impression(QStringLiteral("confirmation_QSL")), false);
 }
 
 void Multi_QSL::closeEvent(QCloseEvent *e)

@@ -33,11 +33,11 @@ QSL_NE_NR::QSL_NE_NR()
         l->setFont(titre);
 
     Label3 = Etiquette(this, QString(), 120, 720, 15480, 255);
-    Label3->setFont(Police(QStringLiteral("MS Sans Serif"), 8.25));
     Liste_des_QSL = new Liste(this);
     Liste_des_QSL->setFont(Police(QStringLiteral("Lucida Console"), 9));
     Liste_des_QSL->setToolTip(QStringLiteral("Double Click sur un ligne pour retour au log"));
     Placer_Twips(Liste_des_QSL, 120, 1020, 15480, 6360);
+    Entete_De_Liste(Label3, Liste_des_QSL);
 
     Label1 = Etiquette(this, QString::fromUtf8(Legende_Marques_QSL), 120, 7440, 15480, 255, Qt::AlignCenter);
     Label1->setFont(Police(QStringLiteral("MS Sans Serif"), 8.25, true));
@@ -64,7 +64,7 @@ QSL_NE_NR::QSL_NE_NR()
 void QSL_NE_NR::Form_Load()
 {
     Centrer(this);
-    Label3->setText(QString::fromUtf8(Entete_Colonnes_QSL));
+    Label3->setText(Entete_Colonnes_QSL());
     Label2->setText(QStringLiteral("Liste des "));
     Label5->setText(QStringLiteral("0"));
     const Liste_QSL_Definie *d = Definition_Liste_QSL(Type_Liste_QSL);

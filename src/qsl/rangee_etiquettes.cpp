@@ -7,13 +7,24 @@
 
 const Planche &Planche_Etiquettes(int planche)
 {
+    // Eight rows of labels centred on the 297 mm of an A4 sheet (12.9 mm above the first row of
+    // the AVERY L7162, as its maker gives it). The labels of the DP 167 begin 0.5 mm from the
+    // sheet's edge, where no printer prints: its rows are printed from the printable top, 4.5 mm
+    // into their labels, which leaves the last row 6 mm of its label.
+    // The left cell is the left label's text and one blank, so that the right label's words
+    // stand 43 characters (31 on the call line) right of the same words of the left label; on
+    // the DLW 1799 the left label's words move two characters right, the right label's do not.
     static const std::array<Planche, 4> planches = {{
-        // Eight rows of labels centred on the 297 mm of an A4 sheet (12.9 mm above the first
-        // row of the AVERY L7162, as its maker gives it).
-        {"AVERY L7162                99.1 x 33.9     16 Etiquettes", 31, 42, 6, {10, 10, 8}, 9, 10, 10, 33.9, 12.9},
-        {"DECADRY OLW 4732       99.1 x 34     16 Etiquettes", 31, 42, 6, {10, 10, 8}, 9, 10, 10, 34, 12.5},
-        {"AVERY DP 167                  105 x 37      16 Etiquettes", 31, 42, 6, {}, 5, 5, 27, 37, 0.5},
-        {"DECADRY DLW 1799        105 x 35      16 Etiquettes", 29, 40, 5, {10, 10}, 9, 10, 13, 35, 8.5},
+        // caption; call and other widths; date blanks; left shift; left cells (call, others);
+        // top margin; empty lines; gap; rows; blanks before the question; pitch; first row
+        {"AVERY L7162                99.1 x 33.9     16 Etiquettes", 31, 42, 6, 0, 31, 43, {10, 10, 8}, 9, 10,
+         10, 8, 0, 33.9, 12.9},
+        {"DECADRY OLW 4732       99.1 x 34     16 Etiquettes", 31, 42, 6, 0, 31, 43, {10, 10, 8}, 9, 10, 10, 8, 0,
+         34, 12.5},
+        {"AVERY DP 167                  105 x 37      16 Etiquettes", 31, 42, 6, 0, 31, 43, {}, 5, 5, 27, 8, 15,
+         37, Imprimante::Marge_Page_mm},
+        {"DECADRY DLW 1799        105 x 35      16 Etiquettes", 29, 40, 5, 2, 32, 43, {10, 10}, 9, 10, 13, 8, 15,
+         35, 8.5},
     }};
     return planches[planche >= 1 && planche <= 4 ? planche - 1 : 0];
 }
@@ -111,15 +122,14 @@ std::array<Texte_Label, 5> Textes_Label(const std::string &l, bool droite, const
     return t;
 }
 
-// The left cell: the centred text and one blank (none on the call line of sheets 1 to 3); on
-// sheet 4 two more blanks stand in front of the first word.
-std::string Cellule_Gauche(const Texte_Label &t, bool ligne_appel, int planche)
+// The left cell: the centred text, the sheet's blanks in front of its first word, and blanks up
+// to the cell's width.
+std::string Cellule_Gauche(const Texte_Label &t, int largeur, const Planche &p)
 {
     std::string c = t.texte;
-    if (planche == 4)
-        c.insert(static_cast<std::size_t>(t.cote), "  ");
-    if (!ligne_appel || planche == 4)
-        c += ' ';
+    c.insert(static_cast<std::size_t>(t.cote), static_cast<std::size_t>(p.retrait_gauche), ' ');
+    if (static_cast<int>(c.size()) < largeur)
+        c.resize(static_cast<std::size_t>(largeur), ' ');
     return c;
 }
 
@@ -138,7 +148,7 @@ std::array<Ligne_Imprimante, 7> Rangee_Etiquettes(const std::string &gauche, con
     const auto g = Textes_Label(gauche, false, o, p);
     std::array<std::string, 5> textes;
     for (std::size_t i = 0; i < textes.size(); ++i)
-        textes[i] = Cellule_Gauche(g[i], i == 0, o.planche);
+        textes[i] = Cellule_Gauche(g[i], i == 0 ? p.cellule_appel : p.cellule_autres, p);
     if (!droite.empty()) {
         const auto d = Textes_Label(droite, true, o, p);
         for (std::size_t i = 0; i < textes.size(); ++i)

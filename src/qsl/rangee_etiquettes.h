@@ -21,24 +21,30 @@ struct Options_Etiquettes {
     std::string indicatif;        // the station's call sign as printed ("/" not "_")
 };
 
-// One sheet format.
+// One sheet format: everything that sets one sheet apart from another.
 struct Planche {
     const char *legende;            // the caption of its option in the label window
     int largeur_appel;              // width of the call line
     int largeur_autres;             // width of the other lines
     int blancs_date;                // blanks on each side of the date line
+    int retrait_gauche;             // blanks in front of the left label's first word, not centred
+    int cellule_appel;              // the left cell of the call line, in characters
+    int cellule_autres;             // the left cell of the other lines
     std::vector<double> marge_haut; // the sheet's top margin: empty lines at these sizes
     double vide_1, vide_2;          // the two empty lines inside a label
     double intervalle;              // the empty line after a row
+    int rangees;                    // rows of labels on a sheet
+    int blancs_page_suivante;       // blanks in front of "Page suivante ?"
     double pas_mm;                  // the labels' vertical pitch on the sheet
-    double haut_mm;                 // the top of the first row of labels, from the sheet's edge
+    double haut_mm;                 // where the first row is printed, from the sheet's top edge
 };
 // Sheet 1 to 4 (any other number gives sheet 1).
 const Planche &Planche_Etiquettes(int planche);
 
-// Where the printer puts the lines of a sheet: the page's top border and the factor on line
-// heights that make the top margin end at the first row of labels and each row (its seven lines
-// and the gap after it) take exactly one label pitch, so that row 8 lands on the eighth label.
+// Where the printer puts the lines of a sheet: the top of its first line, from the sheet's edge,
+// and the factor on line heights that make the top margin end at the first row of labels and
+// each row (its seven lines and the gap after it) take exactly one label pitch, so that the last
+// row lands on the last label.
 struct Geometrie_Planche {
     double marge_haut_mm;
     double echelle_lignes;

@@ -14,10 +14,11 @@
 #include <QKeyEvent>
 #include <algorithm>
 
-const char *const Entete_Colonnes_QSL =
-    "         N°        Date             Indicatif             Debut         Fin        Dpt        Locator"
-    "         Bande        Mode            RstE                RstR                QTH ou Référence      "
-    "                   QSL E       QSL R";
+QString Entete_Colonnes_QSL()
+{
+    return Vers_QString(Entete_Marques_QSL("QTH ou R\xE9" "f\xE9" "rence"));
+}
+
 const char *const Legende_Marques_QSL = "\"X\" = QSL reçue ou envoyée   \".\" = QSL non reçue ou non envoyée";
 
 std::vector<std::string> Lignes_Non_Envoyees(const std::vector<std::string> &records)
@@ -95,7 +96,6 @@ Select_QSO::Select_QSO()
     setFixedSize(size());
 
     const QFont texte = Police(QStringLiteral("MS Sans Serif"), 8.25, true);
-    const QFont entete = Police(QStringLiteral("MS Sans Serif"), 8.25);
     const QFont liste = Police(QStringLiteral("Lucida Console"), 9);
 
     Titre = Etiquette(this, QStringLiteral("Sélection des QSO pour impression étiquettes"), 120, 60, 15480, 375,
@@ -105,10 +105,10 @@ Select_QSO::Select_QSO()
     Label3 = Etiquette(this, QStringLiteral("Cliquez sur un QSO pour le sélectionner "), 120, 480, 15480, 255);
     Label3->setFont(texte);
     Label1 = Etiquette(this, QString(), 120, 750, 15480, 255);
-    Label1->setFont(entete);
     Liste_QSO = new Liste_Choix(this);
     Liste_QSO->setFont(liste);
     Placer_Twips(Liste_QSO, 120, 1020, 15480, 3720);
+    Entete_De_Liste(Label1, Liste_QSO);
 
     Label4 = Etiquette(this,
                        QStringLiteral("QSO sélectionné(s) pour impression d'étiquettes . Cliquez sur un QSO pour le "
@@ -116,10 +116,10 @@ Select_QSO::Select_QSO()
                        120, 4860, 15480, 255);
     Label4->setFont(texte);
     Label5 = Etiquette(this, QString(), 120, 5130, 15480, 255);
-    Label5->setFont(entete);
     Liste_Imprime = new Liste_Choix(this);
     Liste_Imprime->setFont(liste);
     Placer_Twips(Liste_Imprime, 120, 5400, 15480, 2880);
+    Entete_De_Liste(Label5, Liste_Imprime);
 
     Label6 = Etiquette(this, QString::fromUtf8(Legende_Marques_QSL), 120, 8340, 15480, 255, Qt::AlignCenter);
     Label6->setFont(texte);
@@ -148,8 +148,8 @@ void Select_QSO::Form_Load()
     Centrer(this);
     Afficher_Chargement();
 
-    Label1->setText(QString::fromUtf8(Entete_Colonnes_QSL));
-    Label5->setText(QString::fromUtf8(Entete_Colonnes_QSL));
+    Label1->setText(Entete_Colonnes_QSL());
+    Label5->setText(Entete_Colonnes_QSL());
     Liste_QSO->modele()->Vider();
     if (Liste_QSL_Preremplie())
         return;

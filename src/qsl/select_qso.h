@@ -55,8 +55,8 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 };
 
-// The column heading above both lists, and the legend of the marks.
-extern const char *const Entete_Colonnes_QSL;
+// The column heading above both lists and the QSL lists, and the legend of the marks.
+QString Entete_Colonnes_QSL();
 extern const char *const Legende_Marques_QSL;
 
 // The offered lines for the records of a log file (line n is QSO n): every QSO whose QSL has not

@@ -77,41 +77,18 @@ std::vector<std::string> Rechercher_QSO(const std::vector<std::string> &lignes, 
     return r;
 }
 
-namespace {
-struct Libelle {
-    const char *texte;
-    int colonne;
-};
-// A line holding each label from its column (counted from 1), blanks elsewhere.
-template <std::size_t N> std::string Ligne_De_Libelles(const Libelle (&libelles)[N])
-{
-    std::string t;
-    for (const Libelle &l : libelles) {
-        t.resize(static_cast<std::size_t>(l.colonne - 1), ' ');
-        t += l.texte;
-    }
-    return t;
-}
-} // namespace
-
 std::string En_Tete_Recherche()
 {
-    const Libelle libelles[] = {{"N\xB0", 4},    {"Date", 7},  {"Indicatif", 17},
-                                {"Debut", 29},    {"Fin", 36},  {"Dpt", 42},
-                                {"Locator", 48},  {"Bande", 56}, {"Mode", 66},
-                                {"RstE", 75},     {"RstR", 85},  {"QTH ou N\xB0 activation", 95},
-                                {"QSL E", 119},   {"QSL R", 127}};
-    return Ligne_De_Libelles(libelles);
+    return Entete_Marques_QSL("QTH ou N\xB0 activation");
 }
 
 std::string En_Tete_Extrait(bool papier)
 {
     const int qsl = papier ? 0 : -1; // in the file the two QSL labels stand one column further left
-    const Libelle libelles[] = {{"N\xB0", 4},     {"Date", 9},   {"Indicatif", 17}, {"Debut", 29},
-                                {"Fin", 37},      {"Dpt", 43},   {"Locator", 48},   {"Bande", 56},
-                                {"Mode", 66},     {"RstE", 75},  {"RstR", 85},      {"Ref", 98},
-                                {"QSLE", 119 + qsl}, {"QSLR", 127 + qsl}};
-    return Ligne_De_Libelles(libelles);
+    return Ligne_De_Libelles({{"N\xB0", 4},        {"Date", 9},   {"Indicatif", 17}, {"Debut", 29},
+                              {"Fin", 37},         {"Dpt", 43},   {"Locator", 48},   {"Bande", 56},
+                              {"Mode", 66},        {"RstE", 75},  {"RstR", 85},      {"Ref", 98},
+                              {"QSLE", 119 + qsl}, {"QSLR", 127 + qsl}});
 }
 
 std::vector<std::string> Document_Extrait(const std::vector<std::string> &resultats, std::string_view indicatif,

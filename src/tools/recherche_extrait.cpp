@@ -20,7 +20,7 @@ void Recherche_Indicatif::Imprimer_Click()
         Message(QStringLiteral("Pas de QSO a imprimer"));
         return;
     }
-    Impression_Texte impression(7);
+    Impression_Texte impression(7, Nom_Impression(QStringLiteral("extrait_log")));
     if (!impression.Acceptee())
         return;
     for (const std::string &l : Document(*this, true))

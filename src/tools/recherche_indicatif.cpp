@@ -52,7 +52,6 @@ Recherche_Indicatif::Recherche_Indicatif()
     Placer_Twips(Frame3, 240, 720, 14655, 735);
     Frame2 = new QGroupBox(this);
     Placer_Twips(Frame2, 240, 1440, 14655, 6135);
-    // The heading is written in the list's fixed-pitch font, each label over its column.
     Label13 = Etiquette(this, QString(), 480, 1740, 14175, 255);
 
     std::vector<Option *> groupe;
@@ -83,11 +82,10 @@ Recherche_Indicatif::Recherche_Indicatif()
 
     QSO_Effectues = new Liste(this);
     QSO_Effectues->setFont(Police(QStringLiteral("Lucida Console"), 9));
-    Label13->setFont(QSO_Effectues->font());
-    Label13->setIndent(QSO_Effectues->frameWidth() + 3);
     Fond(QSO_Effectues, Couleurs::Jaune_Clair);
     QSO_Effectues->setToolTip(QStringLiteral("Double Click sur un ligne pour retour au log"));
     Placer_Twips(QSO_Effectues, 480, 2040, 14175, 5280);
+    Entete_De_Liste(Label13, QSO_Effectues);
     connect(QSO_Effectues, &Liste::double_clic, this, &Recherche_Indicatif::QSO_Effectues_DblClick);
 
     Label1 = Etiquette(this,

@@ -227,6 +227,35 @@ TEST_F(Fenetres_Diplomes, ReturnOnTheFocusedAfficherCounts)
     }
 }
 
+// Each award window's heading stands over the columns of its result lines: the key (département
+// or province), then the record's fields from the line column that holds the record's first one.
+TEST_F(Fenetres_Diplomes, HeadingsStandOverTheColumnsOfTheResultLines)
+{
+    const auto colonnes = [](Mot_Entete cle, int r, bool prenom) {
+        std::vector<Mot_Entete> m = {cle,
+                                     {"Date", r},
+                                     {"Indicatif", r + 10},
+                                     {"Debut", r + 22},
+                                     {"Fin", r + 29},
+                                     {"Dpt", r + 36},
+                                     {"Locator", r + 41},
+                                     {"Bande", r + 49},
+                                     {"Mode", r + 59},
+                                     {"RstE", r + 68},
+                                     {"RstR", r + 78},
+                                     {"QTH ou N° activation", r + 88}};
+        if (prenom)
+            m.push_back({"Prénom", r + 110});
+        return m;
+    };
+    Verifier_Entete(Fenetre<DDFM_Simple>().Label3, Fenetre<DDFM_Simple>().Liste_Prefixes,
+                    colonnes({"Dpt", 2, true}, 5, true));
+    Verifier_Entete(Fenetre<DDFM_5B>().Label3, Fenetre<DDFM_5B>().Liste_Dpt, colonnes({"Dpt", 2, true}, 5, true));
+    Verifier_Entete(Fenetre<DPF_Simple>().Label3, Fenetre<DPF_Simple>().Liste_Prefixes,
+                    colonnes({"Provinces", 2}, 25, false));
+    Verifier_Entete(Fenetre<DPF_5B>().Label3, Fenetre<DPF_5B>().Liste_Dpt, colonnes({"Provinces", 2}, 24, false));
+}
+
 TEST_F(Fenetres_Diplomes, MenusOpenTheWindowsAndTheRulesWindowTakesTheOtherPage)
 {
     std::vector<std::pair<QString, QUrl>> pages;

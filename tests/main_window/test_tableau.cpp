@@ -229,7 +229,7 @@ TEST_F(Tableau, CellListAndReturnToTheLog)
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.windowTitle(), QStringLiteral("QSO's effectués par département "));
     EXPECT_EQ(f.Label2->text(), QStringLiteral(" 10  QSO's effectués avec le département  35"));
-    EXPECT_EQ(f.Label1->text().size(), 241);
+    Verifier_Entete(f.Label1, f.QSO_DU_Dep, Colonnes_Marques_QSL("QTH ou Activation"));
     ASSERT_EQ(f.QSO_DU_Dep->Nombre(), 10); // every band
     for (int i = 0; i < 10; ++i) {
         const int n = 3 * (i + 1);

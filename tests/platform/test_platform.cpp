@@ -13,6 +13,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontInfo>
+#include <QGroupBox>
+#include <QScrollBar>
+#include <QFontMetricsF>
+#include <QPdfWriter>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QSignalSpy>
@@ -170,7 +174,7 @@ TEST_F(Registre, RoundTripKeepsTrailingBlankOfSection)
 
 class Fenetres : public Test_Tervane {};
 
-TEST_F(Fenetres, TwipsPlacementColoursAndFonts)
+TEST_F(Fenetres, TwipsPlacementAndColours)
 {
     const double echelle = QGuiApplication::primaryScreen()->logicalDotsPerInch() / 96.0;
     EXPECT_EQ(Twips(1500), qRound(100 * echelle));
@@ -195,16 +199,37 @@ TEST_F(Fenetres, TwipsPlacementColoursAndFonts)
     EXPECT_EQ(champ.palette().color(QPalette::Disabled, QPalette::Base), QColor(255, 255, 192));
     EXPECT_EQ(Couleurs::Vert_Clair, QColor(192, 255, 192));
     EXPECT_EQ(Couleurs::Rouge_Clair, QColor(255, 192, 192));
+}
 
-    for (const char *fixe : {"Lucida Console", "Courier New", "Terminal", "Fixedsys"}) {
-        const QFont p = Police(QString::fromLatin1(fixe), 9);
-        EXPECT_EQ(p.family(), "DejaVu Sans Mono") << fixe;
-        EXPECT_TRUE(QFontInfo(p).fixedPitch()) << fixe;
+// The faces the program names are drawn with installed metric-compatible faces: on paper at the
+// size named, a fixed-pitch character 0.6 em wide as Courier New's; on screen a little smaller.
+TEST_F(Fenetres, FontsHaveTheWidthsTheirNamesPromise)
+{
+    const struct {
+        const char *nom;
+        const char *face;
+        bool fixe;
+    } cas[] = {
+        {"Courier New", "Liberation Mono", true},    {"Lucida Console", "Liberation Mono", true},
+        {"Terminal", "Liberation Mono", true},       {"Fixedsys", "Liberation Mono", true},
+        {"Times New Roman", "Liberation Serif", false}, {"Arial", "Liberation Sans", false},
+        {"MS Sans Serif", "Liberation Sans", false},
+    };
+    for (const auto &c : cas) {
+        const QString nom = QString::fromLatin1(c.nom);
+        const QFont papier = Police_Papier(nom, 11, true);
+        EXPECT_EQ(QFontInfo(papier).family(), QString::fromLatin1(c.face)) << c.nom << ": the face is installed";
+        EXPECT_EQ(QFontInfo(papier).fixedPitch(), c.fixe) << c.nom;
+        EXPECT_TRUE(papier.bold());
+        EXPECT_EQ(papier.pointSizeF(), 11) << c.nom;
+        EXPECT_EQ(Police(nom, 10).pointSizeF(), 9.5) << c.nom;
+        EXPECT_FALSE(Police(nom, 10).bold());
     }
-    const QFont gras = Police(QStringLiteral("MS Sans Serif"), 9.75, true);
-    EXPECT_EQ(gras.family(), "DejaVu Sans");
-    EXPECT_TRUE(gras.bold());
-    EXPECT_EQ(Police(QStringLiteral("Arial"), 8.25).family(), "DejaVu Sans");
+    // 43 characters of Courier New at 11 points: 0.6 em each, 283.8 points.
+    QPdfWriter pdf(Chemin(QStringLiteral("mesure.pdf")));
+    pdf.setResolution(7200);
+    const QFont f(Police_Papier(QStringLiteral("Courier New"), 11), &pdf);
+    EXPECT_NEAR(QFontMetricsF(f, &pdf).horizontalAdvance(QString(43, QLatin1Char('M'))) / 100, 43 * 0.6 * 11, 0.5);
 }
 
 namespace {
@@ -219,6 +244,45 @@ int Fiche_Essai::chargements = 0;
 
 // Touching a window loads it without showing it; closing or unloading it discards it, so that
 // the next use starts afresh.
+// A heading over a fixed-pitch list, even placed in a frame of its own, starts where the list's
+// lines start and moves with them when the list scrolls sideways: the same column of the heading
+// and of a line are drawn at the same place.
+TEST_F(Fenetres, HeadingStandsOverTheColumnsOfItsList)
+{
+    QWidget f;
+    f.resize(420, 200);
+    auto *cadre = new QGroupBox(&f);
+    cadre->setGeometry(12, 4, 400, 32);
+    auto *entete = new QLabel(QStringLiteral("        X"), cadre);
+    entete->setGeometry(9, 10, 380, 18);
+    auto *liste = new Liste(&f);
+    liste->setGeometry(8, 40, 400, 150);
+    liste->setFont(Police(QStringLiteral("Lucida Console"), 9));
+    liste->modele()->Remplacer({"        X" + std::string(200, ' ') + "X"});
+    Entete_De_Liste(entete, liste);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    // The left edge of the first dark pixels within a part of the window.
+    const auto bord = [&f](const QRect &zone) {
+        const QImage image = f.grab().toImage();
+        for (int x = zone.left(); x <= zone.right(); ++x)
+            for (int y = zone.top(); y <= zone.bottom(); ++y)
+                if (qGray(image.pixel(x, y)) < 100)
+                    return x;
+        return -1;
+    };
+    const QRect zone_entete(entete->mapTo(&f, QPoint()), entete->size());
+    for (int defilement : {0, 24}) {
+        liste->horizontalScrollBar()->setValue(defilement);
+        QTest::qWait(10);
+        const QRect ligne = liste->visualRect(liste->modele()->index(0)).translated(liste->viewport()->mapTo(&f, QPoint()));
+        const int x = bord(ligne.intersected(liste->viewport()->geometry().translated(liste->mapTo(&f, QPoint()))));
+        ASSERT_GT(x, 0) << defilement;
+        EXPECT_NEAR(bord(zone_entete), x, 1) << defilement;
+    }
+    EXPECT_EQ(entete->font(), liste->font());
+}
+
 TEST_F(Fenetres, RegistryLoadsOnFirstUseAndForgetsUnloadedWindows)
 {
     Fiche_Essai::chargements = 0;

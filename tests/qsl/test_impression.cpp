@@ -33,7 +33,7 @@ protected:
 TEST_F(Impression, ProtocolePoliceGrasDialogueLignesPiedFinPuisPoliceRemise)
 {
     {
-        Impression_Texte i(8);
+        Impression_Texte i(8, QStringLiteral("F6ABC_log.pdf"));
         ASSERT_TRUE(i.Acceptee());
         i.Ligne(std::string("Log de F6ABC"));
         i.Ligne(QStringLiteral("En-tête\r\n"));
@@ -44,8 +44,10 @@ TEST_F(Impression, ProtocolePoliceGrasDialogueLignesPiedFinPuisPoliceRemise)
     for (const auto &c : a)
         sortes.push_back(c.sorte);
     EXPECT_EQ(sortes, (std::vector<Sorte>{Sorte::Nom_Police, Sorte::Gras, Sorte::Taille_Police, Sorte::Choisir,
-                                          Sorte::Ligne, Sorte::Ligne, Sorte::Ligne, Sorte::Fin_Document, Sorte::Gras,
-                                          Sorte::Nom_Police, Sorte::Taille_Police}));
+                                          Sorte::Ligne, Sorte::Ligne, Sorte::Ligne, Sorte::Fin_Document,
+                                          Sorte::Fin_Impression, Sorte::Gras, Sorte::Nom_Police,
+                                          Sorte::Taille_Police}));
+    EXPECT_EQ(a[3].texte, QStringLiteral("F6ABC_log.pdf")) << "the file the dialog proposes";
     // Lines go out in Courier New bold at the size asked; the footer is last.
     for (std::size_t k = 4; k <= 6; ++k) {
         EXPECT_EQ(a[k].police, QStringLiteral("Courier New"));
@@ -70,7 +72,7 @@ TEST_F(Impression, AnnulerLeDialogueNImprimeRienEtRemetLaPolice)
 {
     imp->annuler = true;
     {
-        Impression_Texte i(9);
+        Impression_Texte i(9, QStringLiteral("F6ABC_log.pdf"));
         EXPECT_FALSE(i.Acceptee());
         i.Ligne(std::string("ligne"));
         EXPECT_FALSE(i.Terminer());
@@ -86,7 +88,7 @@ TEST_F(Impression, AnnulerLeDialogueNImprimeRienEtRemetLaPolice)
 TEST_F(Impression, EchecDeLImprimanteDitAuOperateurEtRemetLaPolice)
 {
     imp->echec = true;
-    Impression_Texte i(8);
+    Impression_Texte i(8, QStringLiteral("F6ABC_log.pdf"));
     i.Ligne(std::string("x"));
     EXPECT_FALSE(i.Terminer(false));
     ASSERT_EQ(svc->messages.size(), 1u);
@@ -98,7 +100,7 @@ TEST_F(Impression, EchecDeLImprimanteDitAuOperateurEtRemetLaPolice)
 TEST_F(Impression, ImpressionLaisseeEnPlanEstAbandonnee)
 {
     {
-        Impression_Texte i(8);
+        Impression_Texte i(8, QStringLiteral("F6ABC_log.pdf"));
         i.Ligne(std::string("x"));
     }
     EXPECT_EQ(imp->Appels(Sorte::Abandon).size(), 1u);
@@ -111,7 +113,7 @@ TEST_F(Impression, PdfDesLignesSurPagesA4AvecSautDePage)
     imp->pdf = Chemin(QStringLiteral("log.pdf"));
     // At size 8 a line is 9.06 points: an A4 page less its margins holds 89 lines.
     {
-        Impression_Texte i(8);
+        Impression_Texte i(8, QStringLiteral("F6ABC_log.pdf"));
         for (int n = 1; n <= 200; ++n)
             i.Ligne(QStringLiteral("%1 F6ABC     12/05/21 Château").arg(n, 5));
         ASSERT_TRUE(i.Terminer());
@@ -128,25 +130,59 @@ TEST_F(Impression, PdfDesLignesSurPagesA4AvecSautDePage)
     EXPECT_TRUE(pages[2].trimmed().startsWith(QStringLiteral("179 F6ABC")));
 }
 
-TEST_F(Impression, DeuxiemeDocumentPdfDansUnFichierNumerote)
+// The documents of one run (the sheets of a label run) are the pages of one PDF file, in order;
+// the next run writes its own file.
+TEST_F(Impression, LesDocumentsDUnePasseSontLesPagesDUnSeulPdf)
 {
-    Imprimante_Qt p(Chemin(QStringLiteral("planche.pdf")));
-    ASSERT_TRUE(p.Choisir());
+    const QString pdf = Chemin(QStringLiteral("planche.pdf"));
+    Imprimante_Qt p(pdf);
+    ASSERT_TRUE(p.Choisir(QStringLiteral("F6ABC_etiquettes.pdf")));
     EXPECT_TRUE(p.Fin_Document()); // nothing printed: nothing goes out
-    EXPECT_FALSE(Fichier_Existe(Chemin(QStringLiteral("planche.pdf"))));
-    p.Imprimer(QStringLiteral("feuille 1"));
+    EXPECT_FALSE(Fichier_Existe(pdf));
+    for (const char *feuille : {"feuille 1", "feuille 2", "feuille 3"}) {
+        p.Imprimer(QString::fromLatin1(feuille));
+        ASSERT_TRUE(p.Fin_Document());
+    }
+    ASSERT_TRUE(p.Fin_Impression());
+    EXPECT_EQ(p.Documents(), 3);
+    EXPECT_FALSE(Fichier_Existe(Chemin(QStringLiteral("planche-2.pdf"))));
+    const QStringList pages = Texte_Pdf(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), 3);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(pages[k].trimmed(), QStringLiteral("feuille %1").arg(k + 1));
+
+    ASSERT_TRUE(p.Choisir(QStringLiteral("F6ABC_log.pdf")));
+    p.Imprimer(QStringLiteral("log"));
     ASSERT_TRUE(p.Fin_Document());
-    p.Imprimer(QStringLiteral("feuille 2"));
+    ASSERT_TRUE(p.Fin_Impression());
+    EXPECT_EQ(Texte_Pdf(pdf).trimmed(), QStringLiteral("log"));
+}
+
+// The dialog proposes the printout's own file: its name alone the first time, then beside the
+// last PDF file chosen, never that file itself.
+TEST_F(Impression, LeDialogueProposeLeFichierDeLImpression)
+{
+    Imprimante_Qt p;
+    const QString etiquettes = Chemin(QStringLiteral("mes etiquettes.pdf"));
+    svc->impressions_pdf = {etiquettes, QString()};
+    ASSERT_TRUE(p.Choisir(QStringLiteral("F6ABC_etiquettes.pdf")));
+    p.Imprimer(QStringLiteral("planche"));
     ASSERT_TRUE(p.Fin_Document());
-    EXPECT_EQ(p.Documents(), 2);
-    EXPECT_TRUE(Texte_Pdf(Chemin(QStringLiteral("planche.pdf"))).contains(QStringLiteral("feuille 1")));
-    EXPECT_TRUE(Texte_Pdf(Chemin(QStringLiteral("planche-2.pdf"))).contains(QStringLiteral("feuille 2")));
+    ASSERT_TRUE(p.Fin_Impression());
+    EXPECT_TRUE(Texte_Pdf(etiquettes).contains(QStringLiteral("planche")));
+
+    EXPECT_FALSE(p.Choisir(QStringLiteral("F6ABC_log.pdf"))) << "Cancel";
+    EXPECT_EQ(svc->pdf_proposes,
+              (std::vector<QString>{QStringLiteral("F6ABC_etiquettes.pdf"), Chemin(QStringLiteral("F6ABC_log.pdf"))}));
 }
 
 TEST_F(Impression, FichierPdfImpossibleEstUnEchec)
 {
     Imprimante_Qt p(Chemin(QStringLiteral("absent/dossier/x.pdf")));
-    ASSERT_TRUE(p.Choisir());
+    ASSERT_TRUE(p.Choisir(QStringLiteral("x.pdf")));
     p.Imprimer(QStringLiteral("x"));
     EXPECT_FALSE(p.Fin_Document());
+    p.Imprimer(QStringLiteral("y"));
+    EXPECT_FALSE(p.Fin_Document());
+    EXPECT_FALSE(p.Fin_Impression());
 }

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -184,37 +185,167 @@ TEST_F(Impression_Etiquettes, AFailedSheetIsToldAndMarksNothing)
     EXPECT_EQ(Lire_Fichier_Test(Fichier_Log())[0][134], '1');
 }
 
-TEST_F(Impression_Etiquettes, EachRowLandsOnItsLabelInThePdf)
+namespace {
+
+// A word of a PDF page and its box, in millimetres from the page's top left corner.
+struct Mot_Pdf {
+    QString texte;
+    int page;
+    double x0, y0, x1, y1;
+};
+
+// The words of a PDF, page by page, as pdftotext -bbox places them.
+std::vector<Mot_Pdf> Mots_Pdf(const QString &pdf)
 {
-    for (int planche = 1; planche <= 4; ++planche) {
-        const QString pdf = Chemin(QStringLiteral("planche%1.pdf").arg(planche));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression balise(
+        QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    std::vector<Mot_Pdf> mots;
+    int page = 0;
+    constexpr double mm = 25.4 / 72;
+    for (auto it = balise.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(0) == QStringLiteral("<page ")) {
+            ++page;
+            continue;
+        }
+        mots.push_back({m.captured(5), page, m.captured(1).toDouble() * mm, m.captured(2).toDouble() * mm,
+                        m.captured(3).toDouble() * mm, m.captured(4).toDouble() * mm});
+    }
+    return mots;
+}
+
+} // namespace
+
+// Each sheet printed to PDF and measured: every word on a label of the sheet's grid, the rows on
+// their labels from the printable top, and the same word of the right label one left cell (in
+// characters of 0.6 em) right of the left label's.
+TEST_F(Impression_Etiquettes, EachWordLandsOnItsLabelInThePdf)
+{
+    constexpr double pt = 25.4 / 72;
+    const struct {
+        int planche;
+        double largeur, gauche, gouttiere; // the labels: width, left border, gap between the two
+        double haut, hauteur, pas;         // the first label's top, a label's height, the pitch
+        double premiere_rangee;            // where the first row is printed
+        int decalage_11, decalage_15;      // the left cell at 11 and 15 points, less the shift
+    } cas[] = {
+        {1, 99.1, 4.65, 2.5, 12.9, 33.9, 33.9, 12.9, 43, 31},
+        {2, 99.1, 4.65, 2.5, 12.5, 34, 34, 12.5, 43, 31},
+        {3, 105, 0, 0, 0.5, 37, 37, 5.0, 43, 31}, // from the printable top, 4.5 mm into the labels
+        {4, 105, 0, 0, 8.5, 35, 35, 8.5, 41, 30},
+    };
+    constexpr double jeu = 0.2; // what the PDF's rounding may move a box
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.planche);
+        const QString pdf = Chemin(QStringLiteral("planche%1.pdf").arg(c.planche));
         auto neuve = std::make_unique<Imprimante_Test>();
         imp = neuve.get();
         Installer_Imprimante(std::move(neuve));
         imp->pdf = pdf;
-        Etiquettes &e = Ouvrir(16);
-        (planche == 1 ? e.Etiqu_1 : planche == 2 ? e.Etiqu_2 : planche == 3 ? e.Etiqu_3 : e.Etiqu_4)->Selectionner();
+        // Call signs of one length, so that both labels of a row are centred alike.
+        std::vector<std::string> records;
+        for (int k = 0; k < 16; ++k)
+            records.push_back(Record_Test("12/05/21", std::string("F1AA") + static_cast<char>('A' + k), "12:00",
+                                          "144 Mhz", "75"));
+        Charger(records);
+        Liste_QSL_Preremplie() = false;
+        Fenetre<Select_QSO>().Select_All->click();
+        Etiquettes &e = Fenetre<Etiquettes>();
+        e.RxTx->setText(QStringLiteral("FT847"));
+        e.Antenne->setText(QStringLiteral("Dipole"));
+        const std::array<Option *, 4> options = {e.Etiqu_1, e.Etiqu_2, e.Etiqu_3, e.Etiqu_4};
+        options[static_cast<std::size_t>(c.planche - 1)]->Selectionner();
         svc->reponses = {Reponse::Non};
         e.Imprime->click();
         Decharger<Etiquettes>();
         Decharger<Select_QSO>();
-        ASSERT_EQ(imp->documents.size(), 1u);
 
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-        ASSERT_TRUE(p.waitForFinished(30000));
-        const QString html = QString::fromUtf8(p.readAllStandardOutput());
-        // The top of the call line of each row: its "De" words, two a row.
-        std::vector<double> hauts;
-        const QRegularExpression mot(QStringLiteral("yMin=\"([0-9.]+)\"[^>]*>De</word>"));
-        for (auto it = mot.globalMatch(html); it.hasNext();)
-            hauts.push_back(it.next().captured(1).toDouble() * 25.4 / 72);
-        ASSERT_EQ(hauts.size(), 16u) << planche;
-        std::sort(hauts.begin(), hauts.end());
-        const Planche &pl = Planche_Etiquettes(planche);
-        for (int r : {0, 7}) {
-            const double etiquette = pl.haut_mm + r * pl.pas_mm;
-            EXPECT_NEAR(hauts[static_cast<std::size_t>(2 * r)], etiquette, 1.0) << "sheet " << planche << " row " << r + 1;
+        const std::vector<Mot_Pdf> mots = Mots_Pdf(pdf);
+        ASSERT_FALSE(mots.empty());
+        // Row and side of the label each word stands on (-1: none).
+        auto rangee = [&](const Mot_Pdf &m) {
+            for (int r = 0; r < 8; ++r) {
+                const double haut = c.haut + r * c.pas;
+                if (m.y0 >= haut - jeu && m.y1 <= haut + c.hauteur + jeu)
+                    return r;
+            }
+            return -1;
+        };
+        auto cote = [&](const Mot_Pdf &m) {
+            for (int k = 0; k < 2; ++k) {
+                const double gauche = c.gauche + k * (c.largeur + c.gouttiere);
+                if (m.x0 >= gauche - jeu && m.x1 <= gauche + c.largeur + jeu)
+                    return k;
+            }
+            return -1;
+        };
+        std::map<std::pair<int, QString>, std::vector<const Mot_Pdf *>> par_rangee;
+        for (const Mot_Pdf &m : mots) {
+            EXPECT_EQ(m.page, 1);
+            const int r = rangee(m), k = cote(m);
+            EXPECT_TRUE(r >= 0 && k >= 0) << m.texte.toStdString() << " at " << m.x0 << "," << m.y0 << " mm";
+            // Inside the printable area: 5 mm from every edge.
+            EXPECT_GE(m.y0, 5 - jeu) << m.texte.toStdString();
+            EXPECT_GE(m.x0, 5 - jeu) << m.texte.toStdString();
+            EXPECT_LE(m.x1, 205 + jeu) << m.texte.toStdString();
+            par_rangee[{r, m.texte}].push_back(&m);
+        }
+        for (int r = 0; r < 8; ++r) {
+            SCOPED_TRACE(r + 1);
+            const auto &de = par_rangee[{r, QStringLiteral("De")}];
+            ASSERT_EQ(de.size(), 2u);
+            EXPECT_NEAR(de[0]->y0, c.premiere_rangee + r * c.pas, 1.0) << "the row's top";
+            EXPECT_NEAR(de[1]->x0 - de[0]->x0, c.decalage_15 * 0.6 * 15 * pt, 1.0) << "De";
+            for (const char *mot : {"Date", "Bande", "TX", "Merci"}) {
+                const auto &m = par_rangee[{r, QString::fromLatin1(mot)}];
+                ASSERT_EQ(m.size(), 2u) << mot;
+                EXPECT_NEAR(m[1]->x0 - m[0]->x0, c.decalage_11 * 0.6 * 11 * pt, 1.0) << mot;
+            }
+            // The date line's fixed side blanks (and the shift of the sheet's left label) set its
+            // first word's column.
+            const int blancs = c.planche == 4 ? 5 + 2 : 6;
+            const auto &date = par_rangee[{r, QStringLiteral("Date")}];
+            EXPECT_NEAR(date[0]->x0, 5 + blancs * 0.6 * 11 * pt, 1.0);
         }
     }
+}
+
+// Printed to a PDF file chosen in the printer dialog, a run of two sheets is one file of two
+// pages; the log question comes once the file is written, and not when it could not be.
+TEST_F(Impression_Etiquettes, TwoSheetsToAPdfChosenInTheDialogMakeOneFile)
+{
+    Installer_Imprimante(std::make_unique<Imprimante_Qt>());
+    imp = nullptr;
+    const struct {
+        QString fichier;
+        int questions_log;
+    } cas[] = {
+        {Chemin(QStringLiteral("planches.pdf")), 1},
+        {Chemin(QStringLiteral("absent/planches.pdf")), 0},
+    };
+    for (const auto &c : cas) {
+        svc->messages.clear();
+        svc->impressions_pdf = {c.fichier};
+        svc->reponses = {Reponse::Non};
+        Etiquettes &e = Ouvrir(17);
+        e.Imprime->click();
+        EXPECT_EQ(Questions_Log(), c.questions_log);
+        Decharger<Etiquettes>();
+        Decharger<Select_QSO>();
+    }
+    EXPECT_EQ(svc->pdf_proposes.front(), QStringLiteral("F6ABC_etiquettes.pdf"));
+    EXPECT_TRUE(svc->messages[0].texte.contains(QStringLiteral("n'a pas pu être imprimée")));
+
+    std::vector<QString> pages(3);
+    for (const Mot_Pdf &m : Mots_Pdf(cas[0].fichier))
+        pages[static_cast<std::size_t>(std::min(m.page, 2))] += m.texte + QLatin1Char(' ');
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("pour F1A1 ")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("pour F1A16 ")));
+    EXPECT_EQ(pages[2].trimmed(),
+              QStringLiteral("De F6ABC pour F1A17 Date 17/01/21 Time 12:00 UTC Bande 144 Mhz RST 59 Mode SSB "
+                             "TX FT847 Ant Dipole Merci pour le QSO Pse QSL"));
 }

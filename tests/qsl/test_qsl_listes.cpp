@@ -79,6 +79,7 @@ TEST_F(Listes_QSL, EtatsParListeAvecLeurCompte)
         EXPECT_EQ(l.Label5->text(), QString::number(c.numeros.size()));
         EXPECT_EQ(Numeros(Liste()), c.numeros);
         EXPECT_EQ(Liste()[0], Ligne_Marques_QSL(w->Liste_QSO->Ligne(c.numeros[0] - 1)));
+        Verifier_Entete(l.Label3, l.Liste_des_QSL, Colonnes_Marques_QSL("QTH ou Référence"));
         // Another list button while it is open only brings it forward.
         Fenetre<QSL>().Command3->click();
         EXPECT_EQ(Numeros(Liste()), c.numeros);

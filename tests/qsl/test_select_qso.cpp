@@ -54,8 +54,8 @@ TEST_F(Choix_QSO, OffersTheQSOsOfTheLogFileNotYetSentBehindTheNotice)
     EXPECT_EQ(Numeros(Offertes()), (std::vector<int>{1, 3}));
     EXPECT_EQ(Offertes()[1], Ligne_Marques_QSL(Ligne_Liste(3, Record_Test("03/02/21", "F1CCC", "10:00", "144 Mhz", "", "", '3'))));
     EXPECT_EQ(Offertes()[1].size(), 129u);
-    EXPECT_EQ(s.Label1->text(), s.Label5->text());
-    EXPECT_TRUE(s.Label1->text().startsWith(QStringLiteral("         N°        Date")));
+    Verifier_Entete(s.Label1, s.Liste_QSO, Colonnes_Marques_QSL("QTH ou Référence"));
+    Verifier_Entete(s.Label5, s.Liste_Imprime, Colonnes_Marques_QSL("QTH ou Référence"));
     EXPECT_TRUE(Choisies().empty());
 
     // Opening it again while open reads nothing again.

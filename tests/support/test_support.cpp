@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <QPrinter>
 
 #include <csignal>
 
@@ -65,6 +67,22 @@ QString Services_Test::Choisir_Fichier_Enregistrer(const QString &nom_propose, c
     return f;
 }
 
+bool Services_Test::Choisir_Imprimante(QPrinter &imprimante)
+{
+    pdf_proposes.push_back(imprimante.outputFormat() == QPrinter::PdfFormat && !imprimante.outputFileName().isEmpty()
+                               ? imprimante.outputFileName()
+                               : imprimante.docName() + QStringLiteral(".pdf"));
+    if (impressions_pdf.empty())
+        return false;
+    const QString f = impressions_pdf.front();
+    impressions_pdf.pop_front();
+    if (f.isEmpty())
+        return false;
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    imprimante.setOutputFileName(f);
+    return true;
+}
+
 std::vector<QString> Services_Test::Textes() const
 {
     std::vector<QString> t;
@@ -107,9 +125,12 @@ void Imprimante_Test::Definir_Gras(bool gras)
     Noter(Appel_Imprimante::Sorte::Gras);
 }
 
-bool Imprimante_Test::Choisir()
+bool Imprimante_Test::Choisir(const QString &nom_fichier)
 {
-    Noter(Appel_Imprimante::Sorte::Choisir);
+    Noter(Appel_Imprimante::Sorte::Choisir, nom_fichier);
+    en_cours_.clear();
+    if (!annuler && !pdf.isEmpty())
+        Sortie_Pdf().Choisir(nom_fichier);
     return !annuler;
 }
 
@@ -140,6 +161,14 @@ void Imprimante_Test::Abandonner()
     en_cours_.clear();
     if (pdf_)
         pdf_->Abandonner();
+}
+
+bool Imprimante_Test::Fin_Impression()
+{
+    Noter(Appel_Imprimante::Sorte::Fin_Impression);
+    if (!pdf.isEmpty() && !Sortie_Pdf().Fin_Impression())
+        return false;
+    return !echec;
 }
 
 std::vector<Appel_Imprimante> Imprimante_Test::Appels(Appel_Imprimante::Sorte sorte) const
@@ -244,4 +273,27 @@ std::string Record_Test(const std::string &date, const std::string &indicatif, c
     r += Cadre("", 30);
     r += '*';
     return r;
+}
+
+void Verifier_Entete(const QLabel *entete, const Liste *liste, const std::vector<Mot_Entete> &mots)
+{
+    EXPECT_EQ(entete->font(), liste->font());
+    const QString t = entete->text();
+    int depuis = 0; // the words are looked for in their order
+    for (const Mot_Entete &m : mots) {
+        const int debut = static_cast<int>(t.indexOf(QString::fromUtf8(m.mot), depuis)) + 1;
+        const int fin = debut + static_cast<int>(QString::fromUtf8(m.mot).size()) - 1;
+        depuis = std::max(depuis, fin);
+        if (m.centre)
+            EXPECT_TRUE(debut > 0 && debut <= m.colonne && m.colonne <= fin) << m.mot << " from " << debut;
+        else
+            EXPECT_EQ(debut, m.colonne) << m.mot;
+    }
+}
+
+std::vector<Mot_Entete> Colonnes_Marques_QSL(const char *qth)
+{
+    return {{"N°", 5, true}, {"Date", 7},  {"Indicatif", 17}, {"Debut", 29}, {"Fin", 36},
+            {"Dpt", 43},     {"Locator", 48}, {"Bande", 56},  {"Mode", 66},  {"RstE", 75},
+            {"RstR", 85},    {qth, 95},   {"QSL E", 120, true}, {"QSL R", 128, true}};
 }

@@ -4,6 +4,7 @@
 
 #include "platform/imprimante.h"
 #include "platform/services.h"
+#include "platform/ui.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -39,6 +40,11 @@ public:
     };
     std::vector<Dialogue_Fichier> dialogues_ouvrir, dialogues_enregistrer;
     std::vector<QString> dossiers_ouverts;     // the folder or file each open-file dialog proposed
+    // Answers of the printer dialog: a PDF file to print to; an empty text (or none left) is
+    // Cancel. What each dialog proposed is noted: the PDF file it showed, or the document's name
+    // with ".pdf" when it proposed no folder.
+    std::deque<QString> impressions_pdf;
+    std::vector<QString> pdf_proposes;
     int sorties = 0;                           // calls of Quitter_Programme
 
     // How long the notices stay (0: they close at once).
@@ -54,6 +60,7 @@ public:
     // Like the dialog, adds the extension to an answer whose file name has no dot.
     QString Choisir_Fichier_Enregistrer(const QString &nom_propose, const QString &filtre,
                                         const QString &extension) override;
+    bool Choisir_Imprimante(QPrinter &imprimante) override;
     void Quitter_Programme() override { ++sorties; }
 
     // Texts of the messages shown, in order.
@@ -66,9 +73,9 @@ private:
 // A printer that records every call of the printing protocol, in order, with the font in force;
 // it can also render each ended document to a PDF through the real printer.
 struct Appel_Imprimante {
-    enum class Sorte { Nom_Police, Taille_Police, Gras, Choisir, Ligne, Fin_Document, Abandon };
+    enum class Sorte { Nom_Police, Taille_Police, Gras, Choisir, Ligne, Fin_Document, Abandon, Fin_Impression };
     Sorte sorte;
-    QString texte;      // the line printed, or the font name set
+    QString texte;      // the line printed, the font name set, or the file name proposed
     QString police;     // the font in force after the call
     double taille;
     bool gras;
@@ -81,15 +88,16 @@ public:
     std::vector<std::vector<QString>> documents; // the lines of each ended document
     bool annuler = false;                         // the dialog answers Cancel
     bool echec = false;                           // Fin_Document fails
-    QString pdf;                                  // when set, documents are also written there
+    QString pdf;                                  // when set, each run is also written there
 
     void Definir_Nom_Police(const QString &nom) override;
     void Definir_Taille_Police(double taille) override;
     void Definir_Gras(bool gras) override;
-    bool Choisir() override;
+    bool Choisir(const QString &nom_fichier) override;
     void Imprimer(const QString &ligne) override;
     bool Fin_Document() override;
     void Abandonner() override;
+    bool Fin_Impression() override;
 
     // The calls of one kind, in order.
     std::vector<Appel_Imprimante> Appels(Appel_Imprimante::Sorte sorte) const;
@@ -114,6 +122,21 @@ protected:
     Imprimante_Test *imp = nullptr;
     std::unique_ptr<QTemporaryDir> temp;
 };
+
+// A heading word and the column (counted from 1) of the line it must stand over: its first
+// character there, or, for a centred word, anywhere over it.
+struct Mot_Entete {
+    const char *mot;
+    int colonne;
+    bool centre = false;
+};
+// Checks a heading over a fixed-pitch list: drawn in the list's font, each word (in this order)
+// over its column of the list's lines.
+void Verifier_Entete(const QLabel *entete, const Liste *liste, const std::vector<Mot_Entete> &mots);
+// The words of a heading over QSO lines with their QSL marks and the columns of those lines: the
+// number ends in 5, the record's fields start at 7 (date) to 95 (`qth`, the reference), the sent
+// mark's X stands in 120, the received one's in 128.
+std::vector<Mot_Entete> Colonnes_Marques_QSL(const char *qth);
 
 // Caps the size of any file this process writes, so that a write fails part-way (as on a full
 // disk) even for root, whom folder permissions do not stop. Put back when it goes out of scope.

@@ -75,8 +75,7 @@ TEST_F(Recherche, OpensEmptyOnTheCallSignCriterion)
 {
     EXPECT_EQ(r->windowTitle(), QStringLiteral("Moteur de recherche"));
     EXPECT_TRUE(r->Option1[1]->isChecked());
-    EXPECT_EQ(r->Label13->text().indexOf(QStringLiteral("Indicatif")), 16);
-    EXPECT_EQ(r->Label13->text().indexOf(QStringLiteral("QSL E")), 118);
+    Verifier_Entete(r->Label13, r->QSO_Effectues, Colonnes_Marques_QSL("QTH ou N° activation"));
     EXPECT_EQ(r->QSO_Effectues->Nombre(), 0);
 }
 
