@@ -239,11 +239,10 @@ bool Ecrire(const QString &application, const std::vector<Valeur> &valeurs)
     // The whole store is written again: what it holds now, then the new values.
     QMap<QString, QVariant> cles;
     if (QFileInfo::exists(chemin)) {
-        QSettings actuel(chemin, QSettings::IniFormat);
-        // A file that cannot be read whole is never written over: what could not be read would be
-        // lost.
-        if (actuel.status() != QSettings::NoError)
+        // A file that cannot be read is never written over: its values would be lost.
+        if (QFile lisible(chemin); !lisible.open(QIODevice::ReadOnly))
             return false;
+        QSettings actuel(chemin, QSettings::IniFormat);
         const QStringList noms = actuel.allKeys();
         for (const QString &nom : noms)
             cles.insert(nom, actuel.value(nom));

@@ -31,8 +31,9 @@ struct Valeur {
     QString section, cle, valeur;
 };
 // Writes the keys in one replacement of the application's file: all of them, or none. False when
-// the file could not be written (disk full, file or folder protected, a file that cannot be read
-// back as it was): the store then keeps its former content.
+// the file could not be written (disk full, file or folder protected, a new file that does not
+// read back as written, a present file that cannot be read): the store then keeps its former
+// content.
 bool Ecrire(const QString &application, const std::vector<Valeur> &valeurs);
 bool Ecrire(const QString &application, const QString &section, const QString &cle, const QString &valeur);
 bool Ecrire_Booleen(const QString &application, const QString &section, const QString &cle, bool valeur);
