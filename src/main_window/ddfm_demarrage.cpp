@@ -423,7 +423,9 @@ void DDFM::Form_Load()
     // which the award list can be restored, stays as it is.
     if (!Nombre_Activites_Errone())
         Ecrire_Fichier_Activite();
-    if (!Ecritures().Station(Cle::Revision, Revision).Texte(Setup, Cle::Chemin_Repertoire, Dossier_Programme()).Enregistrer())
+    Ecritures programme;
+    programme.Station(Cle::Revision, Revision).Texte(Setup, Cle::Chemin_Repertoire, Dossier_Programme());
+    if (!programme.Enregistrer())
         Signaler_Echec_Reglages();
     Lire_Reglages_Sauvegarde();
     Signaler_Reglages_Errones();
