@@ -33,8 +33,11 @@ bool Ajouter_Activite(const QString &nom, QString &refus)
         return false;
     const int n = static_cast<int>(activites.size());
     G().Nb_Activite = n;
-    Ecrire_Station(Cle::Activite_N(n), nom);
-    Ecrire_Station_Entier(Cle::NB_Activite, n + 1);
+    // The name and the new count in one write: the list is either the old one or the longer one.
+    if (!Ecritures().Station(Cle::Activite_N(n), nom).Station_Entier(Cle::NB_Activite, n + 1).Enregistrer()) {
+        refus = Texte_Echec_Reglages(QStringLiteral("Le diplôme ") + nom + QStringLiteral(" n'a pas été ajouté."));
+        return false;
+    }
     return true;
 }
 
@@ -55,15 +58,19 @@ std::optional<QStringList> Lecture_Sauvegarde_Activite(const QString &chemin)
     if (!lignes)
         return std::nullopt;
     QStringList noms;
-    for (const std::string &l : *lignes)
-        noms << Vers_QString(l);
+    for (const std::string &l : *lignes) {
+        const std::size_t debut = l.find_first_not_of(' ');
+        noms << Vers_QString(debut == std::string::npos ? std::string_view() : std::string_view(l).substr(debut));
+    }
     return noms;
 }
 
-void Ecrire_Activites(const QStringList &noms)
+bool Ecrire_Activites(const QStringList &noms)
 {
     const int n = static_cast<int>(std::min<qsizetype>(noms.size(), Nombre_Activites_Maximum));
-    Ecrire_Station_Entier(Cle::NB_Activite, n);
+    Ecritures e;
+    e.Station_Entier(Cle::NB_Activite, n);
     for (int i = 0; i < n; ++i)
-        Ecrire_Station(Cle::Activite_N(i), noms[i]);
+        e.Station(Cle::Activite_N(i), noms[i]);
+    return e.Enregistrer();
 }

@@ -164,7 +164,9 @@ void Restoration_Activite::Ecriture_BDR_Click()
         QStringList noms;
         for (const std::string &l : Liste_Fichiers->modele()->Lignes())
             noms << Vers_QString(l);
-        Ecrire_Activites(noms);
+        if (!Ecrire_Activites(noms))
+            Signaler_Echec_Reglages(QStringLiteral("La liste des diplômes n'a pas été remplacée : l'ancienne liste "
+                                                   "est gardée, entière."));
     }
     close();
 }

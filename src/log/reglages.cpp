@@ -4,7 +4,9 @@
 #include "platform/colonnes.h"
 #include "platform/dossier.h"
 #include "platform/registre.h"
+#include "platform/services.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -50,27 +52,65 @@ bool Lire_Booleen(const QString &section, const QString &cle, bool defaut)
     return Base_Registre::Lire_Booleen(Application, section, cle, defaut);
 }
 
-void Ecrire(const QString &section, const QString &cle, const QString &valeur)
+bool Ecrire(const QString &section, const QString &cle, const QString &valeur)
 {
-    Base_Registre::Ecrire(Application, section, cle, valeur);
+    return Base_Registre::Ecrire(Application, section, cle, valeur);
 }
 
-void Ecrire_Entier(const QString &section, const QString &cle, int valeur)
+bool Ecrire_Entier(const QString &section, const QString &cle, int valeur)
 {
-    Ecrire(section, cle, QString::number(valeur));
+    return Ecrire(section, cle, QString::number(valeur));
 }
 
-void Ecrire_Booleen(const QString &section, const QString &cle, bool valeur)
+bool Ecrire_Booleen(const QString &section, const QString &cle, bool valeur)
 {
-    Base_Registre::Ecrire_Booleen(Application, section, cle, valeur);
+    return Base_Registre::Ecrire_Booleen(Application, section, cle, valeur);
 }
 
 QString Lire_Station(const QString &cle, const QString &defaut) { return Lire(Section_Station(), cle, defaut); }
 int Lire_Station_Entier(const QString &cle, int defaut) { return Lire_Entier(Section_Station(), cle, defaut); }
 bool Lire_Station_Booleen(const QString &cle, bool defaut) { return Lire_Booleen(Section_Station(), cle, defaut); }
-void Ecrire_Station(const QString &cle, const QString &valeur) { Ecrire(Section_Station(), cle, valeur); }
-void Ecrire_Station_Entier(const QString &cle, int valeur) { Ecrire_Entier(Section_Station(), cle, valeur); }
-void Ecrire_Station_Booleen(const QString &cle, bool valeur) { Ecrire_Booleen(Section_Station(), cle, valeur); }
+bool Ecrire_Station(const QString &cle, const QString &valeur) { return Ecrire(Section_Station(), cle, valeur); }
+bool Ecrire_Station_Entier(const QString &cle, int valeur) { return Ecrire_Entier(Section_Station(), cle, valeur); }
+bool Ecrire_Station_Booleen(const QString &cle, bool valeur) { return Ecrire_Booleen(Section_Station(), cle, valeur); }
+
+Ecritures &Ecritures::Texte(const QString &section, const QString &cle, const QString &valeur)
+{
+    valeurs_.push_back({section, cle, valeur});
+    return *this;
+}
+
+Ecritures &Ecritures::Entier(const QString &section, const QString &cle, int valeur)
+{
+    return Texte(section, cle, QString::number(valeur));
+}
+
+Ecritures &Ecritures::Booleen(const QString &section, const QString &cle, bool valeur)
+{
+    return Texte(section, cle, Base_Registre::Texte_Booleen(valeur));
+}
+
+Ecritures &Ecritures::Station(const QString &cle, const QString &valeur) { return Texte(Section_Station(), cle, valeur); }
+Ecritures &Ecritures::Station_Entier(const QString &cle, int valeur) { return Entier(Section_Station(), cle, valeur); }
+Ecritures &Ecritures::Station_Booleen(const QString &cle, bool valeur) { return Booleen(Section_Station(), cle, valeur); }
+
+bool Ecritures::Enregistrer() const
+{
+    return Base_Registre::Ecrire(Application, valeurs_);
+}
+
+QString Texte_Echec_Reglages(const QString &consequence)
+{
+    return QStringLiteral("Attention : les réglages n'ont pas pu être enregistrés dans le fichier\r\n%1\r\n"
+                          "(disque plein ou fichier protégé ?).\r\n%2")
+        .arg(QDir::toNativeSeparators(Base_Registre::Fichier(Application)),
+             consequence.isEmpty() ? QStringLiteral("Les réglages précédents sont gardés.") : consequence);
+}
+
+void Signaler_Echec_Reglages(const QString &consequence)
+{
+    services().Message(Texte_Echec_Reglages(consequence), Boutons::OK, Icone::Exclamation);
+}
 
 QString Lire_Indicatif_Station()
 {
@@ -117,22 +157,29 @@ QStringList Lire_Activites(int defaut_nombre, const QString &defaut_nom)
     return l;
 }
 
-void Creer_Section_Station(const QString &indicatif, const QString &locator)
+void Ajouter_Section_Station(Ecritures &e, const QString &indicatif, const QString &locator)
 {
     const QString s = Section_De(indicatif);
-    Ecrire(s, Cle::Indicatif_Station, indicatif);
-    Ecrire(s, Cle::Locator_Station, locator);
-    Ecrire_Booleen(s, Cle::Date_Automatique, true);
-    Ecrire_Booleen(s, Cle::Heure_UTC, true);
+    e.Texte(s, Cle::Indicatif_Station, indicatif)
+        .Texte(s, Cle::Locator_Station, locator)
+        .Booleen(s, Cle::Date_Automatique, true)
+        .Booleen(s, Cle::Heure_UTC, true);
     const QStringList activites = {QStringLiteral("QSO"), QStringLiteral("DFCF"), QStringLiteral("DMF"),
                                    QStringLiteral("DIFI"), QStringLiteral("DIFM")};
     for (int i = 0; i < activites.size(); ++i)
-        Ecrire(s, Cle::Activite_N(i), activites[i]);
-    Ecrire(s, Cle::NB_Activite, QStringLiteral("5"));
-    Ecrire(s, Cle::Bande_Utilisee, QStringLiteral("0"));
-    Ecrire(s, Cle::Mode_Utilise, QStringLiteral("0"));
-    Ecrire(s, Cle::Activite, QStringLiteral("0"));
-    Ecrire(s, Cle::Chemin_Sauvegarde, Dossier_Programme());
+        e.Texte(s, Cle::Activite_N(i), activites[i]);
+    e.Texte(s, Cle::NB_Activite, QStringLiteral("5"))
+        .Texte(s, Cle::Bande_Utilisee, QStringLiteral("0"))
+        .Texte(s, Cle::Mode_Utilise, QStringLiteral("0"))
+        .Texte(s, Cle::Activite, QStringLiteral("0"))
+        .Texte(s, Cle::Chemin_Sauvegarde, Dossier_Programme());
+}
+
+bool Creer_Section_Station(const QString &indicatif, const QString &locator)
+{
+    Ecritures e;
+    Ajouter_Section_Station(e, indicatif, locator);
+    return e.Enregistrer();
 }
 
 } // namespace Reglages

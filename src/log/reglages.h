@@ -3,9 +3,12 @@
 // goes through here.
 #pragma once
 
+#include "platform/registre.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace Reglages {
 
@@ -73,20 +76,45 @@ inline const QString Pas_De_Locator = QStringLiteral("------");
 inline const QString Pas_De_Chemin = QStringLiteral("X:\\XXXXXXX");
 
 // ---- raw access (application "Tervane") ----
+// A write returns false when the store could not be written: it then holds its former values, and
+// so do the reads that follow. The caller tells the operator (Signaler_Echec_Reglages) and keeps
+// its former values in memory.
 QString Lire(const QString &section, const QString &cle, const QString &defaut);
 int Lire_Entier(const QString &section, const QString &cle, int defaut);
 bool Lire_Booleen(const QString &section, const QString &cle, bool defaut);
-void Ecrire(const QString &section, const QString &cle, const QString &valeur);
-void Ecrire_Entier(const QString &section, const QString &cle, int valeur);
-void Ecrire_Booleen(const QString &section, const QString &cle, bool valeur);
+bool Ecrire(const QString &section, const QString &cle, const QString &valeur);
+bool Ecrire_Entier(const QString &section, const QString &cle, int valeur);
+bool Ecrire_Booleen(const QString &section, const QString &cle, bool valeur);
 
 // ---- the running station's section (built afresh from Indicatif_Station at each call) ----
 QString Lire_Station(const QString &cle, const QString &defaut);
 int Lire_Station_Entier(const QString &cle, int defaut);
 bool Lire_Station_Booleen(const QString &cle, bool defaut);
-void Ecrire_Station(const QString &cle, const QString &valeur);
-void Ecrire_Station_Entier(const QString &cle, int valeur);
-void Ecrire_Station_Booleen(const QString &cle, bool valeur);
+bool Ecrire_Station(const QString &cle, const QString &valeur);
+bool Ecrire_Station_Entier(const QString &cle, int valeur);
+bool Ecrire_Station_Booleen(const QString &cle, bool valeur);
+
+// Several keys written together, in one write of the store: all of them or none.
+class Ecritures
+{
+public:
+    Ecritures &Texte(const QString &section, const QString &cle, const QString &valeur);
+    Ecritures &Entier(const QString &section, const QString &cle, int valeur);
+    Ecritures &Booleen(const QString &section, const QString &cle, bool valeur);
+    // In the running station's section.
+    Ecritures &Station(const QString &cle, const QString &valeur);
+    Ecritures &Station_Entier(const QString &cle, int valeur);
+    Ecritures &Station_Booleen(const QString &cle, bool valeur);
+    [[nodiscard]] bool Enregistrer() const;
+
+private:
+    std::vector<Base_Registre::Valeur> valeurs_;
+};
+
+// Tells the operator that the settings could not be written, naming the store's file; the
+// consequence (what was not done) ends the message, by default that the former settings stay.
+void Signaler_Echec_Reglages(const QString &consequence = QString());
+QString Texte_Echec_Reglages(const QString &consequence = QString());
 
 // Section "Setup": the running station, with a call that is not a safe file-name stem read as
 // "FXXXX".
@@ -102,9 +130,11 @@ QStringList Lire_Activites(int defaut_nombre, const QString &defaut_nom);
 // True when "NB Activite" is stored but is not such a count.
 bool Nombre_Activites_Errone();
 
-// Creates the section of a new station, in order, up to "Chemin Sauvegarde" = the program
-// folder.
-void Creer_Section_Station(const QString &indicatif, const QString &locator);
+// The section of a new station, up to "Chemin Sauvegarde" = the program folder, added to the
+// writes; Creer_Section_Station writes it alone. False when the store could not be written
+// (nothing of the section is then stored).
+void Ajouter_Section_Station(Ecritures &e, const QString &indicatif, const QString &locator);
+bool Creer_Section_Station(const QString &indicatif, const QString &locator);
 
 // A number read from the store: the leading number of the text, 0 when there is none.
 int Nombre_De(const QString &texte);

@@ -55,7 +55,12 @@ void Station_C::Enregistrer_Click()
         services().Message(QStringLiteral("Entrez une latitude ex 48.53N"));
         return;
     }
-    Ecrire(Setup_Coordonnees, Cle::Longitude, La_Long->text().toUpper());
-    Ecrire(Setup_Coordonnees, Cle::Latitude, La_Lat->text().toUpper());
+    Ecritures e;
+    e.Texte(Setup_Coordonnees, Cle::Longitude, La_Long->text().toUpper())
+        .Texte(Setup_Coordonnees, Cle::Latitude, La_Lat->text().toUpper());
+    if (!e.Enregistrer()) {
+        Signaler_Echec_Reglages(QStringLiteral("Les coordonnées de la station n'ont pas été enregistrées."));
+        return;
+    }
     close();
 }

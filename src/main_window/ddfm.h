@@ -220,6 +220,9 @@ protected:
     void Enregistrer_QSO_Edite();
     void Exporter_QSO_Enregistre();
     void Sauvegarde_Periodique();
+    // Stores Nombre_QSO as the count of the backup just made, and keeps it in Numero_Sauvegarde
+    // once stored.
+    void Noter_Sauvegarde();
     void Preparer_QSO_Suivant();             // the reset that ends every completed record
 
     // ddfm_annuler.cpp

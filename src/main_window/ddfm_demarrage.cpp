@@ -214,51 +214,56 @@ void DDFM::Migrer_Ancienne_Application()
         return Base_Registre::Lire_Booleen(ancienne, section, cle, defaut);
     };
 
+    // Everything copied is stored in one write at the end. When it cannot be, the program runs
+    // with the copied settings all the same, and the next start copies them again: the older
+    // application's store is only read.
     Globales &g = G();
+    Ecritures e;
     g.Indicatif_Station = indicatif;
-    Ecrire(Setup, Cle::Indicatif_Station, indicatif);
-    Ecrire_Station(Cle::Indicatif_Station, indicatif);
+    e.Texte(Setup, Cle::Indicatif_Station, indicatif).Station(Cle::Indicatif_Station, indicatif);
     g.Locator_Station = Base_Registre::Lire(ancienne, Setup, Cle::Locator_Station, Pas_De_Locator);
-    Ecrire(Setup, Cle::Locator_Station, g.Locator_Station);
-    Ecrire_Station(Cle::Locator_Station, g.Locator_Station);
+    e.Texte(Setup, Cle::Locator_Station, g.Locator_Station).Station(Cle::Locator_Station, g.Locator_Station);
     Afficher_Station();
 
     const bool utc = lire_booleen(Cle::Heure_UTC, true);
     Cocher_Option(Mnu_UTC_Oui, Mnu_UTC_Non, utc);
-    Ecrire_Station_Booleen(Cle::Heure_UTC, utc);
+    e.Station_Booleen(Cle::Heure_UTC, utc);
     const bool automatique = lire_booleen(Cle::Date_Automatique, true);
     Cocher_Option(Mnu_Auto_Oui, Mnu_Auto_Non, automatique);
     Afficher_Date_Automatique(automatique);
-    Ecrire_Station_Booleen(Cle::Date_Automatique, automatique);
+    e.Station_Booleen(Cle::Date_Automatique, automatique);
     const bool separateur = lire_booleen(Cle::Separateur, false);
     Cocher_Option(Mnu_Sep_Oui, Mnu_Sep_Non, separateur);
-    Ecrire_Station_Booleen(Cle::Separateur, separateur);
+    e.Station_Booleen(Cle::Separateur, separateur);
     const bool exporter = lire_booleen(Cle::Exporter_QSO, false);
     Cocher_Option(Mnu_Exp_Oui, Mnu_Exp_Non, exporter);
-    Ecrire_Station_Booleen(Cle::Exporter_QSO, exporter);
+    e.Station_Booleen(Cle::Exporter_QSO, exporter);
 
     Selectionner_Bande(Nombre_De(lire(Cle::Bande_Utilisee, QStringLiteral("0"))));
-    Ecrire_Station_Entier(Cle::Bande_Utilisee, g.Index_Bande);
+    e.Station_Entier(Cle::Bande_Utilisee, g.Index_Bande);
     Selectionner_Mode(Nombre_De(lire(Cle::Mode_Utilise, QStringLiteral("0"))));
-    Ecrire_Station_Entier(Cle::Mode_Utilise, Mode_A->Index());
+    e.Station_Entier(Cle::Mode_Utilise, Mode_A->Index());
 
     g.Chemin_Sauvegarde = Prefixe_Sauvegarde_Migre(lire(Cle::Chemin_Sauvegarde, Dossier_Programme()));
-    Ecrire_Station(Cle::Chemin_Sauvegarde, g.Chemin_Sauvegarde);
+    e.Station(Cle::Chemin_Sauvegarde, g.Chemin_Sauvegarde);
     const QString delta = lire(Cle::Delta_Sauvegarde, QStringLiteral("10"));
-    Ecrire_Station(Cle::Delta_Sauvegarde, Entier_Strict(delta).value_or(-1) >= 0 ? delta : QStringLiteral("10"));
-    Ecrire_Station_Entier(Cle::Numero_Sauvegarde,
-                          Entier_Strict(lire(Cle::Numero_Sauvegarde, QStringLiteral("1"))).value_or(1));
+    e.Station(Cle::Delta_Sauvegarde, Entier_Strict(delta).value_or(-1) >= 0 ? delta : QStringLiteral("10"));
+    e.Station_Entier(Cle::Numero_Sauvegarde,
+                     Entier_Strict(lire(Cle::Numero_Sauvegarde, QStringLiteral("1"))).value_or(1));
 
     g.Nb_Activite = std::clamp(Nombre_De(lire(Cle::NB_Activite, QStringLiteral("5"))), 0, 10000);
-    Ecrire_Station_Entier(Cle::NB_Activite, g.Nb_Activite);
+    e.Station_Entier(Cle::NB_Activite, g.Nb_Activite);
     Activ_A->clear();
     for (int i = 0; i < g.Nb_Activite; ++i) {
         const QString nom = lire(Cle::Activite_N(i), QStringLiteral("err1"));
         Activ_A->addItem(nom);
-        Ecrire_Station(Cle::Activite_N(i), nom);
+        e.Station(Cle::Activite_N(i), nom);
     }
     Activ_A->Selectionner(Index_Borne(Nombre_De(lire(Cle::Activite, QStringLiteral("0"))), Activ_A->count(), true));
-    Ecrire_Station_Entier(Cle::Activite, Activ_A->Index());
+    e.Station_Entier(Cle::Activite, Activ_A->Index());
+    if (!e.Enregistrer())
+        Signaler_Echec_Reglages(QStringLiteral("Les réglages repris de DDFM n'ont pas été enregistrés : ils seront "
+                                               "repris à nouveau au prochain démarrage."));
 
     // A station that comes with its log gets the files that go with it; without its log the
     // start-up shows the missing-file window.
@@ -406,8 +411,10 @@ void DDFM::Form_Load()
     // which the award list can be restored, stays as it is.
     if (!Nombre_Activites_Errone())
         Ecrire_Fichier_Activite();
-    Ecrire_Station(Cle::Revision, Revision);
-    Ecrire(Setup, Cle::Chemin_Repertoire, Dossier_Programme());
+    Ecritures programme;
+    programme.Station(Cle::Revision, Revision).Texte(Setup, Cle::Chemin_Repertoire, Dossier_Programme());
+    if (!programme.Enregistrer())
+        Signaler_Echec_Reglages();
     Lire_Reglages_Sauvegarde();
     Signaler_Reglages_Errones();
 

@@ -309,8 +309,7 @@ void DDFM::Sauvegarde_Periodique()
         g.Message_Export_Adif = true;
         Exporter_Log_Adif_Complet();
     }
-    Reglages::Ecrire_Station_Entier(Reglages::Cle::Numero_Sauvegarde, g.Nombre_QSO);
-    g.Numero_Sauvegarde = g.Nombre_QSO;
+    Noter_Sauvegarde();
 }
 
 void DDFM::Enregistrer_QSO_Edite()

@@ -223,8 +223,15 @@ void DDFM::Construire_Menus()
 
 void DDFM::Choisir_Option(QAction *oui, QAction *non, const QString &cle, bool valeur)
 {
+    // The entry clicked has already changed its own mark; the other one still shows the option
+    // as it was.
+    const bool avant = valeur ? !non->isChecked() : oui->isChecked();
+    if (!Reglages::Ecrire_Station_Booleen(cle, valeur)) {
+        Cocher_Option(oui, non, avant);
+        Reglages::Signaler_Echec_Reglages(QStringLiteral("L'option n'a pas été changée."));
+        return;
+    }
     Cocher_Option(oui, non, valeur);
-    Reglages::Ecrire_Station_Booleen(cle, valeur);
     if (oui == Mnu_Auto_Oui) {
         Afficher_Date_Automatique(valeur);
         if (valeur) {

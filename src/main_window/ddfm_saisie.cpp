@@ -77,7 +77,8 @@ void DDFM::Bande_A_Entree()
         Indicatif_A->setEnabled(true);
         Fond(Indicatif_A, Couleurs::Vert_Clair);
         Indicatif_A->setFocus();
-        Reglages::Ecrire_Station(Reglages::Cle::Bande_Utilisee, QString::number(position));
+        if (!Reglages::Ecrire_Station_Entier(Reglages::Cle::Bande_Utilisee, position))
+            Reglages::Signaler_Echec_Reglages();
         return;
     }
     Message(QStringLiteral("Attention vous ne pouver selectionner que les bandes proposées"));

@@ -85,7 +85,8 @@ void DDFM::Mode_A_Entree()
     Mode_A->Texte(Mode_A->Texte());
     Confirme(Mode_A);
     Activer(Activ_A);
-    Reglages::Ecrire_Station_Entier(Reglages::Cle::Mode_Utilise, Mode_A->Index());
+    if (!Reglages::Ecrire_Station_Entier(Reglages::Cle::Mode_Utilise, Mode_A->Index()))
+        Reglages::Signaler_Echec_Reglages();
 }
 
 void DDFM::Activ_A_Entree()
@@ -114,7 +115,8 @@ void DDFM::Activ_A_Entree()
         Remarques_A->setText(*p.remarques);
         Caret(Remarques_A, 3);
     }
-    Reglages::Ecrire_Station_Entier(Reglages::Cle::Activite, Activ_A->Index());
+    if (!Reglages::Ecrire_Station_Entier(Reglages::Cle::Activite, Activ_A->Index()))
+        Reglages::Signaler_Echec_Reglages();
 }
 
 bool DDFM::Date_A_Touche(QKeyEvent *e)

@@ -77,7 +77,17 @@ void DDFM::Mnu_Sauvegarde_Click()
                            Boutons::OK, Icone::Exclamation);
         return;
     }
-    Reglages::Ecrire_Station_Entier(Reglages::Cle::Numero_Sauvegarde, G().Nombre_QSO);
+    Noter_Sauvegarde();
+}
+
+void DDFM::Noter_Sauvegarde()
+{
+    if (!Reglages::Ecrire_Station_Entier(Reglages::Cle::Numero_Sauvegarde, G().Nombre_QSO)) {
+        // The counter stays as the store holds it: the periodic backup comes again.
+        Reglages::Signaler_Echec_Reglages(QStringLiteral("Les fichiers de la station ont été sauvegardés, mais le "
+                                                         "nombre de QSO de cette sauvegarde n'a pas été retenu."));
+        return;
+    }
     G().Numero_Sauvegarde = G().Nombre_QSO;
 }
 

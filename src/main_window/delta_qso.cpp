@@ -62,17 +62,18 @@ void Delta_QSO::Form_Load()
     Sauve_Fin->setChecked(Reglages::Lire_Station_Entier(Reglages::Cle::Sauvegarde_Fin, 0) == 1);
 }
 
-void Delta_QSO::Enregistrer_Interrupteurs()
+Reglages::Ecritures Delta_QSO::Interrupteurs() const
 {
-    Reglages::Ecrire_Station(Reglages::Cle::Sauvegarde_ADIF,
-                             Sauve_ADIF->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    Reglages::Ecrire_Station(Reglages::Cle::Sauvegarde_Fin,
-                             Sauve_Fin->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    Reglages::Ecritures e;
+    e.Station_Entier(Reglages::Cle::Sauvegarde_ADIF, Sauve_ADIF->isChecked() ? 1 : 0)
+        .Station_Entier(Reglages::Cle::Sauvegarde_Fin, Sauve_Fin->isChecked() ? 1 : 0);
+    return e;
 }
 
 void Delta_QSO::New_Rep_Click()
 {
-    Enregistrer_Interrupteurs();
+    if (!Interrupteurs().Enregistrer())
+        Reglages::Signaler_Echec_Reglages();
     // The dialog opens in the folder of the present prefix when there is one, else in the
     // operator's home folder.
     QString propose = QDir::home().filePath(G().Indicatif_Station);
@@ -102,14 +103,17 @@ void Delta_QSO::Enregistrer_Click()
         Val_Delta->setFocus();
         return;
     }
-    Reglages::Ecrire_Station(Reglages::Cle::Delta_Sauvegarde, delta);
+    // All the settings are stored at once; when they cannot be, the backups go on as before and
+    // the window stays open.
+    Reglages::Ecritures e = Interrupteurs();
+    e.Station(Reglages::Cle::Delta_Sauvegarde, delta).Station(Reglages::Cle::Chemin_Sauvegarde, chemin_);
+    if (!e.Enregistrer()) {
+        Reglages::Signaler_Echec_Reglages(QStringLiteral("Les paramètres de sauvegarde n'ont pas été enregistrés."));
+        return;
+    }
     G().Delta_Sauvegarde = delta;
-
-    Reglages::Ecrire_Station(Reglages::Cle::Chemin_Sauvegarde, chemin_);
     G().Chemin_Sauvegarde = chemin_;
     Le_Chemin->setText(chemin_);
-
-    Enregistrer_Interrupteurs();
     G().Sauvegarde_ADIF = Sauve_ADIF->isChecked() ? 1 : 0;
     G().Sauvegarde_Fin = Sauve_Fin->isChecked() ? 1 : 0;
     close();

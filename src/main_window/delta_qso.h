@@ -2,6 +2,7 @@
 // backup at closing.
 #pragma once
 
+#include "log/reglages.h"
 #include "platform/ui.h"
 
 class Delta_QSO : public Fiche
@@ -28,5 +29,6 @@ private:
     // The prefix chosen through New_Rep (or read at load), stored by Enregistrer. Kept here so
     // that a periodic backup that reads the store meanwhile cannot undo the operator's choice.
     QString chemin_;
-    void Enregistrer_Interrupteurs();
+    // The two backup switches as they are ticked, to store.
+    Reglages::Ecritures Interrupteurs() const;
 };

@@ -71,8 +71,13 @@ void Gestion_Erreur::Terminer()
 void Gestion_Erreur::Initialisation_Click()
 {
     // The next start then asks for the station again.
-    Reglages::Ecrire(Reglages::Setup, Reglages::Cle::Indicatif_Station, Reglages::Pas_De_Station);
-    Reglages::Ecrire(Reglages::Setup, Reglages::Cle::Locator_Station, Reglages::Pas_De_Locator);
+    Reglages::Ecritures e;
+    e.Texte(Reglages::Setup, Reglages::Cle::Indicatif_Station, Reglages::Pas_De_Station)
+        .Texte(Reglages::Setup, Reglages::Cle::Locator_Station, Reglages::Pas_De_Locator);
+    if (!e.Enregistrer())
+        Reglages::Signaler_Echec_Reglages(
+            QStringLiteral("La station n'a pas été effacée des réglages : le programme la reprendra au prochain "
+                           "démarrage."));
     Terminer();
     close();
 }

@@ -137,14 +137,19 @@ bool Completer_Station(const QString &indicatif, const QString &locator)
     bool dans_liste = false;
     for (int i = 1; i <= n && !dans_liste; ++i)
         dans_liste = Trim(Left(Entree_Liste(i), 12)) == appel;
+    bool ok = true;
     if (!dans_liste) {
-        Ecrire_Entier(Setup, Cle::Nombre_Indicatif, n + 1);
-        Ecrire(Setup, Cle::Indicatif(n + 1), Entree_Station(indicatif, locator));
+        Ecritures e;
+        e.Entier(Setup, Cle::Nombre_Indicatif, n + 1).Texte(Setup, Cle::Indicatif(n + 1), Entree_Station(indicatif, locator));
+        if (!e.Enregistrer()) {
+            Signaler_Echec_Reglages(QStringLiteral("La station ") + indicatif +
+                                    QStringLiteral(" n'a pas été ajoutée à la liste des stations."));
+            ok = false;
+        }
     }
 
     // The prefix file from the log; the rebuild also writes the absent list, which keeps its
     // content when it existed.
-    bool ok = true;
     const QString absent = Chemin_Programme(indicatif + QStringLiteral("_Absent.txt"));
     if (!QFileInfo::exists(Chemin_Programme(indicatif + QStringLiteral("_Prefixe.txt")))) {
         const auto absent_avant = QFileInfo::exists(absent) ? Lire_Octets(absent) : std::nullopt;
@@ -376,36 +381,38 @@ void Station::Validation_Click()
     if (nouvelle && !Creation_Fichiers_Station(indicatif, &activite_gardee))
         return;
 
-    // 5: a station entered as "NOUVEL INDICATIF" joins the list.
+    // 5, 8, 9: everything the validation stores goes in one write, before anything changes in
+    // memory: when the store cannot be written the running station stays the one it was. A
+    // station entered as "NOUVEL INDICATIF" joins the list; a new station gets its section, whose
+    // backup prefix is the program folder followed by the call.
+    Ecritures reglages;
     if (nouvel_indicatif_) {
         const int n = Nombre_Stations() + 1;
-        Ecrire_Entier(Setup, Cle::Nombre_Indicatif, n);
-        Ecrire(Setup, Cle::Indicatif(n), Entree_Station(indicatif, locator));
+        reglages.Entier(Setup, Cle::Nombre_Indicatif, n).Texte(Setup, Cle::Indicatif(n), Entree_Station(indicatif, locator));
+    }
+    reglages.Texte(Setup, Cle::Indicatif_Station, indicatif).Texte(Setup, Cle::Locator_Station, locator);
+    if (nouvelle) {
+        const QString section = Section_De(indicatif);
+        Ajouter_Section_Station(reglages, indicatif, locator);
+        reglages.Texte(section, Cle::Chemin_Sauvegarde, Dossier_Programme() + QLatin1Char('/') + indicatif)
+            .Texte(section, Cle::Delta_Sauvegarde, QStringLiteral("10"));
+    }
+    if (!reglages.Enregistrer()) {
+        Signaler_Echec_Reglages(QStringLiteral("La station n'a pas été changée."));
+        return;
     }
 
-    // 7: the new running station.
+    // 7: the new running station, as the store holds it.
     Globales &g = G();
-    g.Indicatif_Station = indicatif;
-    g.Locator_Station = locator;
+    g.Indicatif_Station = Lire_Indicatif_Station();
+    g.Locator_Station = Lire_Locator_Station();
     DDFM *w = DDFM::instance();
     if (w)
         w->Afficher_Station();
-
-    // 8-9.
-    Ecrire(Setup, Cle::Indicatif_Station, indicatif);
-    Ecrire(Setup, Cle::Locator_Station, locator);
-    if (nouvelle)
-        Creer_Section_Station(indicatif, locator);
-    g.Indicatif_Station = Lire_Indicatif_Station();
-    g.Locator_Station = Lire_Locator_Station();
-    if (nouvelle) {
-        // An award file the operator chose to keep stays as it is: the award-list restoration
-        // can bring its names back.
-        if (!activite_gardee)
-            Ecrire_Fichier_Activite();
-        Ecrire_Station(Cle::Chemin_Sauvegarde, Dossier_Programme() + QLatin1Char('/') + g.Indicatif_Station);
-        Ecrire_Station(Cle::Delta_Sauvegarde, QStringLiteral("10"));
-    }
+    // An award file the operator chose to keep stays as it is: the award-list restoration can
+    // bring its names back.
+    if (nouvelle && !activite_gardee)
+        Ecrire_Fichier_Activite();
     if (!w) {
         close();
         return;

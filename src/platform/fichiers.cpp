@@ -8,6 +8,7 @@
 #include <QStringEncoder>
 
 #include <cstdio>
+#include <sys/stat.h>
 
 Lignes Decouper_Lignes(std::string_view octets)
 {
@@ -67,8 +68,18 @@ std::optional<Lignes> Lire_Lignes(const QString &chemin)
     return Decouper_Lignes(*octets);
 }
 
+bool Fichier_Lecture_Seule(const QString &chemin)
+{
+    // The mode bits are read rather than the file opened: root may write a file of mode 444, which
+    // the operator has all the same made read-only.
+    const QFileInfo f(chemin);
+    return f.exists() && (!f.permissions().testFlag(QFileDevice::WriteOwner) || !f.isWritable());
+}
+
 bool Ecrire_Octets(const QString &chemin, std::string_view octets)
 {
+    if (Fichier_Lecture_Seule(chemin))
+        return false;
     QSaveFile f(chemin);
     if (!f.open(QIODevice::WriteOnly))
         return false;
@@ -84,6 +95,8 @@ bool Ecrire_Octets(const QString &chemin, std::string_view octets)
 
 bool Ecrire_Lignes(const QString &chemin, const Lignes &lignes)
 {
+    if (Fichier_Lecture_Seule(chemin))
+        return false;
     QSaveFile f(chemin);
     if (!f.open(QIODevice::WriteOnly))
         return false;
@@ -156,8 +169,16 @@ bool Remplacer_Par(const QString &fichier_temporaire, const QString &cible)
 {
     // The replacement goes to the file a link names, so that the link stays a link.
     const QString reelle = Fichier_Reel(cible);
+    if (Fichier_Lecture_Seule(reelle))
+        return false;
+    const QByteArray temporaire = QFile::encodeName(fichier_temporaire);
+    const QByteArray nom_reel = QFile::encodeName(reelle);
+    // The new file takes the target's permissions (a log kept private stays private).
+    struct stat etat;
+    if (::stat(nom_reel.constData(), &etat) == 0 && ::chmod(temporaire.constData(), etat.st_mode & 07777) != 0)
+        return false;
     // rename(2) replaces the target in one step on the same file system.
-    if (std::rename(QFile::encodeName(fichier_temporaire).constData(), QFile::encodeName(reelle).constData()) == 0)
+    if (std::rename(temporaire.constData(), nom_reel.constData()) == 0)
         return true;
     if (reelle == cible)
         return false;
@@ -169,20 +190,41 @@ bool Remplacer_Par(const QString &fichier_temporaire, const QString &cible)
     return true;
 }
 
-bool Remplacer_Via_Temporaire(const QString &fichier_temporaire, const QString &cible, std::string_view octets)
+namespace {
+
+// The scratch-file replacement around a writer of the scratch file: a read-only target is refused
+// before anything is written, and the scratch file never outlives a failure.
+template <typename Ecrire_Temporaire>
+bool Remplacer(const QString &fichier_temporaire, const QString &cible, Ecrire_Temporaire ecrire)
 {
-    if (Ecrire_Octets(fichier_temporaire, octets) && Remplacer_Par(fichier_temporaire, cible))
+    if (Fichier_Lecture_Seule(Fichier_Reel(cible)))
+        return false;
+    if (ecrire() && Remplacer_Par(fichier_temporaire, cible))
         return true;
     QFile::remove(fichier_temporaire);
     return false;
 }
 
+} // namespace
+
+bool Remplacer_Via_Temporaire(const QString &fichier_temporaire, const QString &cible, std::string_view octets)
+{
+    return Remplacer(fichier_temporaire, cible, [&] { return Ecrire_Octets(fichier_temporaire, octets); });
+}
+
 bool Remplacer_Via_Temporaire(const QString &fichier_temporaire, const QString &cible, const Lignes &lignes)
 {
-    if (Ecrire_Lignes(fichier_temporaire, lignes) && Remplacer_Par(fichier_temporaire, cible))
-        return true;
-    QFile::remove(fichier_temporaire);
-    return false;
+    return Remplacer(fichier_temporaire, cible, [&] { return Ecrire_Lignes(fichier_temporaire, lignes); });
+}
+
+bool Remplacer_Via_Temporaire_Relu(const QString &fichier_temporaire, const QString &cible, std::string_view octets)
+{
+    return Remplacer(fichier_temporaire, cible, [&] {
+        if (!Ecrire_Octets(fichier_temporaire, octets))
+            return false;
+        const std::optional<std::string> relu = Lire_Octets(fichier_temporaire);
+        return relu && *relu == octets;
+    });
 }
 
 bool Fichier_Existe(const QString &chemin)

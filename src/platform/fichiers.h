@@ -2,7 +2,8 @@
 //
 // Readers accept LF alone and strip a trailing CR. Writers always end each line with CR LF.
 // Whole-file writes go through an atomic replace (QSaveFile): a failed write leaves the old file
-// exactly as it was.
+// exactly as it was. A file the operator made read-only is never replaced: every rewrite below
+// refuses it and leaves it as it is.
 #pragma once
 
 #include <QString>
@@ -20,7 +21,7 @@ Lignes Decouper_Lignes(std::string_view octets);
 std::optional<std::string> Lire_Octets(const QString &chemin);
 
 // Replaces the file by these lines, each followed by CR LF, atomically. False on failure (the
-// file is then unchanged).
+// file is then unchanged) or when the file is read-only.
 bool Ecrire_Lignes(const QString &chemin, const Lignes &lignes);
 // Replaces the file by these bytes atomically.
 bool Ecrire_Octets(const QString &chemin, std::string_view octets);
@@ -29,8 +30,9 @@ bool Ecrire_Octets(const QString &chemin, std::string_view octets);
 bool Ajouter_Ligne(const QString &chemin, std::string_view ligne);
 // Copies source over destination atomically (the destination keeps its old content on failure).
 bool Copier_Fichier(const QString &source, const QString &destination);
-// Renames the scratch file over the target, replacing it in one step (same folder). A target
-// that is a symbolic link is not replaced: the file it names receives the content.
+// Renames the scratch file over the target, replacing it in one step (same folder); the new file
+// keeps the target's permissions. A target that is a symbolic link is not replaced: the file it
+// names receives the content. A read-only target is refused (the scratch file then stays).
 bool Remplacer_Par(const QString &fichier_temporaire, const QString &cible);
 // The file a path names once symbolic links are followed (the path itself when it is none).
 QString Fichier_Reel(const QString &chemin);
@@ -38,6 +40,12 @@ QString Fichier_Reel(const QString &chemin);
 // scratch file is removed and the target keeps its former content.
 bool Remplacer_Via_Temporaire(const QString &fichier_temporaire, const QString &cible, std::string_view octets);
 bool Remplacer_Via_Temporaire(const QString &fichier_temporaire, const QString &cible, const Lignes &lignes);
+// The same, the scratch file being read back once written: it replaces the target only when it
+// holds exactly these bytes.
+bool Remplacer_Via_Temporaire_Relu(const QString &fichier_temporaire, const QString &cible, std::string_view octets);
+// True when the file exists and the operator has made it read-only: its owner may not write it
+// (a mode such as 444), whoever runs the program, or the running user may not write it.
+bool Fichier_Lecture_Seule(const QString &chemin);
 
 bool Fichier_Existe(const QString &chemin);
 qint64 Taille_Fichier(const QString &chemin); // -1 when absent

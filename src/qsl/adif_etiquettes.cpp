@@ -28,7 +28,7 @@ const std::vector<std::string> &Liste_Principale()
 
 void Etiquettes::ADIF_Click()
 {
-    Ecrire_Textes();
+    Ecrire_Reglages();
 
     const QString dossier = Dossier_Export_ADIF();
     if (dossier.isEmpty()) {

@@ -176,10 +176,12 @@ Options_Etiquettes Etiquettes::Options() const
     return o;
 }
 
-void Etiquettes::Ecrire_Textes()
+void Etiquettes::Ecrire_Reglages(Reglages::Ecritures autres)
 {
-    Reglages::Ecrire_Station(Reglages::Cle::Transceiver, RxTx->text());
-    Reglages::Ecrire_Station(Reglages::Cle::Antenne, Antenne->text());
+    autres.Station(Reglages::Cle::Transceiver, RxTx->text()).Station(Reglages::Cle::Antenne, Antenne->text());
+    if (!autres.Enregistrer())
+        Reglages::Signaler_Echec_Reglages(
+            QStringLiteral("Les réglages des étiquettes ne sont pas gardés pour la prochaine fois."));
 }
 
 void Etiquettes::closeEvent(QCloseEvent *e)

@@ -4,6 +4,7 @@
 // program. Either may then mark those QSOs as QSL sent. Closing it closes the chooser too.
 #pragma once
 
+#include "log/reglages.h"
 #include "platform/ui.h"
 #include "qsl/rangee_etiquettes.h"
 
@@ -45,8 +46,9 @@ protected:
     void reject() override;
 
 private:
-    // Stores the transceiver and antenna texts as typed.
-    void Ecrire_Textes();
+    // Stores the transceiver and antenna texts as typed, with the other settings given; tells the
+    // operator when the store could not be written.
+    void Ecrire_Reglages(Reglages::Ecritures autres = {});
     // Asks whether the log is to be updated; marks on Yes.
     void Proposer_MAJ();
 };

@@ -84,10 +84,11 @@ void Etiquettes::Imprime_Click()
     }
     using namespace Reglages;
     const Options_Etiquettes o = Options();
-    Ecrire_Textes();
-    Ecrire_Station_Booleen(Cle::Language, o.francais);
-    Ecrire_Station_Booleen(Cle::Type_Etiquette, o.simple);
-    Ecrire_Station(Cle::Format_Etiquette, QString::number(o.planche));
+    Ecritures options;
+    options.Station_Booleen(Cle::Language, o.francais)
+        .Station_Booleen(Cle::Type_Etiquette, o.simple)
+        .Station(Cle::Format_Etiquette, QString::number(o.planche));
+    Ecrire_Reglages(std::move(options));
 
     // Cancel in the printer dialog prints nothing and marks nothing.
     if (!imprimante().Choisir(Nom_Impression(QStringLiteral("etiquettes"))))

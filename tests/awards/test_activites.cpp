@@ -109,12 +109,13 @@ TEST_F(Activites, RestoringTheSavedList)
     EXPECT_FALSE(Fenetre_Chargee<Restoration_Activite>());
     EXPECT_EQ(svc->sorties, 0);
 
-    Ecrire_Fichier_Test(prefixe + QStringLiteral("_Activite.bak"), {"QSO", "DFCF", "IOTA, Iles", "\"SOTA\""});
+    // Blanks in front of a name are dropped; a comma or quotes inside it stay.
+    Ecrire_Fichier_Test(prefixe + QStringLiteral("_Activite.bak"), {"QSO", "  DFCF", " IOTA, Iles ", "\"SOTA\""});
     const struct {
         Reponse reponse;
         QStringList attendu;
     } cas[] = {{Reponse::Annuler, {"QSO", "DFCF", "DMF", "DIFI", "DIFM"}},
-               {Reponse::OK, {"QSO", "DFCF", "IOTA, Iles", "\"SOTA\""}}};
+               {Reponse::OK, {"QSO", "DFCF", "IOTA, Iles ", "\"SOTA\""}}};
     for (const auto &c : cas) {
         svc->messages.clear();
         svc->reponses = {c.reponse};
@@ -140,6 +141,62 @@ TEST_F(Activites, RestoringTheSavedList)
     // With the program folder as prefix, the station's own award file is the saved list.
     Ecrire_Station(Cle::Chemin_Sauvegarde, Dossier());
     EXPECT_EQ(QDir::cleanPath(Fichier_Sauvegarde_Activite()), QDir::cleanPath(Chemin("F4ABC_Activite.txt")));
+}
+
+// A store that cannot be written (here a disk that fills during the write): adding an award and
+// restoring the list are told, the store keeps its old list whole, and the award file the closing
+// window writes is that old list.
+TEST_F(Activites, AwardListWriteThatFailsKeepsTheOldListWhole)
+{
+    DDFM w;
+    w.Activ_A->addItems(Store());
+    const QString store = Base_Registre::Fichier(Application);
+    const QStringList ancienne = Store();
+
+    const QString prefixe = temp->path() + QStringLiteral("/F4ABC");
+    Ecrire_Station(Cle::Chemin_Sauvegarde, prefixe);
+    const auto avec_prefixe = Lire_Octets(store);
+    std::vector<std::string> sauvegarde;
+    for (int i = 0; i < 45; ++i)
+        sauvegarde.push_back(i == 0 ? "QSO" : "DIPLOME " + std::to_string(i));
+    Ecrire_Fichier_Test(prefixe + QStringLiteral("_Activite.bak"), sauvegarde);
+    Montrer_Restoration_Activite();
+    ASSERT_TRUE(Fenetre_Chargee<Restoration_Activite>());
+    {
+        Limite_Taille_Fichier disque_plein(static_cast<rlim_t>(avec_prefixe->size()));
+        Fenetre<Restoration_Activite>().Ecriture_BDR_Click();
+    }
+    ASSERT_EQ(svc->messages.size(), 2u) << "the question, then the failure";
+    EXPECT_TRUE(svc->messages[1].texte.contains(QDir::toNativeSeparators(store)));
+    EXPECT_TRUE(svc->messages[1].texte.contains("l'ancienne liste"));
+    EXPECT_EQ(Lire_Octets(store), avec_prefixe);
+    EXPECT_EQ(Store(), ancienne);
+
+    svc->messages.clear();
+    auto &f = Fenetre<Ajout_Activite>();
+    f.Montrer();
+    f.Nom_Activ->setText(QStringLiteral("WLOTA"));
+    {
+        Limite_Taille_Fichier disque_plein(static_cast<rlim_t>(avec_prefixe->size()));
+        f.Command1_Click();
+    }
+    ASSERT_EQ(svc->messages.size(), 1u);
+    EXPECT_TRUE(svc->messages[0].texte.contains("WLOTA n'a pas été ajouté"));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(Lire_Octets(store), avec_prefixe);
+    EXPECT_EQ(Store(), ancienne);
+    EXPECT_EQ(Entrees(w.Activ_A), ancienne);
+    f.close();
+    EXPECT_EQ(Lire_Fichier_Test(Chemin("F4ABC_Activite.txt")),
+              (std::vector<std::string>{"QSO", "DFCF", "DMF", "DIFI", "DIFM"}));
+
+    // The same restoration on a sound disk writes exactly the saved list.
+    Montrer_Restoration_Activite();
+    Fenetre<Restoration_Activite>().Ecriture_BDR_Click();
+    QStringList attendu;
+    for (const std::string &n : sauvegarde)
+        attendu << QString::fromStdString(n);
+    EXPECT_EQ(Store(), attendu);
 }
 
 TEST_F(Activites, BandGroupsAndAwardIndex)

@@ -53,6 +53,17 @@ TEST_F(Menus, OptionPairsMarkStoreAndClear)
                 EXPECT_EQ(w.Date_A->text(), vide ? "" : "01/02/21");
                 EXPECT_EQ(w.Remarques_A->text(), vide ? "" : "REMARQUE");
             }
+
+    // A store that cannot be written: told, and each pair keeps its marks.
+    for (const Paire &p : paires)
+        for (bool avant : {true, false})
+            for (bool choix : {true, false}) {
+                SCOPED_TRACE(testing::Message() << p.nom << " was " << avant << ", chose " << (choix ? "Oui" : "Non"));
+                w.Cocher_Option(p.oui, p.non, avant);
+                Refus_Du_Registre(*svc, [&] { (choix ? p.oui : p.non)->trigger(); }, "L'option n'a pas été changée.");
+                EXPECT_EQ(p.oui->isChecked(), avant);
+                EXPECT_EQ(p.non->isChecked(), !avant);
+            }
 }
 
 TEST_F(Menus, ClockShowsBothTimesAndTheDateOfTheChosenReference)

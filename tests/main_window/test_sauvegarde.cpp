@@ -231,6 +231,16 @@ TEST_F(Sauvegarde, SettingsWindowShowsStoresAndRefusesANonNumericInterval)
 
     d.Val_Delta->setText("15");
     d.Sauve_ADIF->setChecked(false);
+    // A store that cannot be written: told; the store, the backups and the window stay as they
+    // were.
+    const QString delta = G().Delta_Sauvegarde, chemin = G().Chemin_Sauvegarde;
+    Refus_Du_Registre(*svc, [&] { QTest::mouseClick(d.Enregistrer, Qt::LeftButton); },
+                      "paramètres de sauvegarde n'ont pas été enregistrés");
+    EXPECT_EQ(G().Delta_Sauvegarde, delta);
+    EXPECT_EQ(G().Chemin_Sauvegarde, chemin);
+    EXPECT_EQ(G().Sauvegarde_ADIF, 0);
+    EXPECT_TRUE(d.isVisible());
+
     QTest::mouseClick(d.Enregistrer, Qt::LeftButton);
     EXPECT_EQ(Reglages::Lire_Station(Reglages::Cle::Delta_Sauvegarde, ""), "15");
     EXPECT_EQ(Reglages::Lire_Station(Reglages::Cle::Chemin_Sauvegarde, ""), nouveau);

@@ -258,6 +258,11 @@ TEST_F(Station_Mise_A_Jour, SwitchingStationsAppliesTheOtherStationsSettingsAndL
     EXPECT_EQ(G().Indicatif_Station, "F1AAA");
     EXPECT_TRUE(s.isVisible());
     G().MAJ_Prefixe_En_Cours = false;
+    // A store that cannot be written: told, and the running station stays the one it was.
+    Refus_Du_Registre(*svc, [&] { QTest::mouseClick(s.Validation, Qt::LeftButton); }, "La station n'a pas été changée.");
+    EXPECT_EQ(G().Indicatif_Station, "F1AAA");
+    EXPECT_EQ(w.Liste_QSO->Nombre(), 1);
+    EXPECT_TRUE(s.isVisible());
     svc->messages.clear();
     QTest::mouseClick(s.Validation, Qt::LeftButton);
 

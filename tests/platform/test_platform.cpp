@@ -21,7 +21,12 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QSettings>
 #include <QTimer>
+
+#include <functional>
+#include <optional>
+#include <sys/mount.h>
 
 TEST(Colonnes, MidIsBoundsSafe)
 {
@@ -101,6 +106,49 @@ TEST_F(Fichiers, FailedWritesLeaveTheOldFile)
     EXPECT_FALSE(QFile::exists(temporaire));
 }
 
+// A file the operator made read-only (mode 444, which root could write all the same) is refused by
+// every rewrite and keeps its bytes and its mode; a file that may be written keeps its mode when a
+// scratch file replaces it.
+TEST_F(Fichiers, ReadOnlyFileIsNeverReplaced)
+{
+    const QString f = Chemin(QStringLiteral("F4ABC.log"));
+    const QString temporaire = Chemin(QStringLiteral("Temporaire4.txt"));
+    const QString source = Chemin(QStringLiteral("source.txt"));
+    ASSERT_TRUE(Ecrire_Octets(source, "copie\r\n"));
+    const QFileDevice::Permissions lecture_seule =
+        QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const struct {
+        const char *nom;
+        std::function<bool()> ecrire;
+    } cas[] = {
+        {"Ecrire_Octets", [&] { return Ecrire_Octets(f, "nouveau\r\n"); }},
+        {"Ecrire_Lignes", [&] { return Ecrire_Lignes(f, {"nouveau"}); }},
+        {"Copier_Fichier", [&] { return Copier_Fichier(source, f); }},
+        {"Remplacer_Via_Temporaire", [&] { return Remplacer_Via_Temporaire(temporaire, f, Lignes{"nouveau"}); }},
+        {"Remplacer_Via_Temporaire_Relu", [&] { return Remplacer_Via_Temporaire_Relu(temporaire, f, "nouveau\r\n"); }},
+        {"Remplacer_Par", [&] { return Ecrire_Octets(temporaire, "nouveau\r\n") && Remplacer_Par(temporaire, f); }},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        QFile::remove(f);
+        QFile::remove(temporaire);
+        ASSERT_TRUE(Ecrire_Octets(f, "ancien\r\n"));
+        ASSERT_TRUE(QFile::setPermissions(f, lecture_seule));
+        EXPECT_FALSE(c.ecrire());
+        EXPECT_EQ(Lire_Octets(f), "ancien\r\n");
+        EXPECT_EQ(QFileInfo(f).permissions() & 0x7077, lecture_seule);
+        if (std::string_view(c.nom).starts_with("Remplacer_Via"))
+            EXPECT_FALSE(QFile::exists(temporaire));
+
+        // The same file, writable but private, is replaced and stays private.
+        const QFileDevice::Permissions privee = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        ASSERT_TRUE(QFile::setPermissions(f, privee));
+        EXPECT_TRUE(c.ecrire());
+        EXPECT_NE(Lire_Octets(f), "ancien\r\n");
+        EXPECT_EQ(QFileInfo(f).permissions() & 0x7077, privee);
+    }
+}
+
 class Dossier_Programme_Test : public Test_Tervane {};
 
 TEST_F(Dossier_Programme_Test, InstalledFilesAreCopiedOnlyWhenAbsent)
@@ -168,6 +216,167 @@ TEST_F(Registre, RoundTripKeepsTrailingBlankOfSection)
     Ecrire("Tervane", "Setup", "Texte", "a, b");
     EXPECT_EQ(Lire("Tervane", "Setup", "Texte", ""), "a, b");
     EXPECT_EQ(Lire("DDFM", "Setup", "Indicatif Station", "FXXXX"), "FXXXX");
+}
+
+namespace {
+
+// Every file beside the store: scratch and lock files included.
+QStringList Fichiers_Du_Registre()
+{
+    return QDir(QFileInfo(Base_Registre::Fichier(QStringLiteral("Tervane"))).path())
+        .entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// A small disk of its own (a tmpfs), mounted for the test's life where the machine allows it.
+class Petit_Disque
+{
+public:
+    Petit_Disque(const QString &dossier, const char *taille) : dossier_(QFile::encodeName(dossier))
+    {
+        QDir().mkpath(dossier);
+        monte_ = ::mount("tmpfs", dossier_.constData(), "tmpfs", 0, taille) == 0;
+    }
+    ~Petit_Disque()
+    {
+        if (monte_)
+            ::umount2(dossier_.constData(), MNT_DETACH);
+    }
+    bool Monte() const { return monte_; }
+
+private:
+    QByteArray dossier_;
+    bool monte_ = false;
+};
+
+const std::vector<Base_Registre::Valeur> Station_F_P = {
+    {QStringLiteral("Setup"), QStringLiteral("Indicatif Station"), QStringLiteral("F_P")},
+    {QStringLiteral("Setup F_P"), QStringLiteral("NB Activite"), QStringLiteral("3")},
+    {QStringLiteral("Setup F_P"), QStringLiteral("Activite0"), QStringLiteral("QSO")},
+    {QStringLiteral("Setup F_P"), QStringLiteral("Activite1"), QStringLiteral("DFCF")},
+    {QStringLiteral("Setup F_P"), QStringLiteral("Activite2"), QStringLiteral("DMF")}};
+
+const std::vector<Base_Registre::Valeur> Ajout_WLOTA = {
+    {QStringLiteral("Setup F_P"), QStringLiteral("Activite3"), QStringLiteral("WLOTA")},
+    {QStringLiteral("Setup F_P"), QStringLiteral("NB Activite"), QStringLiteral("4")}};
+
+} // namespace
+
+// The store is the INI file QSettings writes and reads: a fresh store holds the very bytes
+// QSettings would have written, and a store the older program left, hand-edited value included,
+// reads the same once this program has written into it.
+TEST_F(Registre, FileIsTheIniFileQSettingsWritesAndReads)
+{
+    using namespace Base_Registre;
+    const std::vector<Valeur> valeurs = {
+        {"Setup", "Indicatif Station", "F_P"},
+        {"Setup ", "Longitude", "2.31E"},
+        {"Setup F_P", "Heure UTC", Vrai},
+        {"Setup F_P", "Activite1", "IOTA, Iles; \"mondiales\" = oui"},
+        {"Setup F_P", "Activite2", " blancs devant et derrière "},
+        {"Setup F_P", "Activite3", "@maison"},
+        {"Setup F_P", "Activite4", QString::fromUtf8("Châteaux € \\ \t\x01" "9")},
+        {"Setup F_P", "Activite10", "après Activite1"},
+        {"Setup F_P", "Chemin Sauvegarde", "C:\\Log\\F_P"},
+        {"Setup F_P", "Transceiver", ""}};
+    const QString qt = temp->path() + QStringLiteral("/qt.ini");
+    {
+        QSettings s(qt, QSettings::IniFormat);
+        for (const Valeur &v : valeurs)
+            s.setValue(v.section + QLatin1Char('/') + v.cle, v.valeur);
+    }
+    ASSERT_TRUE(Ecrire("Tervane", valeurs));
+    EXPECT_EQ(Lire_Octets(Fichier("Tervane")), Lire_Octets(qt));
+    for (const Valeur &v : valeurs)
+        EXPECT_EQ(Lire("Tervane", v.section, v.cle, "absent"), v.valeur) << v.cle.toStdString();
+
+    ASSERT_TRUE(Ecrire_Octets(Fichier("Tervane"), *Lire_Octets(qt) + "\n[Setup%20F4ABC]\nListe = a , \"b\"\n"));
+    std::vector<Valeur> lus = valeurs;
+    lus.push_back({"Setup F4ABC", "Liste", ""});
+    for (Valeur &v : lus)
+        v.valeur = Lire("Tervane", v.section, v.cle, "absent");
+    ASSERT_EQ(lus.back().valeur, "a,b");
+    ASSERT_TRUE(Ecrire("Tervane", "Setup F4ABC", "Activite", "1"));
+    for (const Valeur &v : lus)
+        EXPECT_EQ(Lire("Tervane", v.section, v.cle, "absent"), v.valeur) << v.cle.toStdString();
+
+    // Values of the same length written one after the other are each read back at once, and
+    // nothing but the store stays in its folder.
+    for (int i = 0; i < 50; ++i) {
+        ASSERT_TRUE(Ecrire("Tervane", "Setup F_P", "Activite", QString::number(i % 10)));
+        ASSERT_EQ(Lire("Tervane", "Setup F_P", "Activite", "absent"), QString::number(i % 10)) << i;
+    }
+    EXPECT_EQ(Fichiers_Du_Registre(), QStringList{"Tervane.ini"});
+}
+
+// A write that cannot be made whole leaves the store byte for byte as it was, its values read as
+// before, and no scratch or lock file.
+TEST_F(Registre, FailedWriteLeavesTheStoreByteForByte)
+{
+    using namespace Base_Registre;
+    const QString store = Fichier("Tervane");
+    const struct {
+        const char *nom;
+        std::function<void()> preparer;
+        bool disque_plein;
+    } cas[] = {
+        {"the disk fills during the write", [] {}, true},
+        {"read-only store (mode 444)",
+         [&] { QFile::setPermissions(store, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther); },
+         false},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        QFile::remove(store);
+        ASSERT_TRUE(Ecrire("Tervane", Station_F_P));
+        c.preparer();
+        const auto avant = Lire_Octets(store);
+        const QString nombre = Lire("Tervane", "Setup F_P", "NB Activite", "absent");
+        bool ecrit;
+        {
+            std::optional<Limite_Taille_Fichier> limite;
+            if (c.disque_plein)
+                limite.emplace(static_cast<rlim_t>(avant->size()));
+            ecrit = Ecrire("Tervane", Ajout_WLOTA);
+        }
+        EXPECT_FALSE(ecrit);
+        EXPECT_EQ(Lire_Octets(store), avant);
+        EXPECT_EQ(Lire("Tervane", "Setup F_P", "NB Activite", "absent"), nombre);
+        EXPECT_EQ(Lire("Tervane", "Setup F_P", "Activite3", "absent"), "absent");
+        EXPECT_EQ(Fichiers_Du_Registre(), QStringList{"Tervane.ini"});
+        QFile::setPermissions(store, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+}
+
+// On a full disk the store stays whole; the last free page is enough for the next write, no lock
+// file taking it.
+TEST_F(Registre, FullDiskLeavesTheStoreWhole)
+{
+    using namespace Base_Registre;
+    const QString dossier = temp->path() + QStringLiteral("/petit");
+    Petit_Disque disque(dossier, "size=64k");
+    if (!disque.Monte())
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    Definir_Dossier(dossier);
+    ASSERT_TRUE(Ecrire("Tervane", Station_F_P));
+    const QString store = Fichier("Tervane");
+    const auto avant = Lire_Octets(store);
+
+    QFile remplissage(dossier + QStringLiteral("/remplissage"));
+    ASSERT_TRUE(remplissage.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray page(4096, 'x');
+    while (remplissage.write(page) == page.size()) {
+    }
+    EXPECT_FALSE(Ecrire("Tervane", Ajout_WLOTA));
+    EXPECT_EQ(Lire_Octets(store), avant);
+    EXPECT_EQ(Lire("Tervane", "Setup F_P", "NB Activite", "absent"), "3");
+    EXPECT_EQ(Fichiers_Du_Registre(), QStringList{"Tervane.ini"});
+
+    ASSERT_TRUE(remplissage.resize(remplissage.size() - page.size()));
+    EXPECT_TRUE(Ecrire("Tervane", Ajout_WLOTA));
+    EXPECT_EQ(Lire("Tervane", "Setup F_P", "Activite3", "absent"), "WLOTA");
+    EXPECT_EQ(Lire("Tervane", "Setup F_P", "Indicatif Station", "absent"), "absent");
+    EXPECT_EQ(Lire("Tervane", "Setup", "Indicatif Station", "absent"), "F_P");
+    EXPECT_EQ(Fichiers_Du_Registre(), QStringList{"Tervane.ini"});
 }
 
 // ---- windows and controls ----

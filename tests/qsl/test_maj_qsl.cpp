@@ -7,6 +7,9 @@
 #include "platform/fichiers.h"
 #include "qsl/maj_qsl.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 namespace {
 
 // A full record with both QSL dates already set and remarks ending the line.
@@ -142,6 +145,31 @@ TEST_F(Maj_QSL, LogIllisibleOuNonEcritEstSignale)
     }
     EXPECT_EQ(Octets_Log(), octets);
     EXPECT_EQ(G().Ligne_Selectionnee, Ligne_Liste(1, r));
+}
+
+// A log the operator made read-only (mode 444; root could write it all the same) is not replaced
+// through the scratch file, neither by one QSL nor by "MAJ du log": told, bytes and mode kept.
+TEST_F(Maj_QSL, LogEnLectureSeuleNEstPasRemplace)
+{
+    const std::string r = Record_Test("01/02/21", "F5ABC");
+    Ecrire_Fichier_Test(Log(), {r});
+    const QFileDevice::Permissions lecture_seule =
+        QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(Log(), lecture_seule));
+    const std::string octets = Octets_Log();
+
+    G().Ligne_Selectionnee = Ligne_Liste(1, r);
+    Code_QSL = 1;
+    EXPECT_EQ(Enregistrement_QSL_Recue(), Resultat_QSL::Echec);
+    EXPECT_EQ(G().Ligne_Selectionnee, Ligne_Liste(1, r));
+    const Bilan_QSL b = Enregistrement_QSL_Lot({Ligne_Liste(1, r)}, Sens_QSL::Envoyee);
+    EXPECT_FALSE(b.ecrit);
+    EXPECT_EQ(b.mis_a_jour, 0);
+
+    EXPECT_EQ(svc->messages.size(), 2u);
+    EXPECT_EQ(Octets_Log(), octets);
+    EXPECT_EQ(QFileInfo(Log()).permissions() & 0x7077, lecture_seule);
+    EXPECT_FALSE(QFile::exists(Chemin(QStringLiteral("Temporaire4.txt"))));
 }
 
 TEST_F(Maj_QSL, LotRetrouveChaqueQSOParSonEnregistrement)

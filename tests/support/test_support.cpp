@@ -232,6 +232,19 @@ Limite_Taille_Fichier::~Limite_Taille_Fichier()
     std::signal(SIGXFSZ, signal_);
 }
 
+void Refus_Du_Registre(Services_Test &svc, const std::function<void()> &action, const QString &texte)
+{
+    const QString store = Base_Registre::Fichier(QStringLiteral("Tervane"));
+    const auto avant = Lire_Octets(store);
+    svc.messages.clear();
+    EXPECT_TRUE(QFile::setPermissions(store, QFileDevice::ReadOwner));
+    action();
+    QFile::setPermissions(store, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(Lire_Octets(store), avant);
+    ASSERT_EQ(svc.messages.size(), 1u);
+    EXPECT_TRUE(svc.messages[0].texte.contains(texte)) << svc.messages[0].texte.toStdString();
+}
+
 QString Donnee_Test(const QString &nom)
 {
     return QStringLiteral(TERVANE_TEST_DATA "/") + nom;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <ostream>
 #include <sys/resource.h>
 #include <gtest/gtest.h>
@@ -152,6 +153,11 @@ private:
     rlimit avant_{};
     void (*signal_)(int) = nullptr;
 };
+
+// Runs the action with the settings store of "Tervane" made read-only (mode 400, as an operator
+// may), so that every settings write fails, and checks that the store kept its bytes and that the
+// operator was told once, in a message holding `texte`. The messages shown before are forgotten.
+void Refus_Du_Registre(Services_Test &svc, const std::function<void()> &action, const QString &texte);
 
 // A file of tests/data.
 QString Donnee_Test(const QString &nom);
