@@ -5,9 +5,9 @@
 #include "banc.h"
 #include "generateur_log.h"
 
+#include "log/chargement_log.h"
 #include "log/globales.h"
 #include "log/qso.h"
-#include "main_window/chargement_log.h"
 #include "main_window/ddfm.h"
 
 #include <benchmark/benchmark.h>

@@ -36,7 +36,7 @@ Cellule::Cellule(int numero, QWidget *parent) : QLineEdit(parent), n(numero)
     setTextMargins(0, 0, 0, 0);
 }
 
-DDFM::DDFM()
+DDFM::DDFM() : Log_QSO(new Log_En_Memoire(this))
 {
     instance_ = this;
     Installer_Clavier();
@@ -242,7 +242,7 @@ void DDFM::Construire_Fenetre()
     Fond(Date, Couleurs::Vert_Clair);
     Label29 = Etiquette(Frame5, QString(), 1560, 240, 12975, 255);
     Label29->setFont(Police(QStringLiteral("Arial"), 8.25));
-    Liste_QSO = new Liste(Frame5);
+    Liste_QSO = new Liste(Frame5, &Log_QSO->Modele(), &Log_QSO->Selection());
     Placer_Twips(Liste_QSO, 120, 540, 14415, 3915);
     Liste_QSO->setFont(Police(QStringLiteral("Lucida Console"), 9));
     // The columns past the first name are not shown, as in a list box without a horizontal
@@ -290,6 +290,8 @@ void DDFM::Connecter()
     connect(Recherche, &QPushButton::clicked, this, &DDFM::Recherche_Click);
     connect(Date, &QPushButton::clicked, this, &DDFM::Date_Click);
     connect(Liste_QSO, &Liste::clic, this, &DDFM::Liste_QSO_Click);
+    // A line selected in the log by another window runs the same Click.
+    connect(Log_QSO, &Log_En_Memoire::clic, this, &DDFM::Liste_QSO_Click);
     connect(Liste_QSO, &Liste::double_clic, this, &DDFM::Liste_QSO_DblClick);
 
     connect(Option1_1, &Option::clic, this, &DDFM::Option1_Click);

@@ -2,6 +2,7 @@
 // clock and the menus. Its handlers are spread over the ddfm_*.cpp files by theme.
 #pragma once
 
+#include "log/services_principaux.h"
 #include "platform/ui.h"
 
 #include <QAction>
@@ -12,7 +13,7 @@
 
 class Cellule;
 
-class DDFM : public QMainWindow
+class DDFM : public QMainWindow, public Services_Principaux
 {
     Q_OBJECT
 public:
@@ -70,7 +71,7 @@ public:
     QGroupBox *Frame5;
     QPushButton *Date;
     QLabel *Label29;              // column header
-    Liste *Liste_QSO;
+    Liste *Liste_QSO;             // shows the in-memory log (Log()) and its selection
 
     QTimer *Timer1;               // one-second clock
 
@@ -142,10 +143,10 @@ public:
     // Recolours the board for `bande` in "Dpt" mode, makes it the board's band (Bande_Tableau and
     // Bande_DDFM) and captions Frame3 with the count. A band outside the program's list (an
     // imported "60M") leaves the board on the band it shows.
-    void Recompter_Tableau(const std::string &bande, const QString &legende);
+    void Recompter_Tableau(const std::string &bande, const QString &legende) override;
     // Recounts the board on the band it shows, in "Dpt" mode, after QSL states changed in the
     // log.
-    void Recompter_Tableau_QSL();
+    void Recompter_Tableau_QSL() override;
     int Coloriage_Carres_DDFM(const std::string &bande, const std::string &carre);
     void Bande_DDFM_Click();
     void Carre_DDFM_Click();
@@ -157,6 +158,24 @@ public:
     bool Sauvegarde_Auto();
     void Mnu_Sauvegarde_Click();
     void Mnu_Restauration_Click();
+
+    // ---- what the other windows use of the main window (ddfm_services.cpp) --------------------
+    Log_En_Memoire &Log() override { return *Log_QSO; }
+    void Debut_Chargement_Log() override;
+    void Fin_Chargement_Log() override;
+    void Signaler_Fichier_Absent(const QString &extension) override;
+    void Afficher_Chargement() override;
+    void Montrer_Chargement(const QString &premiere_ligne) override;
+    void Fermer_Chargement() override;
+    bool Tableau_Departements() const override;
+    QString Texte_Bande_DDFM() const override;
+    void Texte_Carre_DDFM(const QString &champ) override;
+    QString Texte_Bande_A() const override;
+    Combo &Boite_Activ_A() override { return *Activ_A; }
+    void Focus_Indicatif_A() override;
+    void Focus_Remarques_A() override;
+    QString Texte_I_Station() const override;
+    bool Heure_UTC() const override;
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -279,6 +298,11 @@ private:
     void Construire_Fenetre();
     void Connecter();
     static DDFM *instance_;
+    // The in-memory log, made before the list that shows it.
+    Log_En_Memoire *Log_QSO;
+    // The window's state before the log is reloaded, given back once it is in.
+    bool Actif_Avant_Chargement = true;
+    QPointer<QWidget> Focus_Avant_Chargement;
 };
 
 // A cell of the worked board: a read-only box that reports its double-click.

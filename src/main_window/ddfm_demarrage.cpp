@@ -2,12 +2,12 @@
 #include "main_window/ddfm.h"
 
 #include "interchange/export_adif.h"
+#include "log/chargement_log.h"
 #include "log/geometrie.h"
 #include "log/globales.h"
 #include "log/prefixe.h"
 #include "log/qso.h"
 #include "log/reglages.h"
-#include "main_window/chargement_log.h"
 #include "main_window/notices.h"
 #include "main_window/station.h"
 #include "platform/dossier.h"

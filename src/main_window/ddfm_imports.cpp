@@ -1,10 +1,10 @@
 // The three import entries of the Fichier menu and the refresh of the main window after them.
 #include "interchange/imports.h"
 
+#include "log/chargement_log.h"
 #include "log/globales.h"
-#include "log/reglages.h"
 #include "log/prefixe.h"
-#include "main_window/chargement_log.h"
+#include "log/reglages.h"
 #include "main_window/ddfm.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"

@@ -1,8 +1,8 @@
 // Reset of the running station's files to the blank templates.
 #include "main_window/ddfm.h"
 
+#include "log/chargement_log.h"
 #include "log/globales.h"
-#include "main_window/chargement_log.h"
 #include "main_window/station.h"
 #include "platform/dossier.h"
 #include "platform/fichiers.h"

@@ -3,9 +3,9 @@
 #include "main_window/ddfm.h"
 
 #include "interchange/export_adif.h"
+#include "log/chargement_log.h"
 #include "log/globales.h"
 #include "log/reglages.h"
-#include "main_window/chargement_log.h"
 #include "platform/dossier.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"

@@ -1,10 +1,10 @@
 #include "main_window/station.h"
 
+#include "log/chargement_log.h"
 #include "log/dates.h"
 #include "log/globales.h"
 #include "log/prefixe.h"
 #include "log/reglages.h"
-#include "main_window/chargement_log.h"
 #include "main_window/ddfm.h"
 #include "platform/colonnes.h"
 #include "platform/dossier.h"

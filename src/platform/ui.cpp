@@ -389,10 +389,17 @@ void Modele_Lignes::Vider()
     Remplacer({});
 }
 
-Liste::Liste(QWidget *parent, Modele_Lignes *modele)
+Liste::Liste(QWidget *parent, Modele_Lignes *modele, QItemSelectionModel *selection)
     : QListView(parent), modele_(modele ? modele : new Modele_Lignes(this))
 {
     setModel(modele_);
+    if (selection) {
+        setSelectionModel(selection);
+        connect(selection, &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &courant) {
+            if (courant.isValid())
+                scrollTo(courant);
+        });
+    }
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);

@@ -190,7 +190,10 @@ class Liste : public QListView
 {
     Q_OBJECT
 public:
-    explicit Liste(QWidget *parent = nullptr, Modele_Lignes *modele = nullptr);
+    // A list of its own lines, or one that shows a model and a selection kept elsewhere (the
+    // in-memory log): a line selected there is highlighted here and scrolled into view.
+    explicit Liste(QWidget *parent = nullptr, Modele_Lignes *modele = nullptr,
+                   QItemSelectionModel *selection = nullptr);
     Modele_Lignes *modele() const { return modele_; }
     // Selects row i (-1: none) and raises clic() when a row is selected.
     void Selectionner(int i);

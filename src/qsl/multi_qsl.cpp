@@ -1,7 +1,7 @@
 #include "qsl/multi_qsl.h"
 
+#include "log/chargement_log.h"
 #include "log/globales.h"
-#include "main_window/chargement_log.h"
 #include "main_window/ddfm.h"
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"

@@ -1,10 +1,10 @@
 // Start-up, log loading, missing-file window and shutdown of the main window.
 #include "main_window/support_demarrage.h"
 
+#include "log/chargement_log.h"
 #include "log/globales.h"
 #include "log/qso.h"
 #include "log/reglages.h"
-#include "main_window/chargement_log.h"
 #include "main_window/ddfm.h"
 #include "main_window/station.h"
 #include "platform/colonnes.h"

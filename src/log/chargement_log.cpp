@@ -1,18 +1,15 @@
-#include "main_window/chargement_log.h"
+#include "log/chargement_log.h"
 
 #include "log/fin_coupee.h"
 #include "log/globales.h"
 #include "log/journal.h"
 #include "log/qso.h"
-#include "main_window/ddfm.h"
-#include "main_window/gestion_erreur.h"
-#include "main_window/notices.h"
+#include "log/services_principaux.h"
 #include "platform/dossier.h"
 #include "platform/services.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPointer>
 
 namespace {
 // A log that cannot be loaded whole cannot be worked on: any later rewrite from a partial or
@@ -67,8 +64,8 @@ bool Chargement_Log_En_Cours()
 
 bool Chargement_Log(const QString &indicatif)
 {
-    DDFM *w = DDFM::instance();
-    if (!w)
+    Services_Principaux *p = Principal();
+    if (!p)
         return false;
     struct Drapeau {
         Drapeau() { en_cours = true; }
@@ -78,12 +75,10 @@ bool Chargement_Log(const QString &indicatif)
     // be used meanwhile (the missing-file window lets events run while it waits). It is enabled
     // again, its focus where it was, once the list holds the log; after a failure the program
     // ends and it stays disabled.
-    const bool actif = w->isEnabled();
-    const QPointer<QWidget> focus = w->focusWidget();
-    w->setEnabled(false);
-    Afficher_Chargement();
+    p->Debut_Chargement_Log();
+    p->Afficher_Chargement();
 
-    Modele_Lignes &liste = *w->Liste_QSO->modele();
+    Modele_Lignes &liste = p->Log().Modele();
     liste.Vider();
     G().Nombre_QSO = 0;
 
@@ -100,7 +95,7 @@ bool Chargement_Log(const QString &indicatif)
     case Etat_Chargement::OK:
         break;
     case Etat_Chargement::Absent:
-        Gestion_Erreur::Signaler_Fichier_Absent(QStringLiteral(".log"));
+        p->Signaler_Fichier_Absent(QStringLiteral(".log"));
         return false;
     case Etat_Chargement::Illisible:
         Refuser(QStringLiteral("Erreur de lecture du fichier ") + chemin +
@@ -116,11 +111,7 @@ bool Chargement_Log(const QString &indicatif)
 
     liste.Remplacer(std::move(lignes));
     G().Nombre_QSO = liste.Nombre();
-    w->Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(G().Nombre_QSO + 1));
-    w->setEnabled(actif);
-    if (focus && focus->isEnabled())
-        focus->setFocus();
-    w->show();
+    p->Fin_Chargement_Log();
     for (const QString &t : reparations)
         services().Message(t, Boutons::OK, Icone::Exclamation);
     return true;

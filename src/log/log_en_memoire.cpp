@@ -1,0 +1,36 @@
+#include "log/log_en_memoire.h"
+
+Log_En_Memoire::Log_En_Memoire(QObject *parent)
+    : QObject(parent), modele_(new Modele_Lignes(this)), selection_(new QItemSelectionModel(modele_, this))
+{
+}
+
+std::string Log_En_Memoire::Ligne(int i) const
+{
+    if (i < 0 || i >= Nombre())
+        return {};
+    return Lignes()[static_cast<std::size_t>(i)];
+}
+
+int Log_En_Memoire::Index() const
+{
+    const QModelIndexList s = selection_->selectedIndexes();
+    return s.isEmpty() ? -1 : s.first().row();
+}
+
+void Log_En_Memoire::Surligner(int i)
+{
+    if (i < 0 || i >= Nombre()) {
+        selection_->clearSelection();
+        selection_->clearCurrentIndex();
+        return;
+    }
+    selection_->setCurrentIndex(modele_->index(i), QItemSelectionModel::ClearAndSelect);
+}
+
+void Log_En_Memoire::Selectionner(int i)
+{
+    Surligner(i);
+    if (Index() >= 0)
+        emit clic();
+}

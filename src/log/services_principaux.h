@@ -1,0 +1,78 @@
+// What the windows opened from the main window use of it: the in-memory log it shows, and the
+// few controls and services they read or ask for (reloading the log, the worked board, the entry
+// fields they give the focus to, the loading notice). The main window DDFM is the program's
+// implementation; a test may install a small one of its own.
+#pragma once
+
+#include "log/log_en_memoire.h"
+#include "platform/ui.h"
+
+#include <QString>
+#include <string>
+#include <vector>
+
+class Services_Principaux
+{
+public:
+    // The one made last is the running implementation (Principal()) until it is destroyed.
+    Services_Principaux();
+    virtual ~Services_Principaux();
+    Services_Principaux(const Services_Principaux &) = delete;
+    Services_Principaux &operator=(const Services_Principaux &) = delete;
+
+    // ---- the log ----------------------------------------------------------------------------
+    // The in-memory log, shown by the list Liste_QSO; selecting a line runs that list's Click.
+    virtual Log_En_Memoire &Log() = 0;
+    // The window's part of Chargement_Log (log/chargement_log.h). Before the list is emptied: the
+    // window stays drawn but disabled, its focus remembered. Once the list holds the log: the
+    // entry frame reads "QSO numéro " and Nombre_QSO + 1, the window is enabled again with its
+    // focus back, and shown.
+    virtual void Debut_Chargement_Log() = 0;
+    virtual void Fin_Chargement_Log() = 0;
+    // The error window of a missing station file "<call><extension>", which ends the program.
+    virtual void Signaler_Fichier_Absent(const QString &extension) = 0;
+
+    // ---- the loading notice Chargement ------------------------------------------------------
+    // Shown modally: returns once it has closed itself.
+    virtual void Afficher_Chargement() = 0;
+    // Shown with this first line without waiting; Fermer_Chargement closes it.
+    virtual void Montrer_Chargement(const QString &premiere_ligne) = 0;
+    virtual void Fermer_Chargement() = 0;
+
+    // ---- the worked board -------------------------------------------------------------------
+    // Colours the board for `bande` in département mode (Option1 "Dpt"), makes it the board's
+    // band (Bande_DDFM and Bande_Tableau) with its count in Nombre_Contactes (Coloriage_Dpt_DDFM)
+    // and captions Frame3 with the count, `legende` and the band. A band outside the program's
+    // list leaves the board on the band it shows.
+    virtual void Recompter_Tableau(const std::string &bande, const QString &legende) = 0;
+    // The same on the band the board shows, after QSL states changed in the log.
+    virtual void Recompter_Tableau_QSL() = 0;
+    // True while the board shows départements (Option1 "Dpt"), false for locator squares.
+    virtual bool Tableau_Departements() const = 0;
+    // The board's band list Bande_DDFM: its text.
+    virtual QString Texte_Bande_DDFM() const = 0;
+    // The locator field the board shows in locator mode (Carre_DDFM); setting it recolours
+    // nothing.
+    virtual void Texte_Carre_DDFM(const QString &champ) = 0;
+
+    // ---- the entry line ---------------------------------------------------------------------
+    // The entry band Bande_A: its text.
+    virtual QString Texte_Bande_A() const = 0;
+    // The award box Activ_A: the station's award list, the award of the QSO typed or shown.
+    virtual Combo &Boite_Activ_A() = 0;
+    // The call-sign field Indicatif_A enabled and focused; the remarks field Remarques_A focused.
+    virtual void Focus_Indicatif_A() = 0;
+    virtual void Focus_Remarques_A() = 0;
+
+    // ---- the station and the options --------------------------------------------------------
+    // The running station's call as shown (I_Station): "/" where the stored call has "_".
+    virtual QString Texte_I_Station() const = 0;
+    // Options > "Heure en UTC" > "Oui" (Mnu_UTC_Oui) is checked.
+    virtual bool Heure_UTC() const = 0;
+};
+
+// The running implementation: the main window (nullptr before it is made and after it is gone).
+Services_Principaux *Principal();
+
+// The lines of the running log; empty when there is no main window.
+const std::vector<std::string> &Lignes_Log();
