@@ -3,6 +3,7 @@
 #include "generateur_log.h"
 
 #include "interchange/export_adif.h"
+#include "interchange/export_adif_fenetre.h"
 #include "log/globales.h"
 #include "log/qso.h"
 #include "log/reglages.h"

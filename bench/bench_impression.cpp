@@ -2,9 +2,9 @@
 #include "banc.h"
 #include "generateur_log.h"
 
+#include "log/impression.h"
 #include "log/qso.h"
 #include "platform/imprimante.h"
-#include "qsl/impression.h"
 
 #include <benchmark/benchmark.h>
 

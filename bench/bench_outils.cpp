@@ -4,10 +4,10 @@
 #include "generateur_log.h"
 
 #include "log/globales.h"
+#include "log/impression.h"
 #include "log/qso.h"
 #include "platform/dossier.h"
 #include "platform/fichiers.h"
-#include "qsl/impression.h"
 #include "tools/recherche.h"
 #include "tools/statistique_qso.h"
 #include "tools/statistiques_distances.h"

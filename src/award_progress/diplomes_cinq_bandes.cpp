@@ -1,5 +1,7 @@
 #include "award_progress/fenetres_diplomes.h"
 
+#include "log/services_principaux.h"
+
 DDFM_5B::DDFM_5B()
     : Fenetre_Diplome({QStringLiteral("DDFM 5 bandes"), QStringLiteral("Diplôme DDFM 5 Bandes"),
                        {QStringLiteral("HF"), QStringLiteral("VHF"), QStringLiteral("THF")}, {}, true,

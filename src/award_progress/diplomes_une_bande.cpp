@@ -2,7 +2,7 @@
 
 #include "log/globales.h"
 #include "log/qso.h"
-#include "main_window/notices.h"
+#include "log/services_principaux.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"
 
@@ -16,16 +16,16 @@ QStringList Bandes_Log()
     return b;
 }
 
-// Runs a count under the loading notice, whose first line names the count; the notice is closed
-// once the count is done.
+// Runs a count under the main window's loading notice, whose first line names the count; the
+// notice is closed once the count is done.
 template <class F> void Sous_Chargement(const QString &premiere_ligne, F compte)
 {
-    Decharger<Chargement>();
-    Chargement &n = Fenetre<Chargement>();
-    n.Label2->setText(premiere_ligne);
-    n.Montrer_Sans_Attendre();
+    Services_Principaux *p = Principal();
+    if (p)
+        p->Montrer_Chargement(premiere_ligne);
     compte();
-    Decharger<Chargement>();
+    if (p)
+        p->Fermer_Chargement();
 }
 
 } // namespace

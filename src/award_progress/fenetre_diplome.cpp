@@ -1,6 +1,5 @@
 #include "award_progress/fenetres_diplomes.h"
 
-#include "main_window/ddfm.h"
 #include "log/qso.h"
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
@@ -80,13 +79,6 @@ void Fenetre_Diplome::Form_Load()
     Label1->setText(QStringLiteral(" "));
     Label4->clear();
     Imprimer->setEnabled(false);
-}
-
-const std::vector<std::string> &Fenetre_Diplome::Lignes_Log()
-{
-    static const std::vector<std::string> aucune;
-    const DDFM *w = DDFM::instance();
-    return w ? w->Liste_QSO->modele()->Lignes() : aucune;
 }
 
 void Fenetre_Diplome::Montrer_Compte(std::vector<std::string> lignes, const std::optional<Verdict> &verdict,

@@ -51,8 +51,6 @@ protected:
     };
     explicit Fenetre_Diplome(Forme forme);
 
-    // The lines of the main window's log list (none when the main window is not there).
-    static const std::vector<std::string> &Lignes_Log();
     // Shows the lines and the verdict of a count of that band (and mode) text; a count without
     // verdict empties both verdict lines, so that no earlier verdict stays beside these lines.
     void Montrer_Compte(std::vector<std::string> lignes, const std::optional<Verdict> &verdict,

@@ -1,9 +1,9 @@
 #include "award_progress/fenetres_diplomes.h"
 
 #include "log/globales.h"
+#include "log/impression.h"
 #include "platform/colonnes.h"
 #include "platform/services.h"
-#include "qsl/impression.h"
 
 void Fenetre_Diplome::Imprimer_Click()
 {

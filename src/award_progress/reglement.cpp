@@ -1,7 +1,7 @@
 #include "award_progress/reglement.h"
 
 #include "log/globales.h"
-#include "main_window/liste_dfcf1.h"
+#include "platform/hotes_web.h"
 
 #include <QWebEngineView>
 

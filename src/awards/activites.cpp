@@ -1,6 +1,5 @@
 #include "awards/activites.h"
 
-#include "interchange/export_adif.h"
 #include "log/globales.h"
 #include "log/reglages.h"
 #include "platform/dossier.h"

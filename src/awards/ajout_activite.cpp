@@ -4,8 +4,7 @@
 #include "awards/bouton.h"
 #include "log/globales.h"
 #include "log/reglages.h"
-#include "main_window/ddfm.h"
-#include "main_window/station.h"
+#include "log/services_principaux.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"
 
@@ -24,14 +23,15 @@ const char *const Suggestions[] = {
 // The main window's award box, filled again from the store, the award last chosen selected.
 void Remplir_Activ_A()
 {
-    DDFM *w = DDFM::instance();
-    if (!w)
+    Services_Principaux *p = Principal();
+    if (!p)
         return;
+    Combo &activ_a = p->Boite_Activ_A();
     const QStringList activites = Lire_Activites(2, QStringLiteral("err5"));
-    w->Activ_A->clear();
-    w->Activ_A->addItems(activites);
+    activ_a.clear();
+    activ_a.addItems(activites);
     const int choix = Lire_Station_Entier(Cle::Activite, 0);
-    w->Activ_A->Selectionner(choix >= 0 && choix < w->Activ_A->count() ? choix : 0);
+    activ_a.Selectionner(choix >= 0 && choix < activ_a.count() ? choix : 0);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "awards/bouton.h"
 #include "awards/fichiers_diplomes.h"
 #include "log/globales.h"
-#include "main_window/ddfm.h"
+#include "log/services_principaux.h"
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
 
@@ -108,10 +108,8 @@ void Exporter_QSO::Form_Load()
         Label10->setText(QStringLiteral(" non géré sur ce PC"));
         return;
     }
-    if (DDFM *w = DDFM::instance()) {
-        w->Indicatif_A->setEnabled(true);
-        w->Indicatif_A->setFocus();
-    }
+    if (Services_Principaux *p = Principal())
+        p->Focus_Indicatif_A();
 }
 
 void Exporter_QSO::C_Oui_Click()

@@ -5,7 +5,7 @@
 #include "log/nomenclature.h"
 #include "log/qso.h"
 #include "log/reglages.h"
-#include "main_window/ddfm.h"
+#include "log/services_principaux.h"
 #include "platform/colonnes.h"
 #include "platform/dossier.h"
 #include "platform/fichiers.h"
@@ -207,13 +207,14 @@ void Statistique_DFCF::Enregistrement_Click()
 void Statistique_DFCF::Liste_Chateaux_DblClick()
 {
     const std::string Ligne_Choisie = Liste_Chateaux->Ligne(Liste_Chateaux->Index());
-    DDFM *w = DDFM::instance();
-    if (!Ligne_Choisie.empty() && w) {
-        const auto &lignes = w->Liste_QSO->modele()->Lignes();
+    Services_Principaux *p = Principal();
+    if (!Ligne_Choisie.empty() && p) {
+        Log_En_Memoire &log = p->Log();
+        const auto &lignes = log.Lignes();
         // The last matching QSO is the one left selected.
         for (int i = static_cast<int>(lignes.size()) - 1; i >= 0; --i)
             if (Ligne_Activation(Record_De_Ligne(lignes[static_cast<std::size_t>(i)])) == Ligne_Choisie) {
-                w->Liste_QSO->Selectionner(i);
+                log.Selectionner(i);
                 break;
             }
     }

@@ -1,7 +1,6 @@
 #include "interchange/export_adif.h"
 
 #include "interchange/bandes_import.h"
-#include "interchange/export_adif_fenetre.h"
 #include "interchange/imports.h"
 #include "log/dates.h"
 #include "log/globales.h"
@@ -178,17 +177,6 @@ QString Nom_Fichier_ADIF(const QString &indicatif_stocke, const QDateTime &momen
 
 // ---- the folder of the backups ---------------------------------------------------------------
 
-QString Prefixe_Sauvegarde_Utilisable(const QString &stocke)
-{
-    const QString t = stocke.trimmed();
-    if (Chemin_Non_Defini(t))
-        return {};
-    const QString natif = Chemin_Natif(t);
-    if (!QDir::isAbsolutePath(natif))
-        return {};
-    return natif;
-}
-
 namespace {
 
 // The folder part of the stored prefix; `stocke` receives the stored text for the messages.
@@ -216,25 +204,6 @@ QString Dossier_Export_ADIF()
 
 namespace {
 
-struct Choix_Export {
-    bool complet = true;
-    std::string debut, fin;
-};
-
-// Closes Export_Adif after a successful export. The window may be the sender of the click that
-// started the export, so it is deleted once control is back in the event loop; it counts as
-// unloaded at once.
-void Fermer_Export_Adif()
-{
-    auto &p = Instance_Fenetre<Export_Adif>();
-    if (!p)
-        return;
-    Export_Adif *w = p.data();
-    p = nullptr;
-    w->hide();
-    w->deleteLater();
-}
-
 // What the export left out, for the message that tells where the file went.
 QString Bilan_Export(int sans_qso, int incomplets)
 {
@@ -248,7 +217,9 @@ QString Bilan_Export(int sans_qso, int incomplets)
     return t;
 }
 
-bool Exporter(const Choix_Export &choix, bool fermer_fenetre)
+} // namespace
+
+bool Exporter_Log_Adif(const Choix_Export_Adif &choix)
 {
     // Whatever the outcome, the next caller starts with the flag cleared.
     struct Remise {
@@ -336,26 +307,10 @@ bool Exporter(const Choix_Export &choix, bool fermer_fenetre)
                 QStringLiteral("              a été sauvegardé dans le répertoire ") + QStringLiteral("\r\n\r\n") +
                 QDir::toNativeSeparators(dossier + QLatin1Char('/')) + Bilan_Export(sans_qso, incomplets));
     }
-    if (fermer_fenetre)
-        Fermer_Export_Adif();
     return true;
-}
-
-} // namespace
-
-bool Exporter_Log_Adif()
-{
-    Choix_Export choix;
-    if (Fenetre_Chargee<Export_Adif>()) {
-        const Export_Adif &f = Fenetre<Export_Adif>();
-        choix.complet = f.Log_Complet();
-        choix.debut = Depuis_QString(f.Debut_Ligne->text());
-        choix.fin = Depuis_QString(f.Fin_Ligne->text());
-    }
-    return Exporter(choix, true);
 }
 
 bool Exporter_Log_Adif_Complet()
 {
-    return Exporter(Choix_Export{}, false);
+    return Exporter_Log_Adif(Choix_Export_Adif{});
 }

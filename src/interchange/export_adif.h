@@ -50,10 +50,6 @@ QString Nom_Fichier_ADIF(const QString &indicatif_stocke, const QDateTime &momen
 
 // ---- the folder of the backups ---------------------------------------------------------------
 
-// The backup prefix read from the store ("/" or "\" accepted) as a native absolute path, or an
-// empty text when it cannot be used (the "X:\XXXXXXX" marker, empty, or not absolute).
-QString Prefixe_Sauvegarde_Utilisable(const QString &stocke);
-
 // The folder where the ADIF copy goes: the folder part of the stored "Chemin Sauvegarde" of the
 // running station, whatever stem the operator chose. Empty when the key is absent or unusable,
 // or the folder does not exist.
@@ -61,13 +57,17 @@ QString Dossier_Export_ADIF();
 
 // ---- the export ---------------------------------------------------------------------------
 
-// The export of the window Export_Adif's "Exporter" button: whole log or the range chosen in
-// that window as it stands (the whole log, with no window created, when it is not loaded).
-// Refuses an incomplete or reversed range and an end beyond the log, an unusable folder and a
-// missing log, each with a message. After a successful write it tells where the file went when
-// Message_Export_Adif is set, and closes Export_Adif. Message_Export_Adif is false again
-// whenever it returns. Returns true only when the ADIF file was written.
-bool Exporter_Log_Adif();
+// What to export: the whole log, or the QSOs numbered debut to fin as typed.
+struct Choix_Export_Adif {
+    bool complet = true;
+    std::string debut, fin;
+};
+
+// Exports the whole log or the range chosen. Refuses an incomplete or reversed range and an end
+// beyond the log, an unusable folder and a missing log, each with a message. After a successful
+// write it tells where the file went when Message_Export_Adif is set. Message_Export_Adif is
+// false again whenever it returns. Returns true only when the ADIF file was written.
+bool Exporter_Log_Adif(const Choix_Export_Adif &choix);
 
 // The ADIF copy that goes with a backup: always the whole log, whatever an open Export_Adif
 // window shows, and that window is left as it is. Message_Export_Adif works as above; failures

@@ -2,6 +2,7 @@
 
 #include "interchange/export_adif.h"
 #include "log/globales.h"
+#include "platform/fichiers.h"
 
 Export_Adif::Export_Adif()
 {
@@ -75,4 +76,37 @@ void Export_Adif::Exporter_Click()
 {
     G().Message_Export_Adif = true;
     Exporter_Log_Adif();
+}
+
+namespace {
+
+// Closes Export_Adif after a successful export. The window may be the sender of the click that
+// started the export, so it is deleted once control is back in the event loop; it counts as
+// unloaded at once.
+void Fermer_Export_Adif()
+{
+    auto &p = Instance_Fenetre<Export_Adif>();
+    if (!p)
+        return;
+    Export_Adif *w = p.data();
+    p = nullptr;
+    w->hide();
+    w->deleteLater();
+}
+
+} // namespace
+
+bool Exporter_Log_Adif()
+{
+    Choix_Export_Adif choix;
+    if (Fenetre_Chargee<Export_Adif>()) {
+        const Export_Adif &f = Fenetre<Export_Adif>();
+        choix.complet = f.Log_Complet();
+        choix.debut = Depuis_QString(f.Debut_Ligne->text());
+        choix.fin = Depuis_QString(f.Fin_Ligne->text());
+    }
+    if (!Exporter_Log_Adif(choix))
+        return false;
+    Fermer_Export_Adif();
+    return true;
 }

@@ -3,6 +3,7 @@
 #include "log/globales.h"
 #include "platform/colonnes.h"
 #include "platform/dossier.h"
+#include "platform/fichiers.h"
 #include "platform/registre.h"
 #include "platform/services.h"
 
@@ -145,6 +146,21 @@ bool Nombre_Activites_Errone()
     bool errone;
     Nombre_Activites_Stocke(errone);
     return errone;
+}
+
+bool Ecrire_Fichier_Activite()
+{
+    const QStringList activites = Lire_Activites(2, QStringLiteral("XXX"));
+    Lignes lignes;
+    for (const QString &a : activites)
+        lignes.push_back(Depuis_QString(a));
+    const QString chemin = Fichier_Station(QStringLiteral("_Activite.txt"));
+    if (Ecrire_Lignes(chemin, lignes))
+        return true;
+    services().Message(QStringLiteral("Erreur : le fichier ") + chemin +
+                           QStringLiteral(" n'a pas pu être écrit, il garde son contenu précédent."),
+                       Boutons::OK, Icone::Exclamation);
+    return false;
 }
 
 QStringList Lire_Activites(int defaut_nombre, const QString &defaut_nom)

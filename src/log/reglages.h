@@ -129,6 +129,9 @@ constexpr int Nombre_Activites_Maximum = 10000;
 QStringList Lire_Activites(int defaut_nombre, const QString &defaut_nom);
 // True when "NB Activite" is stored but is not such a count.
 bool Nombre_Activites_Errone();
+// Rewrites the running station's award file "<call>_Activite.txt" from its settings ("NB
+// Activite" default 2, names default "XXX"), atomically. False (already reported) on failure.
+bool Ecrire_Fichier_Activite();
 
 // The section of a new station, up to "Chemin Sauvegarde" = the program folder, added to the
 // writes; Creer_Section_Station writes it alone. False when the store could not be written

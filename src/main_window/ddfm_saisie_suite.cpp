@@ -3,12 +3,12 @@
 // name, QTH with its award-reference check, remarks, the two QSL marks and the castle list.
 #include "main_window/ddfm.h"
 
+#include "awards/liste_dfcf1.h"
 #include "log/dates.h"
 #include "log/globales.h"
 #include "log/qso.h"
 #include "log/reglages.h"
 #include "main_window/controles_saisie.h"
-#include "main_window/liste_dfcf1.h"
 #include "main_window/references.h"
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"

@@ -4,8 +4,8 @@
 
 #include "log/globales.h"
 #include "log/qso.h"
+#include "log/tableau.h"
 #include "main_window/affiche_dpt.h"
-#include "main_window/tableau.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"
 

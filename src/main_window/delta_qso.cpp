@@ -1,6 +1,5 @@
 #include "main_window/delta_qso.h"
 
-#include "interchange/export_adif.h"
 #include "log/globales.h"
 #include "log/reglages.h"
 #include "platform/colonnes.h"

@@ -169,21 +169,6 @@ bool Completer_Station(const QString &indicatif, const QString &locator)
     return ok;
 }
 
-bool Ecrire_Fichier_Activite()
-{
-    const QStringList activites = Lire_Activites(2, QStringLiteral("XXX"));
-    Lignes lignes;
-    for (const QString &a : activites)
-        lignes.push_back(Depuis_QString(a));
-    const QString chemin = Fichier_Station(QStringLiteral("_Activite.txt"));
-    if (Ecrire_Lignes(chemin, lignes))
-        return true;
-    services().Message(QStringLiteral("Erreur : le fichier ") + chemin +
-                           QStringLiteral(" n'a pas pu être écrit, il garde son contenu précédent."),
-                       Boutons::OK, Icone::Exclamation);
-    return false;
-}
-
 // ---- the window -------------------------------------------------------------------------------
 
 Station::Station()

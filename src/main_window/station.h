@@ -59,7 +59,3 @@ bool Creation_Fichiers_Station(const QString &indicatif, bool *activite_gardee =
 // list of the station window when it is not in it. False (already reported) when a file could
 // not be written.
 bool Completer_Station(const QString &indicatif, const QString &locator);
-
-// Rewrites the running station's award file "<call>_Activite.txt" from its settings ("NB
-// Activite" default 2, names default "XXX"), atomically. False (already reported) on failure.
-bool Ecrire_Fichier_Activite();

@@ -3,7 +3,7 @@
 #include "log/globales.h"
 #include "log/qso.h"
 #include "log/reglages.h"
-#include "main_window/ddfm.h"
+#include "log/services_principaux.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"
 
@@ -74,9 +74,7 @@ void Carte::Form_Load()
 
 int Coloriage_Carte_Departements(Carte &carte, const std::string &bande, Comptes_Couleurs &comptes)
 {
-    static const std::vector<std::string> vide;
-    const DDFM *d = DDFM::instance();
-    const Etats_Cellules etats = Etats_Departements(d ? d->Liste_QSO->modele()->Lignes() : vide, bande);
+    const Etats_Cellules etats = Etats_Departements(Lignes_Log(), bande);
     Peindre_Cases(carte.Dep, etats);
     comptes = Compter_Couleurs(etats);
     return Cellules_Contactees(etats);
@@ -95,12 +93,12 @@ void Carte::Bande_S_Click()
     // The main window's board, in département mode, shows the entry band, or its own band when
     // it showed locator squares; its band list and caption name the band it shows. Bande_Tableau
     // keeps the map's band unless the board's switch to départements took the board's own.
-    DDFM *d = DDFM::instance();
-    if (!d)
+    Services_Principaux *p = Principal();
+    if (!p)
         return;
-    const bool departements = d->Option1_1->isChecked();
+    const bool departements = p->Tableau_Departements();
     const std::string bande_carte = g.Bande_Tableau;
-    d->Recompter_Tableau(Depuis_QString(departements ? d->Bande_A->Texte() : d->Bande_DDFM->Texte()),
+    p->Recompter_Tableau(Depuis_QString(departements ? p->Texte_Bande_A() : p->Texte_Bande_DDFM()),
                          QStringLiteral(" Départements sur "));
     if (departements)
         g.Bande_Tableau = bande_carte;

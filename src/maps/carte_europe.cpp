@@ -1,7 +1,7 @@
 #include "maps/carte_europe.h"
 
 #include "log/qso.h"
-#include "main_window/ddfm.h"
+#include "log/services_principaux.h"
 #include "maps/plan_carte.h"
 #include "platform/dossier.h"
 #include "platform/fichiers.h"
@@ -85,9 +85,7 @@ void Carte_Europe::Marquer(int k, bool marque)
 
 void Carte_Europe::Trace_Carte_Europe(const QString &bande)
 {
-    static const std::vector<std::string> vide;
-    const DDFM *d = DDFM::instance();
-    Trace_Europe t = Tracer_Europe(d ? d->Liste_QSO->modele()->Lignes() : vide, Depuis_QString(bande));
+    Trace_Europe t = Tracer_Europe(Lignes_Log(), Depuis_QString(bande));
     for (int k = 1; k <= Nombre_Cel; ++k)
         Marquer(k, t.marques[static_cast<std::size_t>(k)]);
     NbGc->setText(QString::number(t.Nombre()));

@@ -1,7 +1,7 @@
 #include "maps/carte_locator.h"
 
 #include "log/globales.h"
-#include "main_window/ddfm.h"
+#include "log/services_principaux.h"
 #include "platform/fichiers.h"
 
 #include <QPointer>
@@ -82,12 +82,9 @@ void Select_Locator::Command1_Click()
 
 int Coloriage_Carte_Locator(const QString &bande, const QString &champ)
 {
-    static const std::vector<std::string> vide;
-    DDFM *d = DDFM::instance();
-    if (d)
-        d->Carre_DDFM->Texte(champ);
-    const Etats_Cellules etats =
-        Etats_Carres(d ? d->Liste_QSO->modele()->Lignes() : vide, Depuis_QString(bande), Depuis_QString(champ));
+    if (Services_Principaux *p = Principal())
+        p->Texte_Carre_DDFM(champ);
+    const Etats_Cellules etats = Etats_Carres(Lignes_Log(), Depuis_QString(bande), Depuis_QString(champ));
     const int i = Index_Champ(champ);
     if (i >= 0)
         Peindre_Cases(Fenetre_Champ(i).Dep, etats);

@@ -3,7 +3,7 @@
 // award (log file), and the number of boxes of each QSL colour.
 #pragma once
 
-#include "main_window/tableau.h"
+#include "log/tableau.h"
 
 #include <QPoint>
 #include <array>

@@ -2,7 +2,7 @@
 // them, and the département maps' picture area and colour legend.
 #pragma once
 
-#include "main_window/tableau.h"
+#include "log/tableau.h"
 #include "platform/ui.h"
 
 #include <QPixmap>

@@ -71,6 +71,17 @@ bool Chemin_Non_Defini(const QString &chemin)
     return chemin.isEmpty() || chemin == QStringLiteral("X:\\XXXXXXX");
 }
 
+QString Prefixe_Sauvegarde_Utilisable(const QString &stocke)
+{
+    const QString t = stocke.trimmed();
+    if (Chemin_Non_Defini(t))
+        return {};
+    const QString natif = Chemin_Natif(t);
+    if (!QDir::isAbsolutePath(natif))
+        return {};
+    return natif;
+}
+
 bool Indicatif_Valide_Pour_Fichier(const QString &indicatif)
 {
     if (indicatif.isEmpty() || indicatif.size() > 12)

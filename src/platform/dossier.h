@@ -24,6 +24,9 @@ void Installer_Fichiers_Absents();
 QString Chemin_Natif(const QString &chemin);
 // "X:\XXXXXXX", the stored default that means "not set".
 bool Chemin_Non_Defini(const QString &chemin);
+// The backup prefix read from the store ("/" or "\" accepted) as a native absolute path, or an
+// empty text when it cannot be used (the "X:\XXXXXXX" marker, empty, or not absolute).
+QString Prefixe_Sauvegarde_Utilisable(const QString &stocke);
 
 // A call sign that may name a file: A-Z, 0-9 and "_", 1 to 12 characters.
 bool Indicatif_Valide_Pour_Fichier(const QString &indicatif);

@@ -1,11 +1,11 @@
 #include "qsl/activations.h"
 
 #include "log/globales.h"
+#include "log/impression.h"
 #include "log/qso.h"
 #include "platform/colonnes.h"
 #include "platform/dossier.h"
 #include "platform/services.h"
-#include "qsl/impression.h"
 #include "qsl/impression_log.h"
 
 namespace {

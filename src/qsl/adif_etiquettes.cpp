@@ -7,24 +7,13 @@
 #include "log/chargement_log.h"
 #include "log/globales.h"
 #include "log/journal.h"
-#include "main_window/ddfm.h"
+#include "log/services_principaux.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"
 #include "qsl/etiquettes.h"
 #include "qsl/select_qso.h"
 
 #include <QDir>
-
-namespace {
-
-const std::vector<std::string> &Liste_Principale()
-{
-    static const std::vector<std::string> vide;
-    DDFM *w = DDFM::instance();
-    return w ? w->Liste_QSO->modele()->Lignes() : vide;
-}
-
-} // namespace
 
 void Etiquettes::ADIF_Click()
 {
@@ -40,10 +29,10 @@ void Etiquettes::ADIF_Click()
     }
     const QString nom = Nom_Fichier_Etiquettes(G().Indicatif_Station, services().Maintenant_Local());
     const QString chemin = QDir(dossier).filePath(nom);
-    DDFM *w = DDFM::instance();
-    const QString station = w ? w->I_Station->text() : Indicatif_Affiche();
+    const Services_Principaux *p = Principal();
+    const QString station = p ? p->Texte_I_Station() : Indicatif_Affiche();
     std::vector<std::string> introuvables;
-    const auto lignes = Format_ADIF_Etiquettes(station, Select_QSO::Lignes_Choisies(), Liste_Principale(), introuvables);
+    const auto lignes = Format_ADIF_Etiquettes(station, Select_QSO::Lignes_Choisies(), Lignes_Log(), introuvables);
     if (!Ecrire_Lignes(chemin, lignes)) {
         Message(QStringLiteral("Erreur : le fichier ") + QDir::toNativeSeparators(chemin) +
                 QStringLiteral(" n'a pas pu être écrit."));
@@ -69,14 +58,14 @@ void Etiquettes::Proposer_MAJ()
 
 void Etiquettes::MAJ_QSL_Envoyees()
 {
-    DDFM *w = DDFM::instance();
-    if (!w)
+    Services_Principaux *p = Principal();
+    if (!p)
         return;
     if (Chargement_Log_En_Cours()) {
         Message(QStringLiteral("Le log est en cours de chargement : il n'a pas été mis à jour."));
         return;
     }
-    Modele_Lignes &liste = *w->Liste_QSO->modele();
+    Modele_Lignes &liste = p->Log().Modele();
     const Marquage_QSL m = Marquer_QSL_Envoyees(liste.Lignes(), Select_QSO::Lignes_Choisies());
     if (!m.changees.empty()) {
         // The file first, atomically; the list only once the file holds the new states.
@@ -91,7 +80,7 @@ void Etiquettes::MAJ_QSL_Envoyees()
             liste.Changer(position, nouvelle);
         }
         // The board shows the QSL states now in the log.
-        w->Recompter_Tableau_QSL();
+        p->Recompter_Tableau_QSL();
     }
     if (!m.introuvables.empty())
         Message(QStringLiteral("Ces QSO ne sont plus dans le log tels qu'ils ont été choisis ; ils n'ont pas été "

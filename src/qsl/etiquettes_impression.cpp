@@ -1,11 +1,11 @@
 // The print run of the label window: eight rows of two labels per sheet, one print job per sheet.
 #include "log/globales.h"
+#include "log/impression.h"
 #include "log/reglages.h"
 #include "platform/fichiers.h"
 #include "platform/imprimante.h"
 #include "platform/services.h"
 #include "qsl/etiquettes.h"
-#include "qsl/impression.h"
 #include "qsl/rangee_etiquettes.h"
 #include "qsl/select_qso.h"
 

@@ -1,10 +1,10 @@
 #include "qsl/impression_log.h"
 
+#include "log/impression.h"
 #include "log/qso.h"
 #include "platform/colonnes.h"
 #include "platform/dossier.h"
 #include "platform/services.h"
-#include "qsl/impression.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "log/globales.h"
 #include "log/qso.h"
 #include "log/reglages.h"
-#include "main_window/ddfm.h"
+#include "log/services_principaux.h"
 #include "platform/colonnes.h"
 #include "platform/dossier.h"
 #include "platform/fichiers.h"
@@ -146,9 +146,8 @@ std::string Record_QSL_Mis_A_Jour(std::string_view record, int code, Sens_QSL se
 
 std::string Date_QSL_Du_Jour()
 {
-    const DDFM *w = DDFM::instance();
-    const bool utc = w ? w->Option_Active(w->Mnu_UTC_Oui)
-                       : Reglages::Lire_Station_Booleen(Reglages::Cle::Heure_UTC, true);
+    const Services_Principaux *p = Principal();
+    const bool utc = p ? p->Heure_UTC() : Reglages::Lire_Station_Booleen(Reglages::Cle::Heure_UTC, true);
     return utc ? Date_Jour_UTC() : Date_Jour_Locale();
 }
 

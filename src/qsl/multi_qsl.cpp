@@ -2,11 +2,11 @@
 
 #include "log/chargement_log.h"
 #include "log/globales.h"
-#include "main_window/ddfm.h"
+#include "log/impression.h"
+#include "log/services_principaux.h"
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"
-#include "qsl/impression.h"
 #include "qsl/impression_log.h"
 #include "qsl/listes_qsl.h"
 #include "qsl/maj_qsl.h"
@@ -147,17 +147,17 @@ void Multi_QSL::Recherche_QSL_Indicatif()
 {
     Vider_Liste();
     Enregistre->setEnabled(true);
-    const DDFM *w = DDFM::instance();
-    if (!w)
+    const Services_Principaux *p = Principal();
+    if (!p)
         return;
     const std::string texte = Majuscules(Depuis_QString(Indicatif->text()));
-    Coches->Remplacer(Recherche_QSL(w->Liste_QSO->modele()->Lignes(), texte, Option1->isChecked()));
+    Coches->Remplacer(Recherche_QSL(Lignes_Log(), texte, Option1->isChecked()));
 }
 
 void Multi_QSL::Enregistre_Click()
 {
-    DDFM *w = DDFM::instance();
-    if (maj_en_cours_ || !w)
+    Services_Principaux *p = Principal();
+    if (maj_en_cours_ || !p)
         return;
     const std::vector<std::string> cochees = Coches->Cochees();
     if (cochees.empty()) {
@@ -190,8 +190,8 @@ void Multi_QSL::Enregistre_Click()
     }
     if (!Chargement_Log(G().Indicatif_Station))
         return;
-    w->Recompter_Tableau_QSL();
-    w->Liste_QSO->Selectionner(w->Liste_QSO->Nombre() - 1);
+    p->Recompter_Tableau_QSL();
+    p->Log().Selectionner(p->Log().Nombre() - 1);
     maj_en_cours_ = false;
     close();
 }

@@ -3,7 +3,7 @@
 #include "log/globales.h"
 #include "log/qso.h"
 #include "log/reglages.h"
-#include "main_window/ddfm.h"
+#include "log/services_principaux.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"
 #include "qsl/activations.h"
@@ -70,10 +70,8 @@ void Print_Activite::Enregistrer_Click()
         services().Message(QStringLiteral("Aucun diplôme n'est enregistré pour cette station : rien à enregistrer."));
         return;
     }
-    const DDFM *w = DDFM::instance();
-    const std::vector<std::string> vide;
-    const QString nom = Export_Texte_Activations(w ? w->Liste_QSO->modele()->Lignes() : vide, Index_Choisi(),
-                                                 Imp_Activite->Texte(), Bande_Z->Texte());
+    const QString nom =
+        Export_Texte_Activations(Lignes_Log(), Index_Choisi(), Imp_Activite->Texte(), Bande_Z->Texte());
     if (!nom.isEmpty())
         services().Message(QStringLiteral("Enregistré sous le nom : ") + nom);
 }

@@ -1,7 +1,7 @@
 #include "qsl/print_log.h"
 
 #include "log/globales.h"
-#include "main_window/ddfm.h"
+#include "log/services_principaux.h"
 #include "platform/services.h"
 #include "qsl/impression_log.h"
 
@@ -48,8 +48,8 @@ void Print_Log::Form_Load()
 
 void Print_Log::Command1_Click()
 {
-    const DDFM *w = DDFM::instance();
-    G().Nombre_QSO = w ? w->Liste_QSO->Nombre() : G().Nombre_QSO;
+    if (Services_Principaux *p = Principal())
+        G().Nombre_QSO = p->Log().Nombre();
     const QString erreur = Controle_Plage(Debut_Ligne->text(), Fin_Ligne->text(), G().Nombre_QSO);
     if (!erreur.isEmpty()) {
         services().Message(erreur);

@@ -2,7 +2,7 @@
 
 #include "log/globales.h"
 #include "log/qso.h"
-#include "main_window/ddfm.h"
+#include "log/services_principaux.h"
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
 #include "qsl/listes_qsl.h"
@@ -53,20 +53,20 @@ void QSL::Liste_Click(const QString &type)
 
 void QSL::Multiple_Click()
 {
-    const DDFM *w = DDFM::instance();
-    if (!w)
+    Services_Principaux *p = Principal();
+    if (!p)
         return;
-    const Liste *liste = w->Liste_QSO;
+    const Log_En_Memoire &liste = p->Log();
     // The selected QSO, or the highlighted one when none has been selected since the start-up.
     std::string selection = G().Ligne_Selectionnee;
     if (selection.empty())
-        selection = liste->Ligne(liste->Index());
+        selection = liste.Ligne(liste.Index());
     const auto indicatif = [](const std::string &ligne) {
         return Trim(Mid(ligne, Col::Indicatif.debut + Decalage_Liste, Col::Indicatif.largeur));
     };
     Multi_QSL &m = Fenetre<Multi_QSL>();
     const std::string choisi = indicatif(selection);
-    if (choisi != indicatif(liste->Ligne(liste->Nombre() - 1)))
+    if (choisi != indicatif(liste.Ligne(liste.Nombre() - 1)))
         m.Indicatif->setText(Vers_QString(choisi));
     m.Vider_Liste();
     m.Montrer();

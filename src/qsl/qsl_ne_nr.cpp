@@ -1,7 +1,7 @@
 #include "qsl/qsl_ne_nr.h"
 
 #include "log/qso.h"
-#include "main_window/ddfm.h"
+#include "log/services_principaux.h"
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"
@@ -68,21 +68,21 @@ void QSL_NE_NR::Form_Load()
     Label2->setText(QStringLiteral("Liste des "));
     Label5->setText(QStringLiteral("0"));
     const Liste_QSL_Definie *d = Definition_Liste_QSL(Type_Liste_QSL);
-    const DDFM *w = DDFM::instance();
-    if (!d || !w)
+    Services_Principaux *p = Principal();
+    if (!d || !p)
         return;
     Label4->setText(d->nom);
     setWindowTitle(QStringLiteral("Liste des ") + d->nom);
-    std::vector<std::string> lignes = Lignes_Liste_QSL(w->Liste_QSO->modele()->Lignes(), d->etats);
+    std::vector<std::string> lignes = Lignes_Liste_QSL(p->Log().Lignes(), d->etats);
     Label5->setText(QString::number(lignes.size()));
     Liste_des_QSL->modele()->Remplacer(std::move(lignes));
 }
 
 void QSL_NE_NR::Liste_des_QSL_DblClick()
 {
-    DDFM *w = DDFM::instance();
+    Services_Principaux *p = Principal();
     const int i = Liste_des_QSL->Index();
-    if (!w)
+    if (!p)
         return;
     // No line of the list selected: nothing is selected in the log, the windows still close.
     if (i < 0) {
@@ -93,7 +93,8 @@ void QSL_NE_NR::Liste_des_QSL_DblClick()
     // looked for at its number first, then anywhere (the log may have been sorted since).
     const std::string cle = Left(Liste_des_QSL->Ligne(i), 116);
     const std::string record = Mid(cle, 1 + Decalage_Liste);
-    const auto &lignes = w->Liste_QSO->modele()->Lignes();
+    Log_En_Memoire &log = p->Log();
+    const auto &lignes = log.Lignes();
     const int n = static_cast<int>(lignes.size());
     int trouve = Numero_De_Ligne(cle) - 1;
     if (trouve < 0 || trouve >= n || Left(lignes[static_cast<std::size_t>(trouve)], 116) != cle) {
@@ -107,7 +108,7 @@ void QSL_NE_NR::Liste_des_QSL_DblClick()
                                           "fermez la liste et ouvrez-la de nouveau."));
         return;
     }
-    w->Liste_QSO->Selectionner(trouve);
+    log.Selectionner(trouve);
     Fermer_Avec_QSL(this);
 }
 

@@ -4,7 +4,7 @@
 #include "log/marques_qsl.h"
 #include "log/nomenclature.h"
 #include "log/qso.h"
-#include "main_window/notices.h"
+#include "log/services_principaux.h"
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"
@@ -146,7 +146,8 @@ Select_QSO::Select_QSO()
 void Select_QSO::Form_Load()
 {
     Centrer(this);
-    Afficher_Chargement();
+    if (Services_Principaux *p = Principal())
+        p->Afficher_Chargement();
 
     Label1->setText(Entete_Colonnes_QSL());
     Label5->setText(Entete_Colonnes_QSL());

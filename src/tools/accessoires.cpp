@@ -1,8 +1,8 @@
 #include "tools/accessoires.h"
 
-#include "main_window/liste_dfcf1.h"
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
+#include "platform/hotes_web.h"
 #include "platform/services.h"
 
 #include <QVBoxLayout>

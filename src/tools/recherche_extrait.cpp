@@ -1,10 +1,10 @@
 #include "tools/recherche_indicatif.h"
 
 #include "log/globales.h"
+#include "log/impression.h"
 #include "platform/dossier.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"
-#include "qsl/impression.h"
 
 namespace {
 std::vector<std::string> Document(const Recherche_Indicatif &w, bool papier)

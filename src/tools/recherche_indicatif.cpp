@@ -1,7 +1,7 @@
 #include "tools/recherche_indicatif.h"
 
 #include "log/globales.h"
-#include "main_window/ddfm.h"
+#include "log/services_principaux.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"
 
@@ -174,9 +174,8 @@ void Recherche_Indicatif::Recherche_QSO()
 {
     const int choisie = Option_Choisie();
     QSO_Effectues->modele()->Vider();
-    if (DDFM *w = DDFM::instance())
-        QSO_Effectues->modele()->Remplacer(Rechercher_QSO(w->Liste_QSO->modele()->Lignes(),
-                                                          static_cast<Critere_Recherche>(choisie),
+    if (Principal())
+        QSO_Effectues->modele()->Remplacer(Rechercher_QSO(Lignes_Log(), static_cast<Critere_Recherche>(choisie),
                                                           Depuis_QString(Champ_De_Critere(choisie)->text())));
     if (QSO_Effectues->Nombre() == 0)
         Message(QStringLiteral("Pas de QSO trouvé"));
@@ -190,13 +189,14 @@ void Recherche_Indicatif::QSO_Effectues_DblClick()
     if (i < 0)
         return;
     Ligne_Choisie = QSO_Effectues->Ligne(i);
-    if (DDFM *w = DDFM::instance()) {
+    if (Services_Principaux *p = Principal()) {
         // The QSO is found again by the number the main list gives it now.
         const std::string numero = Ligne_Choisie.substr(0, 5);
-        const auto &lignes = w->Liste_QSO->modele()->Lignes();
+        Log_En_Memoire &log = p->Log();
+        const auto &lignes = log.Lignes();
         for (int j = 0; j < static_cast<int>(lignes.size()); ++j)
             if (lignes[static_cast<std::size_t>(j)].compare(0, 5, numero) == 0)
-                w->Liste_QSO->Selectionner(j);
+                log.Selectionner(j);
     }
     close();
 }

@@ -2,7 +2,7 @@
 
 #include "log/globales.h"
 #include "log/qso.h"
-#include "main_window/ddfm.h"
+#include "log/services_principaux.h"
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"
@@ -186,16 +186,17 @@ void Statistiques::Voir_Click(int k)
 
 void Statistiques::Selection_QSO_Distance(const std::string &bande, const std::string &distance)
 {
-    DDFM *w = DDFM::instance();
-    if (!w)
+    Services_Principaux *p = Principal();
+    if (!p)
         return;
     // Every match would be selected in turn, the last one staying: only the last is selected.
-    const auto &lignes = w->Liste_QSO->modele()->Lignes();
+    Log_En_Memoire &log = p->Log();
+    const auto &lignes = log.Lignes();
     for (int i = static_cast<int>(lignes.size()) - 1; i >= 0; --i) {
         const std::string &l = lignes[static_cast<std::size_t>(i)];
         if (Trim(Mid(l, Col::Bande.debut + Decalage_Liste, 8)) == bande &&
             Trim(Mid(l, Col::Distance.debut + Decalage_Liste, 5)) == distance) {
-            w->Liste_QSO->Selectionner(i);
+            log.Selectionner(i);
             hide();
             return;
         }

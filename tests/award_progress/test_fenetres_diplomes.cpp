@@ -1,9 +1,9 @@
 #include "award_progress/fenetres_diplomes.h"
 #include "award_progress/reglement.h"
 #include "journal_diplomes.h"
+#include "log/impression.h"
 #include "main_window/ddfm_log_test.h"
 #include "main_window/notices.h"
-#include "qsl/impression.h"
 
 #include <QApplication>
 #include <QScrollBar>

@@ -6,8 +6,8 @@
 
 #include "log/globales.h"
 #include "log/qso.h"
+#include "log/tableau.h"
 #include "main_window/ddfm.h"
-#include "main_window/tableau.h"
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
 

@@ -1,9 +1,9 @@
 #include "support/test_support.h"
 
+#include "awards/liste_dfcf1.h"
 #include "log/globales.h"
 #include "log/reglages.h"
 #include "main_window/ddfm.h"
-#include "main_window/liste_dfcf1.h"
 
 #include <QTest>
 

@@ -5,9 +5,9 @@
 #include "log/globales.h"
 #include "log/marques_qsl.h"
 #include "log/qso.h"
+#include "log/tableau.h"
 #include "main_window/affiche_dpt.h"
 #include "main_window/ddfm.h"
-#include "main_window/tableau.h"
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
 

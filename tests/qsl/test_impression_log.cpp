@@ -1,8 +1,8 @@
 #include "main_window/ddfm_log_test.h"
 
+#include "log/impression.h"
 #include "log/reglages.h"
 #include "qsl/activations.h"
-#include "qsl/impression.h"
 #include "qsl/impression_log.h"
 #include "qsl/print_activite.h"
 #include "qsl/print_log.h"

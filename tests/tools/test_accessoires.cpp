@@ -1,6 +1,6 @@
 #include "support/test_support.h"
 
-#include "main_window/liste_dfcf1.h"
+#include "platform/hotes_web.h"
 #include "tools/accessoires.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "main_window/ddfm_log_test.h"
 
-#include "qsl/impression.h"
+#include "log/impression.h"
 #include "tools/recherche.h"
 #include "tools/recherche_indicatif.h"
 

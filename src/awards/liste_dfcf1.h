@@ -1,6 +1,7 @@
 // The castle-list web window: the public page of the castles of the selected QSO's département.
 #pragma once
 
+#include "platform/hotes_web.h"
 #include "platform/ui.h"
 
 #include <QString>
@@ -10,17 +11,6 @@
 #include <string>
 
 class QWebEngineView;
-
-// The castle-list site; its pages are "/WEB/dept/<page>.html".
-inline const QString Hote_Liste_Chateaux = QStringLiteral("www.dfcf.fr");
-// The award rules pages: the DDFM rules on the national society's site ("/index.php?Itemid=294"),
-// the DPF rules on the DDFM award's site ("/dpf/dpf.html").
-inline const QString Hote_Reglement_DDFM = QStringLiteral("www.r-e-f.org");
-inline const QString Hote_Reglement_DPF = QStringLiteral("ddfm.r-e-f.org");
-// The call-sign database; its pages are "/db/<call>".
-inline const QString Hote_Base_Indicatifs = QStringLiteral("www.qrz.com");
-// The program's own site; its page is "/Orbel_Tervane/Orbel_Tervane.htm".
-inline const QString Hote_Produit = QStringLiteral("www.orbel-tervane.example");
 
 // The département of a log line: list columns 43-44, blanks trimmed (empty: no département).
 QString Departement_Liste_Chateaux(const std::string &ligne_liste);

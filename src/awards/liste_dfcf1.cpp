@@ -1,7 +1,7 @@
-#include "main_window/liste_dfcf1.h"
+#include "awards/liste_dfcf1.h"
 
 #include "log/globales.h"
-#include "main_window/ddfm.h"
+#include "log/services_principaux.h"
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"
@@ -64,8 +64,8 @@ void Liste_DFCF1::Form_Load()
         Message(QStringLiteral("Pas de département spécifié dans ce QSO"));
         return;
     }
-    if (DDFM *w = DDFM::instance())
-        w->Remarques_A->setFocus();
+    if (Services_Principaux *p = Principal())
+        p->Focus_Remarques_A();
     G().Adresse_Web = adresse->toString(QUrl::FullyEncoded);
     Afficher_Page(*adresse);
 }

@@ -1,9 +1,9 @@
-#include "main_window/tableau.h"
+#include "log/tableau.h"
 
 #include "log/marques_qsl.h"
 #include "log/qso.h"
-#include "platform/colonnes.h"
 #include "log/vue_colonnes.h"
+#include "platform/colonnes.h"
 
 namespace {
 

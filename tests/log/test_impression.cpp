@@ -1,9 +1,9 @@
 // The printing protocol shared by the printouts, and the real printer's PDF output.
 #include "support/test_support.h"
 
+#include "log/impression.h"
 #include "platform/fichiers.h"
 #include "platform/imprimante.h"
-#include "qsl/impression.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "qsl/impression.h"
+#include "log/impression.h"
 
 #include "log/globales.h"
 #include "platform/fichiers.h"
