@@ -6,10 +6,9 @@
 #include "log/globales.h"
 #include "log/qso.h"
 #include "log/reglages.h"
-#include "main_window/ddfm.h"
 #include "platform/fichiers.h"
 #include "platform/registre.h"
-#include "support/test_support.h"
+#include "support/log_test.h"
 
 #include <QDir>
 #include <QTest>
@@ -56,7 +55,7 @@ std::string Record(const std::string &qth, const std::string &bande, const std::
 
 TEST_F(Activites, AddingAnAwardStoresItInCapitalsAndRewritesTheFile)
 {
-    DDFM w;
+    Principal_Test w;
     Ecrire_Station(Cle::Activite, QStringLiteral("2"));
     auto &f = Fenetre<Ajout_Activite>();
     f.Montrer();
@@ -148,7 +147,7 @@ TEST_F(Activites, RestoringTheSavedList)
 // window writes is that old list.
 TEST_F(Activites, AwardListWriteThatFailsKeepsTheOldListWhole)
 {
-    DDFM w;
+    Principal_Test w;
     w.Activ_A->addItems(Store());
     const QString store = Base_Registre::Fichier(Application);
     const QStringList ancienne = Store();
@@ -231,14 +230,14 @@ TEST_F(Activites, BandGroupsAndAwardIndex)
 
 TEST_F(Activites, QsosOfOneAwardShownSavedAndSelected)
 {
-    DDFM w;
+    Principal_Test w;
     std::vector<std::string> records = {Record("DFCF 89125", "14 Mhz", "1"), Record("DMF 59025", "14 Mhz", "2"),
                                         Record("DFCF 11111", "21 Mhz", "1", '4')};
     Ecrire_Fichier_Test(Chemin("F4ABC.log"), records);
     std::vector<std::string> liste;
     for (std::size_t i = 0; i < records.size(); ++i)
         liste.push_back(Ligne_Liste(static_cast<int>(i) + 1, records[i]));
-    w.Liste_QSO->modele()->Remplacer(liste);
+    w.Log().Modele().Remplacer(liste);
 
     auto &f = Fenetre<Statistique_DFCF>();
     EXPECT_EQ(f.Bande_E->count(), 19);
@@ -265,7 +264,7 @@ TEST_F(Activites, QsosOfOneAwardShownSavedAndSelected)
     G().Clic_Liste_Actif = true;
     f.Liste_Chateaux->Surligner(0);
     f.Liste_Chateaux_DblClick();
-    EXPECT_EQ(w.Liste_QSO->Index(), 2);
+    EXPECT_EQ(w.Log().Index(), 2);
     EXPECT_EQ(G().Numero_Selectionne, 3);
 }
 

@@ -1,4 +1,4 @@
-#include "main_window/ddfm_log_test.h"
+#include "support/log_test.h"
 
 #include "log/marques_qsl.h"
 #include "log/reglages.h"
@@ -16,14 +16,14 @@ namespace {
 
 using Sorte = Appel_Imprimante::Sorte;
 
-class Impression_Etiquettes : public Fenetre_Log
+class Impression_Etiquettes : public Log_Test
 {
 protected:
     void TearDown() override
     {
         Decharger<Etiquettes>();
         Decharger<Select_QSO>();
-        Fenetre_Log::TearDown();
+        Log_Test::TearDown();
     }
     // A log of n QSOs, all chosen in order; the label window open on them.
     Etiquettes &Ouvrir(int n)
