@@ -1,10 +1,10 @@
 #include "support/test_support.h"
 
+#include "interchange/delta_qso.h"
 #include "log/globales.h"
 #include "log/qso.h"
 #include "log/reglages.h"
 #include "main_window/ddfm.h"
-#include "main_window/delta_qso.h"
 #include "platform/fichiers.h"
 
 #include <QDir>

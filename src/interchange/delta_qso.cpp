@@ -1,4 +1,4 @@
-#include "main_window/delta_qso.h"
+#include "interchange/delta_qso.h"
 
 #include "log/globales.h"
 #include "log/reglages.h"
