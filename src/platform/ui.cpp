@@ -394,7 +394,10 @@ Liste::Liste(QWidget *parent, Modele_Lignes *modele, QItemSelectionModel *select
 {
     setModel(modele_);
     if (selection) {
+        // The view's own selection model, made by setModel, is replaced and goes.
+        QItemSelectionModel *propre = selectionModel();
         setSelectionModel(selection);
+        delete propre;
         connect(selection, &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &courant) {
             if (courant.isValid())
                 scrollTo(courant);
