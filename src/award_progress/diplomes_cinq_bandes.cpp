@@ -5,7 +5,7 @@
 DDFM_5B::DDFM_5B()
     : Fenetre_Diplome({QStringLiteral("DDFM 5 bandes"), QStringLiteral("Diplôme DDFM 5 Bandes"),
                        {QStringLiteral("HF"), QStringLiteral("VHF"), QStringLiteral("THF")}, {}, true,
-                       Entete_Departements,
+                       Entete_Departements(),
                        13, QStringLiteral("   Liste des départements confirmés du DDFM 5 bandes "),
                        Entete_Impression_Departements, QStringLiteral("DDFM_5_bandes")})
 {

@@ -32,7 +32,7 @@ template <class F> void Sous_Chargement(const QString &premiere_ligne, F compte)
 
 DDFM_Simple::DDFM_Simple()
     : Fenetre_Diplome({QStringLiteral("Diplôme DDFM simple"), QStringLiteral("Diplôme DDFM "), Bandes_Log(),
-                       {QStringLiteral("SSB"), QStringLiteral("CW")}, false, Entete_Departements, 15,
+                       {QStringLiteral("SSB"), QStringLiteral("CW")}, false, Entete_Departements(), 15,
                        QStringLiteral("   Liste des départements confirmés du DDFM simple "), Entete_Impression_Departements,
                        QStringLiteral("DDFM_simple")})
 {

@@ -16,7 +16,10 @@ QString Entete_Resultats(const char *cle, int colonne_cle, int colonne_record, b
 
 // The column headers of the département windows (the département from column 2, the record from
 // column 5), and of their printouts.
-inline const QString Entete_Departements = Entete_Resultats("Dpt", 1, 5, true);
+inline QString Entete_Departements()
+{
+    return Entete_Resultats("Dpt", 1, 5, true);
+}
 inline const std::string Entete_Impression_Departements =
     " Dpt  Date    Indicatif   Debut   Fin   Dpt  Locator Bande     Mode     RstE      RstR";
 

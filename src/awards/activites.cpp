@@ -13,9 +13,8 @@ QString Refus_Nouvelle_Activite(const QString &nom, const QStringList &activites
 {
     if (nom.trimmed().isEmpty())
         return QStringLiteral("Tapez le nom du nouveau diplôme.");
-    static const QString interdits = QStringLiteral("/\\:*?\"<>|");
     for (QChar c : nom)
-        if (interdits.contains(c) || c.unicode() < 32)
+        if (Caractere_Interdit_Fichier(c))
             return QStringLiteral("Le nom d'un diplôme ne peut pas contenir le caractère « ") + c + QStringLiteral(" ».");
     if (activites.contains(nom, Qt::CaseInsensitive))
         return QStringLiteral("Le diplôme ") + nom + QStringLiteral(" est déjà dans la liste.");

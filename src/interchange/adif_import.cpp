@@ -184,7 +184,8 @@ private:
     // the same length and first letter are compared.
     static int Numero_Nom(std::string_view nom)
     {
-        static const auto table = [] {
+        // Built at compile time: a fifth name of one length and first letter stops the build.
+        static constexpr auto table = [] {
             // For each length and first letter, the read names that have them.
             std::array<std::array<signed char, 4>, (Longueur_Nom_Lu_Maximum + 1) * 26> t{};
             for (auto &cases : t)

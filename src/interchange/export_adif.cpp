@@ -1,5 +1,6 @@
 #include "interchange/export_adif.h"
 
+#include "interchange/adif_import.h"
 #include "interchange/bandes_import.h"
 #include "interchange/imports.h"
 #include "log/dates.h"
@@ -19,6 +20,9 @@
 // ---- pure building ------------------------------------------------------------------------
 
 namespace {
+
+// The tag of the QSO's award name, which the ADIF import reads back.
+const std::string Balise_Activite = "<" + std::string(Champ_ADIF_Activite) + ":";
 
 // The band texts of the log in upper case, and their ADIF names.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 17> Table_Bandes = {{
@@ -143,7 +147,7 @@ std::string Ligne_ADIF(std::string_view r, bool *champ_omis, const std::vector<s
         const std::string index = champ(Col::Activite);
         const int i = Est_Nombre(index) ? Val_Entier(index) : 0;
         if (i > 0 && static_cast<std::size_t>(i) < activites->size())
-            Ajouter_Si_Rempli(l, "<APP_TERVANE_ACTIVITE:", (*activites)[static_cast<std::size_t>(i)]);
+            Ajouter_Si_Rempli(l, Balise_Activite, (*activites)[static_cast<std::size_t>(i)]);
     }
     const char etat = Car(r, 135);
     Ajouter(l, "<QSL_RCVD:", (etat == '3' || etat == '4') ? "Y" : "N");

@@ -25,7 +25,12 @@ void Log_En_Memoire::Surligner(int i)
         selection_->clearCurrentIndex();
         return;
     }
-    selection_->setCurrentIndex(modele_->index(i), QItemSelectionModel::ClearAndSelect);
+    const QModelIndex idx = modele_->index(i);
+    // The list showing the log scrolls to the current line when it changes: the line already
+    // current is made current again, so that it is scrolled to as well.
+    if (selection_->currentIndex() == idx)
+        selection_->clearCurrentIndex();
+    selection_->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect);
 }
 
 void Log_En_Memoire::Selectionner(int i)

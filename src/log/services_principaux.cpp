@@ -1,27 +1,35 @@
 #include "log/services_principaux.h"
 
+#include <algorithm>
+
 namespace {
-Services_Principaux *en_service = nullptr;
+// The implementations alive, the last made last: when it goes, the one before serves again.
+std::vector<Services_Principaux *> &En_Service()
+{
+    static std::vector<Services_Principaux *> v;
+    return v;
+}
 } // namespace
 
 Services_Principaux::Services_Principaux()
 {
-    en_service = this;
+    En_Service().push_back(this);
 }
 
 Services_Principaux::~Services_Principaux()
 {
-    if (en_service == this)
-        en_service = nullptr;
+    auto &v = En_Service();
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
 }
 
 Services_Principaux *Principal()
 {
-    return en_service;
+    return En_Service().empty() ? nullptr : En_Service().back();
 }
 
 const std::vector<std::string> &Lignes_Log()
 {
     static const std::vector<std::string> aucune;
-    return en_service ? en_service->Log().Lignes() : aucune;
+    Services_Principaux *p = Principal();
+    return p ? p->Log().Lignes() : aucune;
 }

@@ -14,7 +14,7 @@
 class Services_Principaux
 {
 public:
-    // The one made last is the running implementation (Principal()) until it is destroyed.
+    // The one made last of those alive is the running implementation (Principal()).
     Services_Principaux();
     virtual ~Services_Principaux();
     Services_Principaux(const Services_Principaux &) = delete;

@@ -64,7 +64,7 @@ void Affiche_Dpt::QSO_DU_Dep_DblClick()
             if (Trim(Left(lignes[k], 5)) == numero)
                 trouves.push_back(static_cast<int>(k));
         for (int k : trouves)
-            ddfm->Liste_QSO->Selectionner(k);
+            ddfm->Log().Selectionner(k);
     }
     close();
 }

@@ -1,7 +1,6 @@
 #include "main_window/ddfm.h"
 
 #include "log/qso.h"
-#include "platform/clavier.h"
 
 #include <QCloseEvent>
 #include <QLayout>
@@ -39,7 +38,6 @@ Cellule::Cellule(int numero, QWidget *parent) : QLineEdit(parent), n(numero)
 DDFM::DDFM() : Log_QSO(new Log_En_Memoire(this))
 {
     instance_ = this;
-    Installer_Clavier();
     Construire_Fenetre();
     Construire_Menus();
     Connecter();

@@ -21,7 +21,6 @@
 #include <QPointer>
 #include <QFontMetricsF>
 #include <QMenuBar>
-#include <QStyle>
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -293,8 +292,7 @@ void DDFM::Aligner_En_Tete_Log()
     const QFontMetricsF texte(police);
     const QFontMetricsF liste(Liste_QSO->font());
     // Where the list draws the first character of a line, in Frame5.
-    const double origine = Liste_QSO->x() + Liste_QSO->frameWidth() +
-                           Liste_QSO->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Liste_QSO) + 1;
+    const double origine = Liste_QSO->Debut_Texte() - Frame5->mapTo(this, QPoint()).x();
 
     // For name k, standing after c characters of the header: its left edge is
     // x0 + advance(those c characters) + l * c, and should be origine + advance(its column).
@@ -423,7 +421,7 @@ void DDFM::Form_Load()
     g.Ligne_Selectionnee.clear();
     Label29->setText(En_Tete_Log);
     Aligner_En_Tete_Log();
-    Liste_QSO->Surligner(Liste_QSO->Nombre() - 1);
+    Log_QSO->Surligner(Log_QSO->Nombre() - 1);
     Annuler_Tout();
     Fond(Effacer, Couleurs::Face_Bouton());
     Effacer->setEnabled(false);

@@ -12,6 +12,7 @@
 #include "log/prefixe.h"
 #include "log/qso.h"
 #include "log/reglages.h"
+#include "log/tableau.h"
 #include "awards/export_diplomes.h"
 #include "awards/lignes_diplomes.h"
 #include "main_window/controles_saisie.h"
@@ -162,7 +163,7 @@ void DDFM::Enregistrer_Click()
 void DDFM::Enregistrer_Nouveau_QSO()
 {
     auto &g = G();
-    if (Liste_QSO->Nombre() >= Nombre_QSO_Maximum) {
+    if (Log_QSO->Nombre() >= Nombre_QSO_Maximum) {
         // Beyond the limit the log could not be loaded again.
         services().Message(QStringLiteral("Attention, le log contient déjà %1 QSO, le maximum : "
                                           "ce QSO n'est pas enregistré.")
@@ -239,20 +240,20 @@ void DDFM::Enregistrer_Nouveau_QSO()
         NB_Debug->setText(QStringLiteral("7"));
         ecrit = Ajout_Ligne_Log(record);
         if (ecrit) {
-            g.Ligne_Log = Ligne_Liste(Liste_QSO->Nombre() + 1, record);
+            g.Ligne_Log = Ligne_Liste(Log_QSO->Nombre() + 1, record);
             Liste_QSO->modele()->Ajouter(g.Ligne_Log);
-            Liste_QSO->Selectionner(Liste_QSO->Nombre() - 1);
+            Log_QSO->Selectionner(Log_QSO->Nombre() - 1);
         }
     } else {
         NB_Debug->setText(QStringLiteral("8"));
         ecrit = Insertion_QSO_Chronologique(*Liste_QSO->modele(), record);
         if (ecrit)
-            Liste_QSO->Selectionner(g.Position_Insertion - 1);
+            Log_QSO->Selectionner(g.Position_Insertion - 1);
     }
     if (!ecrit) {
         // The log file and the list are as they were (the operator has been told): the QSO
         // stays in the entry fields, ready to be recorded again.
-        g.Nombre_QSO = Liste_QSO->Nombre();
+        g.Nombre_QSO = Log_QSO->Nombre();
         Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(g.Nombre_QSO + 1));
         Enregistrer->setEnabled(true);
         Fond(Enregistrer, Couleurs::Vert_Clair);
@@ -342,7 +343,7 @@ void DDFM::Enregistrer_QSO_Edite()
         return;
     }
     const int numero = position + 1;
-    const std::string ligne_actuelle = Liste_QSO->Ligne(position);
+    const std::string ligne_actuelle = Log_QSO->Ligne(position);
 
     // The entry fields, the call sign and the locator upper-cased, the remarks trimmed first,
     // the QSL state from the two boxes.
@@ -392,7 +393,7 @@ void DDFM::Enregistrer_QSO_Edite()
     }
     NB_Debug->setText(QStringLiteral("12"));
 
-    Liste_QSO->Selectionner(numero - 1);
+    Log_QSO->Selectionner(numero - 1);
     for (QWidget *w : std::initializer_list<QWidget *>{Indicatif_A, Bande_A})
         w->setEnabled(true);
     for (QWidget *w : std::initializer_list<QWidget *>{Depart_A, Locator_A, Mode_A, Activ_A, Date_A, Debut_A, Fin_A,
@@ -415,10 +416,10 @@ void DDFM::Enregistrer_QSO_Edite()
     Numero_Edite = 0;
 
     // The board is recounted for the QSO's band (its band, département or QSL state may have
-    // changed): by locator square when only the locator changed, else by département; a band
-    // outside the list leaves the board on its own.
+    // changed): by locator square when only the locator changed on a band that has squares, else
+    // by département; a band outside the list leaves the board on its own.
     const std::string bande = Bande_Du_Tableau(Depuis_QString(Bande_A->Texte()));
-    if (Texte_De(Locator_A) != locator_avant && Texte_De(Depart_A) == departement_avant) {
+    if (Texte_De(Locator_A) != locator_avant && Texte_De(Depart_A) == departement_avant && !Bande_HF(bande)) {
         Bande_DDFM->Texte(Vers_QString(bande));
         g.Nombre_Contactes = Coloriage_Carres_DDFM(bande, Depuis_QString(Carre_DDFM->Texte()));
         Option1_1->Effacer();

@@ -40,7 +40,7 @@ void Rafraichir(Format_Import f)
     w->Recompter_Tableau(bande, QStringLiteral(" Départements sur "));
     if (f == Format_Import::ADIF)
         w->Trier_Log();
-    w->Liste_QSO->Selectionner(w->Liste_QSO->Nombre() - 1);
+    w->Log().Selectionner(w->Log().Nombre() - 1);
     Mise_A_Jour_Prefixe();
 }
 

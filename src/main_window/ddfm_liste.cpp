@@ -112,10 +112,10 @@ void DDFM::Afficher_QSO(const std::string &ligne, bool edition)
 
 void DDFM::Liste_QSO_Click()
 {
-    const int i = Liste_QSO->Index();
+    const int i = Log_QSO->Index();
     if (!G().Clic_Liste_Actif || i < 0)
         return;
-    const std::string ligne = Liste_QSO->Ligne(i);
+    const std::string ligne = Log_QSO->Ligne(i);
     G().Ligne_Selectionnee = ligne;
     G().Numero_Selectionne = i + 1;
     Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(G().Numero_Selectionne));
@@ -173,7 +173,7 @@ void DDFM::Mise_A_Jour_Prefixe_Verrouillee()
 
 int DDFM::QSO_A_Traiter()
 {
-    const int i = Liste_QSO->Index();
+    const int i = Log_QSO->Index();
     if (i < 0) {
         Message(QStringLiteral("Selectionnez d'abord un QSO"));
         return -1;
@@ -188,7 +188,7 @@ void DDFM::Liste_QSO_DblClick()
     const int i = QSO_A_Traiter();
     if (i < 0)
         return;
-    Ligne_Editee = Liste_QSO->Ligne(i);
+    Ligne_Editee = Log_QSO->Ligne(i);
     Numero_Edite = i + 1;
     G().Mode_Edition = true;
     Afficher_QSO(Ligne_Editee, true);
@@ -235,7 +235,7 @@ void DDFM::Effacer_Click()
     const int i = QSO_A_Traiter();
     if (i < 0)
         return;
-    const QString indicatif = Vers_QString(Trim(Mid(Liste_QSO->Ligne(i), Col::Indicatif.debut + Decalage_Liste,
+    const QString indicatif = Vers_QString(Trim(Mid(Log_QSO->Ligne(i), Col::Indicatif.debut + Decalage_Liste,
                                                      Col::Indicatif.largeur)));
     // Enter alone deletes nothing: Non is the default answer.
     if (services().Message_Refus_Par_Defaut(QStringLiteral("Effacer le QSO avec la station ") + indicatif +
@@ -244,8 +244,8 @@ void DDFM::Effacer_Click()
         return;
     if (!Suppression_QSO(*Liste_QSO->modele(), i))
         return; // the list and the file are as they were; the operator has been told
-    G().Nombre_QSO = Liste_QSO->Nombre();
-    Liste_QSO->Surligner(-1);
+    G().Nombre_QSO = Log_QSO->Nombre();
+    Log_QSO->Surligner(-1);
 
     // Entry ready for a new QSO; the band keeps the band of the deleted QSO.
     for (QLineEdit *e : std::initializer_list<QLineEdit *>{Indicatif_A, Depart_A, Locator_A, Date_A, Debut_A, Fin_A,
@@ -279,7 +279,7 @@ void DDFM::Effacer_Click()
             Boutons::Oui_Non, Icone::Question) == Reponse::Oui)
         Mise_A_Jour_Prefixe_Verrouillee();
 
-    Liste_QSO->Selectionner(Liste_QSO->Nombre() - 1);
+    Log_QSO->Selectionner(Log_QSO->Nombre() - 1);
     Annuler_Tout(); // also sets the buttons back for a new QSO
 }
 
@@ -291,7 +291,7 @@ void DDFM::Trier_Log()
     Laisser_Evenements_Maintenant();
     if (!Trier_Lignes(*Liste_QSO->modele()))
         return; // the list and the file are as they were; the operator has been told
-    Liste_QSO->Selectionner(Liste_QSO->Nombre() - 1);
+    Log_QSO->Selectionner(Log_QSO->Nombre() - 1);
 }
 
 void DDFM::Date_Click()

@@ -251,7 +251,7 @@ void DDFM::Mnu_Gerer_QSL_Click()
 {
     // The highlighted line counts, not Ligne_Selectionnee: right after the start-up the last line
     // is highlighted without being shown, and its QSLs can be managed.
-    if (Liste_QSO->Ligne(Liste_QSO->Index()).empty()) {
+    if (Log_QSO->Ligne(Log_QSO->Index()).empty()) {
         services().Message(QStringLiteral("Selectionnez d'abord un QSO"));
         return;
     }

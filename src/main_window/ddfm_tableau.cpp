@@ -75,7 +75,13 @@ void DDFM::Recompter_Tableau(const std::string &bande, const QString &legende)
 
 void DDFM::Recompter_Tableau_QSL()
 {
-    Recompter_Tableau(Depuis_QString(Bande_DDFM->Texte()), QStringLiteral(" Départements sur "));
+    // The board keeps its mode: squares shown are recounted as squares.
+    if (Option1_1->isChecked()) {
+        Recompter_Tableau(Depuis_QString(Bande_DDFM->Texte()), QStringLiteral(" Départements sur "));
+        return;
+    }
+    G().Nombre_Contactes = Coloriage_Carres_DDFM(Bande_Cellules, Depuis_QString(Carre_DDFM->Texte()));
+    Titre_Tableau_Carres();
 }
 
 void DDFM::Textes_Cellules(bool departements)

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <algorithm>
+#include <map>
 
 using namespace Reglages;
 
@@ -94,6 +95,14 @@ bool Copier_Modeles_Signale(const std::vector<Copie_Modele> &copies)
     services().Message(QStringLiteral("Erreur à la création des fichiers de la station : ") + erreur, Boutons::OK,
                        Icone::Critique);
     return false;
+}
+
+// The stations whose files a validation made but whose section the store refused, with whether
+// their award file was kept, until a validation stores the section.
+std::map<QString, bool> &Stations_Sans_Section()
+{
+    static std::map<QString, bool> m;
+    return m;
 }
 
 } // namespace
@@ -365,6 +374,12 @@ void Station::Validation_Click()
     bool activite_gardee = false;
     if (nouvelle && !Creation_Fichiers_Station(indicatif, &activite_gardee))
         return;
+    // A station whose files an earlier validation made, but whose settings it could not store,
+    // has no section yet: validated again, it gets it as a new station does.
+    const auto en_attente = Stations_Sans_Section().find(indicatif);
+    const bool sans_section = nouvelle || en_attente != Stations_Sans_Section().end();
+    if (!nouvelle && sans_section)
+        activite_gardee = en_attente->second;
 
     // 5, 8, 9: everything the validation stores goes in one write, before anything changes in
     // memory: when the store cannot be written the running station stays the one it was. A
@@ -376,16 +391,19 @@ void Station::Validation_Click()
         reglages.Entier(Setup, Cle::Nombre_Indicatif, n).Texte(Setup, Cle::Indicatif(n), Entree_Station(indicatif, locator));
     }
     reglages.Texte(Setup, Cle::Indicatif_Station, indicatif).Texte(Setup, Cle::Locator_Station, locator);
-    if (nouvelle) {
+    if (sans_section) {
         const QString section = Section_De(indicatif);
         Ajouter_Section_Station(reglages, indicatif, locator);
         reglages.Texte(section, Cle::Chemin_Sauvegarde, Dossier_Programme() + QLatin1Char('/') + indicatif)
             .Texte(section, Cle::Delta_Sauvegarde, QStringLiteral("10"));
     }
     if (!reglages.Enregistrer()) {
+        if (sans_section)
+            Stations_Sans_Section()[indicatif] = activite_gardee;
         Signaler_Echec_Reglages(QStringLiteral("La station n'a pas été changée."));
         return;
     }
+    Stations_Sans_Section().erase(indicatif);
 
     // 7: the new running station, as the store holds it.
     Globales &g = G();
@@ -396,7 +414,7 @@ void Station::Validation_Click()
         w->Afficher_Station();
     // An award file the operator chose to keep stays as it is: the award-list restoration can
     // bring its names back.
-    if (nouvelle && !activite_gardee)
+    if (sans_section && !activite_gardee)
         Ecrire_Fichier_Activite();
     if (!w) {
         close();
@@ -420,7 +438,7 @@ void Station::Validation_Click()
     w->Recompter_Tableau(g.Bande_Tableau, QStringLiteral(" Départements sur "));
     // The last QSO becomes the selected one (the list's click shows it), then the entry is made
     // ready for a new QSO on the station's stored band, mode and award.
-    w->Liste_QSO->Selectionner(w->Liste_QSO->Nombre() - 1);
+    w->Log().Selectionner(w->Log().Nombre() - 1);
     w->Annuler_Tout();
     G().Clic_Liste_Actif = true;
     // The band awaits input (light green, with the focus), the call sign waits for it.

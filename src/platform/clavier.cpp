@@ -161,6 +161,9 @@ private:
         // The notice that took the keyboard has gone and no other window has it: the window
         // typed into gets it back, so that its field receives the focus as it does when the
         // window comes back (a drop-down box then selects its text).
+        // A window that a key closed takes no more keys: the active one does.
+        if (fenetre_ && !fenetre_->isVisible())
+            fenetre_ = nullptr;
         if (fenetre_ && fenetre_ != active && (!active || !active->isVisible()) && !modale) {
             fenetre_->activateWindow();
             QApplication::setActiveWindow(fenetre_);

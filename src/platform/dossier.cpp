@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace {
 QString &Dossier_Force()
@@ -98,9 +99,11 @@ bool Nom_Valide_Pour_Fichier(const QString &nom)
 {
     if (nom.isEmpty() || nom.contains(QStringLiteral("..")))
         return false;
+    return std::none_of(nom.begin(), nom.end(), Caractere_Interdit_Fichier);
+}
+
+bool Caractere_Interdit_Fichier(QChar c)
+{
     static const QString interdits = QStringLiteral("/\\:*?\"<>|");
-    for (QChar c : nom)
-        if (interdits.contains(c) || c.unicode() < 32 || c.unicode() == 127)
-            return false;
-    return true;
+    return interdits.contains(c) || c.unicode() < 32 || c.unicode() == 127;
 }

@@ -33,3 +33,5 @@ bool Indicatif_Valide_Pour_Fichier(const QString &indicatif);
 // A value from outside (another program's settings) that may stand in a file name: not empty,
 // no path separator nor other character a path gives a meaning to, no "..", no control byte.
 bool Nom_Valide_Pour_Fichier(const QString &nom);
+// A character no file name of the program may hold: a path character, a control byte.
+bool Caractere_Interdit_Fichier(QChar c);

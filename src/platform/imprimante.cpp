@@ -79,10 +79,13 @@ bool Imprimante_Qt::Choisir(const QString &nom_fichier)
         printer_->setOutputFileName(fichier_pdf_);
         return true;
     }
-    // The dialog proposes the printout's own file: beside the last PDF file written, or, after a
-    // printer, in its own folder under the document's name.
-    if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty())
-        printer_->setOutputFileName(QFileInfo(printer_->outputFileName()).dir().filePath(nom.fileName()));
+    // The dialog proposes the printout's own file: beside the last PDF file written, or in the home
+    // folder when the printer is a PDF file not yet named (a machine without a printer). After a
+    // printer, the dialog names the file after the document itself.
+    if (printer_->outputFormat() == QPrinter::PdfFormat) {
+        const QString dernier = printer_->outputFileName();
+        printer_->setOutputFileName((dernier.isEmpty() ? QDir::home() : QFileInfo(dernier).dir()).filePath(nom.fileName()));
+    }
     return services().Choisir_Imprimante(*printer_);
 }
 

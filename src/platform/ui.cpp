@@ -1,6 +1,5 @@
 #include "platform/ui.h"
 
-#include "platform/clavier.h"
 #include "platform/fichiers.h"
 
 #include <QApplication>
@@ -106,33 +105,22 @@ QColor Fond_De(const QWidget *w)
 
 // ---- fonts --------------------------------------------------------------------------------
 
-namespace {
-
-QFont Face(const QString &nom, double taille, bool gras)
-{
-    static const QStringList fixes = {QStringLiteral("Courier New"), QStringLiteral("Lucida Console"),
-                                      QStringLiteral("Terminal"), QStringLiteral("Fixedsys")};
-    const bool fixe = fixes.contains(nom, Qt::CaseInsensitive);
-    QFont f(fixe ? QStringLiteral("Liberation Mono")
-                 : nom.compare(QStringLiteral("Times New Roman"), Qt::CaseInsensitive) == 0
-                       ? QStringLiteral("Liberation Serif")
-                       : QStringLiteral("Liberation Sans"));
-    f.setStyleHint(fixe ? QFont::Monospace : QFont::SansSerif);
-    f.setPointSizeF(taille);
-    f.setBold(gras);
-    return f;
-}
-
-} // namespace
-
 QFont Police(const QString &nom, double taille, bool gras)
 {
-    return Face(nom, taille * 0.95, gras);
+    return Police_Papier(nom, taille * 0.95, gras);
 }
 
 QFont Police_Papier(const QString &nom, double taille, bool gras)
 {
-    return Face(nom, taille, gras);
+    static const QStringList fixes = {QStringLiteral("Courier New"), QStringLiteral("Lucida Console"),
+                                      QStringLiteral("Terminal"), QStringLiteral("Fixedsys")};
+    const bool fixe = fixes.contains(nom, Qt::CaseInsensitive);
+    const bool serif = nom.compare(QStringLiteral("Times New Roman"), Qt::CaseInsensitive) == 0;
+    QFont f(fixe ? QStringLiteral("Liberation Mono") : serif ? QStringLiteral("Liberation Serif") : QStringLiteral("Liberation Sans"));
+    f.setStyleHint(fixe ? QFont::Monospace : serif ? QFont::Serif : QFont::SansSerif);
+    f.setPointSizeF(taille);
+    f.setBold(gras);
+    return f;
 }
 
 // ---- windows ------------------------------------------------------------------------------
@@ -143,7 +131,6 @@ Fiche::Fiche(QWidget *parent) : QDialog(parent)
     // buttons whatever the hints say.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    Installer_Clavier();
 }
 
 void Fiche::Montrer()

@@ -200,7 +200,7 @@ public:
     // Highlights row i without raising clic().
     void Surligner(int i);
     int Index() const;
-    int Nombre() const { return modele_->Nombre(); }
+    int Nombre() const { return modele_ ? modele_->Nombre() : 0; }
     std::string Ligne(int i) const;
     // Where the lines' text begins, in the window's coordinates, after any sideways scroll.
     int Debut_Texte() const;
@@ -213,7 +213,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
 private:
-    Modele_Lignes *modele_;
+    // A model kept elsewhere may go before the list does.
+    QPointer<Modele_Lignes> modele_;
 };
 
 // A column heading over a fixed-pitch list: drawn in the list's font from where the list's lines

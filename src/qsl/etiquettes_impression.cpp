@@ -1,4 +1,5 @@
-// The print run of the label window: eight rows of two labels per sheet, one print job per sheet.
+// The print run of the label window: the rows of two labels its sheet holds, one document per sheet,
+// all of them in one print run.
 #include "log/globales.h"
 #include "log/impression.h"
 #include "log/reglages.h"

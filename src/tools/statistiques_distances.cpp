@@ -44,10 +44,14 @@ Statistiques_Distances Calculer_Statistiques_Distances(const std::vector<std::st
             continue;
         const std::string texte = Mid(r, Col::Distance.debut, 5);
         const std::size_t kk = static_cast<std::size_t>(k);
-        // No distance is no 0 km: such a QSO is counted apart.
+        // A QSO without a locator has no distance, which is no 0 km: it is counted apart. One with
+        // a locator and a blank distance is in the station's own square (the imports leave its
+        // distance blank where the entry writes 0): 0 km.
         if (const std::string net = Trim(texte); net.empty() || net == "?") {
-            ++s.sans_distance[kk];
-            continue;
+            if (net == "?" || Trim(Mid(r, Col::Locator.debut, Col::Locator.largeur)).empty()) {
+                ++s.sans_distance[kk];
+                continue;
+            }
         }
         const int km = std::max(0, Val_Entier(texte));
         ++s.nombre[kk][static_cast<std::size_t>(Classe_Distance(km))];

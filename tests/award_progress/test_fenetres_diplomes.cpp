@@ -59,7 +59,7 @@ TEST_F(Fenetres_Diplomes, DdfmSimpleCountsUnderTheNoticeAndPrintsTheCountShown)
     EXPECT_EQ(f.Mode_E->count(), 2);
     EXPECT_FALSE(f.Imprimer->isEnabled());
     EXPECT_EQ(f.Label1->text(), QStringLiteral(" "));
-    EXPECT_EQ(f.Label3->text(), Entete_Departements);
+    EXPECT_EQ(f.Label3->text(), Entete_Departements());
     // Tab goes from button to button before it reaches the list.
     EXPECT_EQ(Suivant_Tab(f.Imprimer), f.Enregistrer);
     EXPECT_EQ(Suivant_Tab(f.Enregistrer), f.Liste_Prefixes);

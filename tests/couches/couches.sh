@@ -30,10 +30,12 @@ fautes="$(
       continue
     fi
     autorises=" $dossier $(permis "$dossier") "
-    # Every include of a header of a folder of src/: "folder/file.h".
-    grep -HnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[A-Za-z0-9_]+/' "$d"*.h "$d"*.cpp 2>/dev/null |
+    # Every include of a header of a folder of src/: "folder/file.h" or <folder/file.h>.
+    grep -HnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<][A-Za-z0-9_]+/' "$d"*.h "$d"*.cpp 2>/dev/null |
       while IFS= read -r ligne; do
-        inclus="$(echo "$ligne" | sed -E 's/^[^"]*"([A-Za-z0-9_]+)\/.*/\1/')"
+        inclus="$(echo "$ligne" | sed -E 's/^[^"<]*["<]([A-Za-z0-9_]+)\/.*/\1/')"
+        # <QtCore/…>, <sys/…>: not a folder of src/.
+        [ -d "src/$inclus" ] || continue
         case "$autorises" in
         *" $inclus "*) ;;
         *) echo "$ligne : $inclus/ n'est pas en dessous de $dossier/" ;;

@@ -46,6 +46,12 @@ done
 if tr -d '\000' <"$p/bin/tervane" | grep -qaF "$sources/resources"; then
   echec "le programme installé lit encore ses ressources dans $sources/resources"
 fi
+# Each map picture is among the program's resources (their names are stored in UTF-16 as well).
+tr -d '\000' <"$p/bin/tervane" >"$t/programme.txt"
+for image in "$sources"/resources/cartes/*.png; do
+  grep -qaF "$(basename "$image")" "$t/programme.txt" || echec "l'image $(basename "$image") n'est pas dans le programme"
+done
+rm -f "$t/programme.txt"
 
 # A first start from another folder on an empty home. The program folder gets its files at once;
 # the program then asks for the station's call sign and waits.

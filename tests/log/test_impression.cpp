@@ -158,8 +158,9 @@ TEST_F(Impression, LesDocumentsDUnePasseSontLesPagesDUnSeulPdf)
     EXPECT_EQ(Texte_Pdf(pdf).trimmed(), QStringLiteral("log"));
 }
 
-// The dialog proposes the printout's own file: its name alone the first time, then beside the
-// last PDF file chosen, never that file itself.
+// The dialog proposes the printout's own file: the first time in the home folder (a printer left
+// as an unnamed PDF file) or under its name alone (a printer), then beside the last PDF file
+// chosen, never that file itself.
 TEST_F(Impression, LeDialogueProposeLeFichierDeLImpression)
 {
     Imprimante_Qt p;
@@ -172,8 +173,12 @@ TEST_F(Impression, LeDialogueProposeLeFichierDeLImpression)
     EXPECT_TRUE(Texte_Pdf(etiquettes).contains(QStringLiteral("planche")));
 
     EXPECT_FALSE(p.Choisir(QStringLiteral("F6ABC_log.pdf"))) << "Cancel";
-    EXPECT_EQ(svc->pdf_proposes,
-              (std::vector<QString>{QStringLiteral("F6ABC_etiquettes.pdf"), Chemin(QStringLiteral("F6ABC_log.pdf"))}));
+    ASSERT_EQ(svc->pdf_proposes.size(), 2u);
+    const QString premier = svc->pdf_proposes[0];
+    EXPECT_TRUE(premier == QStringLiteral("F6ABC_etiquettes.pdf") ||
+                premier == QDir::home().filePath(QStringLiteral("F6ABC_etiquettes.pdf")))
+        << premier.toStdString();
+    EXPECT_EQ(svc->pdf_proposes[1], Chemin(QStringLiteral("F6ABC_log.pdf")));
 }
 
 TEST_F(Impression, FichierPdfImpossibleEstUnEchec)

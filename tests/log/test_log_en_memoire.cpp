@@ -3,6 +3,11 @@
 #include "support/test_support.h"
 
 #include "log/log_en_memoire.h"
+#include "log/services_principaux.h"
+
+#include <QCoreApplication>
+#include <QScrollBar>
+#include <memory>
 
 TEST(Log_En_Memoire, SelectionSharedWithTheListAndClickRaisedForEverySelectedLine)
 {
@@ -45,4 +50,77 @@ TEST(Log_En_Memoire, SelectionSharedWithTheListAndClickRaisedForEverySelectedLin
     EXPECT_EQ(clics.size(), 3u);
     EXPECT_EQ(log.Ligne(3), "");
     EXPECT_EQ(log.Nombre(), 3);
+}
+
+// A line selected from another window is scrolled into view in the list, also when it was the
+// selected line already and the operator has scrolled away from it since.
+TEST(Log_En_Memoire, TheListScrollsToTheSelectedLineEvenWhenSelectedAgain)
+{
+    Log_En_Memoire log;
+    std::vector<std::string> lignes;
+    for (int i = 1; i <= 300; ++i)
+        lignes.push_back(std::to_string(i));
+    log.Modele().Remplacer(lignes);
+    Liste vue(nullptr, &log.Modele(), &log.Selection());
+    vue.resize(200, 120);
+    vue.show();
+    QCoreApplication::processEvents();
+    QScrollBar *barre = vue.verticalScrollBar();
+
+    log.Selectionner(150);
+    const int position = barre->value();
+    EXPECT_GT(position, 0);
+    barre->setValue(0);
+    log.Selectionner(150);
+    EXPECT_EQ(barre->value(), position);
+    barre->setValue(0);
+    log.Surligner(150);
+    EXPECT_EQ(barre->value(), position);
+}
+
+namespace {
+struct Services_Essai : Services_Principaux {
+    Log_En_Memoire log;
+    Log_En_Memoire &Log() override { return log; }
+    void Debut_Chargement_Log() override {}
+    void Fin_Chargement_Log() override {}
+    void Signaler_Fichier_Absent(const QString &) override {}
+    void Afficher_Chargement() override {}
+    void Montrer_Chargement(const QString &) override {}
+    void Fermer_Chargement() override {}
+    void Recompter_Tableau(const std::string &, const QString &) override {}
+    void Recompter_Tableau_QSL() override {}
+    bool Tableau_Departements() const override { return true; }
+    QString Texte_Bande_DDFM() const override { return {}; }
+    void Texte_Carre_DDFM(const QString &) override {}
+    QString Texte_Bande_A() const override { return {}; }
+    Combo &Boite_Activ_A() override { return activ; }
+    void Focus_Indicatif_A() override {}
+    void Focus_Remarques_A() override {}
+    QString Texte_I_Station() const override { return {}; }
+    bool Heure_UTC() const override { return true; }
+    Combo activ;
+};
+} // namespace
+
+// The implementation made last serves while it lives; when it goes, the one before serves again,
+// whatever order they go in.
+TEST(Services_Principaux, TheLastAliveServes)
+{
+    EXPECT_EQ(Principal(), nullptr);
+    EXPECT_TRUE(Lignes_Log().empty());
+    auto premier = std::make_unique<Services_Essai>();
+    premier->log.Modele().Remplacer({"    1 A"});
+    {
+        Services_Essai second;
+        EXPECT_EQ(Principal(), &second);
+        EXPECT_TRUE(Lignes_Log().empty());
+    }
+    EXPECT_EQ(Principal(), premier.get());
+    EXPECT_EQ(Lignes_Log(), std::vector<std::string>{"    1 A"});
+    auto troisieme = std::make_unique<Services_Essai>();
+    premier.reset();
+    EXPECT_EQ(Principal(), troisieme.get());
+    troisieme.reset();
+    EXPECT_EQ(Principal(), nullptr);
 }

@@ -223,7 +223,17 @@ TEST_P(Station_Cas, Validation)
 INSTANTIATE_TEST_SUITE_P(Station, Station_Cas, testing::ValuesIn(Cas),
                          [](const testing::TestParamInfo<Cas_Station> &i) { return std::string(i.param.nom); });
 
-class Station_Mise_A_Jour : public Test_Fenetre_Principale {};
+class Station_Mise_A_Jour : public Test_Fenetre_Principale
+{
+protected:
+    // The station list: F1AAA, then F2BBB.
+    static void Lister_Deux_Stations()
+    {
+        Reglages::Ecrire(Reglages::Setup, Cle::Nombre_Indicatif, "2");
+        Reglages::Ecrire(Reglages::Setup, Cle::Indicatif(1), "F1AAA        JN18DU");
+        Reglages::Ecrire(Reglages::Setup, Cle::Indicatif(2), "F2BBB        JN05AA");
+    }
+};
 
 TEST_F(Station_Mise_A_Jour, SwitchingStationsAppliesTheOtherStationsSettingsAndLog)
 {
@@ -239,9 +249,7 @@ TEST_F(Station_Mise_A_Jour, SwitchingStationsAppliesTheOtherStationsSettingsAndL
              {Cle::Numero_Sauvegarde, "7"}, {Cle::Delta_Sauvegarde, "3"}})
         Ecrire_Section("F2BBB", cle, valeur);
     Reglages::Ecrire(Reglages::Setup, Cle::Indicatif_Station, "F1AAA");
-    Reglages::Ecrire(Reglages::Setup, Cle::Nombre_Indicatif, "2");
-    Reglages::Ecrire(Reglages::Setup, Cle::Indicatif(1), "F1AAA        JN18DU");
-    Reglages::Ecrire(Reglages::Setup, Cle::Indicatif(2), "F2BBB        JN05AA");
+    Lister_Deux_Stations();
 
     DDFM w;
     w.Form_Load();
@@ -299,9 +307,7 @@ TEST_F(Station_Mise_A_Jour, KeptFilesOfARecreatedStationStayAsTheyWere)
 {
     EXIGER_LECTEUR_LOG();
     Installer_Station("F1AAA", "JN18DU");
-    Reglages::Ecrire(Reglages::Setup, Cle::Nombre_Indicatif, "2");
-    Reglages::Ecrire(Reglages::Setup, Cle::Indicatif(1), "F1AAA        JN18DU");
-    Reglages::Ecrire(Reglages::Setup, Cle::Indicatif(2), "F2BBB        JN05AA");
+    Lister_Deux_Stations();
     const std::vector<std::pair<QString, std::string>> gardes = {
         {"F2BBB_Prefixe.txt", "ancien\r\n"}, {"F2BBB_Absent.txt", "Q1AAA\r\n"}, {"F2BBB_Activite.txt", "QSO\r\nWFF\r\n"}};
     for (const auto &[nom, contenu] : gardes)
@@ -322,4 +328,30 @@ TEST_F(Station_Mise_A_Jour, KeptFilesOfARecreatedStationStayAsTheyWere)
     for (const auto &[nom, contenu] : gardes)
         EXPECT_EQ(Lire_Octets(Chemin(nom)), contenu) << nom.toStdString();
     EXPECT_EQ(Lire_Section("F2BBB", Cle::NB_Activite), "5");
+}
+
+// A new station whose settings could not be stored keeps the files it was given; validated again
+// once the store can be written, it gets its whole section and its award file as a new one does.
+TEST_F(Station_Mise_A_Jour, ANewStationRefusedByTheStoreGetsItsSectionWhenValidatedAgain)
+{
+    EXIGER_LECTEUR_LOG();
+    Installer_Station("F1AAA", "JN18DU");
+    Lister_Deux_Stations();
+
+    DDFM w;
+    w.Form_Load();
+    w.Mnu_Indicatif->trigger();
+    Station &s = Fenetre<Station>();
+    Double_Clic(s.Liste_Indicatifs, 1);
+    Refus_Du_Registre(*svc, [&] { QTest::mouseClick(s.Validation, Qt::LeftButton); }, "La station n'a pas été changée.");
+    EXPECT_EQ(G().Indicatif_Station, "F1AAA");
+    ASSERT_TRUE(QFileInfo::exists(Chemin("F2BBB.log")));
+    svc->messages.clear();
+    QTest::mouseClick(s.Validation, Qt::LeftButton);
+
+    EXPECT_TRUE(svc->messages.empty());
+    EXPECT_EQ(G().Indicatif_Station, "F2BBB");
+    EXPECT_EQ(Lire_Section("F2BBB", Cle::NB_Activite), "5");
+    EXPECT_EQ(Lire_Section("F2BBB", Cle::Delta_Sauvegarde), "10");
+    EXPECT_EQ(Lire_Octets(Chemin("F2BBB_Activite.txt")), "QSO\r\nDFCF\r\nDMF\r\nDIFI\r\nDIFM\r\n");
 }

@@ -451,8 +451,6 @@ public:
 int Fiche_Essai::chargements = 0;
 } // namespace
 
-// Touching a window loads it without showing it; closing or unloading it discards it, so that
-// the next use starts afresh.
 // A heading over a fixed-pitch list, even placed in a frame of its own, starts where the list's
 // lines start and moves with them when the list scrolls sideways: the same column of the heading
 // and of a line are drawn at the same place.
@@ -492,6 +490,8 @@ TEST_F(Fenetres, HeadingStandsOverTheColumnsOfItsList)
     EXPECT_EQ(entete->font(), liste->font());
 }
 
+// Touching a window loads it without showing it; closing or unloading it discards it, so that
+// the next use starts afresh.
 TEST_F(Fenetres, RegistryLoadsOnFirstUseAndForgetsUnloadedWindows)
 {
     Fiche_Essai::chargements = 0;

@@ -171,6 +171,25 @@ TEST_F(Fichier_Etiquettes, MarkingAsSentRecountsTheBoard)
     Verifier_Tableau(*w, "144 Mhz");
 }
 
+// A board showing locator squares is recounted as squares: it stays in its mode, on its field.
+TEST_F(Fichier_Etiquettes, MarkingAsSentKeepsTheBoardOnItsSquares)
+{
+    Charger({Record("01/02/21", "F1AAA", '1', "144 Mhz", "JN23KB", "13"),
+             Record("02/02/21", "F1BBB", '3', "144 Mhz", "JN32AA", "57")});
+    w->Recompter_Tableau("144 Mhz", QStringLiteral(" Départements sur "));
+    w->Option1_2->Selectionner();
+    ASSERT_EQ(w->Frame3->title(), QStringLiteral(" 2 moyens carrés dans le carré JN"));
+    Choisir({0, 1});
+    svc->reponses = {Reponse::OK, Reponse::Oui};
+    Fenetre<Etiquettes>().ADIF->click();
+    ASSERT_EQ(Etats(), (std::vector<char>{'2', '4'}));
+    EXPECT_TRUE(w->Option1_2->isChecked());
+    EXPECT_EQ(Fond_De(w->Dpt[23]), Couleurs::QSL_2);
+    EXPECT_EQ(Fond_De(w->Dpt[32]), Couleurs::QSL_4);
+    EXPECT_EQ(w->Frame3->title(), QStringLiteral(" 2 moyens carrés dans le carré JN"));
+    EXPECT_EQ(w->Bande_DDFM->Texte(), QStringLiteral("144 Mhz"));
+}
+
 TEST_F(Fichier_Etiquettes, AStaleChoiceIsReportedNeverTakenFromAnotherQSO)
 {
     Choisir({0, 4});

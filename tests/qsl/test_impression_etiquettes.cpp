@@ -232,11 +232,12 @@ TEST_F(Impression_Etiquettes, EachWordLandsOnItsLabelInThePdf)
         double haut, hauteur, pas;         // the first label's top, a label's height, the pitch
         double premiere_rangee;            // where the first row is printed
         int decalage_11, decalage_15;      // the left cell at 11 and 15 points, less the shift
+        int blancs_date;                   // the characters before the date line's first word
     } cas[] = {
-        {1, 99.1, 4.65, 2.5, 12.9, 33.9, 33.9, 12.9, 43, 31},
-        {2, 99.1, 4.65, 2.5, 12.5, 34, 34, 12.5, 43, 31},
-        {3, 105, 0, 0, 0.5, 37, 37, 5.0, 43, 31}, // from the printable top, 4.5 mm into the labels
-        {4, 105, 0, 0, 8.5, 35, 35, 8.5, 41, 30},
+        {1, 99.1, 4.65, 2.5, 12.9, 33.9, 33.9, 12.9, 43, 31, 6},
+        {2, 99.1, 4.65, 2.5, 12.5, 34, 34, 12.5, 43, 31, 6},
+        {3, 105, 0, 0, 0.5, 37, 37, 5.0, 43, 31, 6}, // from the printable top, 4.5 mm into the labels
+        {4, 105, 0, 0, 8.5, 35, 35, 8.5, 41, 30, 7}, // the left label shifted by two
     };
     constexpr double jeu = 0.2; // what the PDF's rounding may move a box
     for (const auto &c : cas) {
@@ -307,9 +308,8 @@ TEST_F(Impression_Etiquettes, EachWordLandsOnItsLabelInThePdf)
             }
             // The date line's fixed side blanks (and the shift of the sheet's left label) set its
             // first word's column.
-            const int blancs = c.planche == 4 ? 5 + 2 : 6;
             const auto &date = par_rangee[{r, QStringLiteral("Date")}];
-            EXPECT_NEAR(date[0]->x0, 5 + blancs * 0.6 * 11 * pt, 1.0);
+            EXPECT_NEAR(date[0]->x0, 5 + c.blancs_date * 0.6 * 11 * pt, 1.0);
         }
     }
 }
@@ -337,7 +337,7 @@ TEST_F(Impression_Etiquettes, TwoSheetsToAPdfChosenInTheDialogMakeOneFile)
         Decharger<Etiquettes>();
         Decharger<Select_QSO>();
     }
-    EXPECT_EQ(svc->pdf_proposes.front(), QStringLiteral("F6ABC_etiquettes.pdf"));
+    EXPECT_EQ(QFileInfo(svc->pdf_proposes.front()).fileName(), QStringLiteral("F6ABC_etiquettes.pdf"));
     EXPECT_TRUE(svc->messages[0].texte.contains(QStringLiteral("n'a pas pu être imprimée")));
 
     std::vector<QString> pages(3);

@@ -1,5 +1,7 @@
 // Test runner: a QApplication on the offscreen platform, with XDG folders inside the build tree,
 // so that a test binary started by hand behaves as under CTest.
+#include "platform/clavier.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -14,6 +16,8 @@ int main(int argc, char **argv)
     qputenv("XDG_CACHE_HOME", TERVANE_TEST_HOME "/cache");
     qputenv("XDG_RUNTIME_DIR", TERVANE_TEST_HOME "/runtime");
     QApplication app(argc, argv);
+    // Keys typed ahead and Return on buttons behave in the tests as in the program.
+    Installer_Clavier();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -10,11 +10,13 @@
 
 namespace {
 
-std::string Record_Distance(const char *bande, const char *distance, const char *indicatif = "F6ABC")
+std::string Record_Distance(const char *bande, const char *distance, const char *indicatif = "F6ABC",
+                            const char *locator = "")
 {
     Champs_QSO c;
     c.date = "01/01/21";
     c.indicatif = indicatif;
+    c.locator = locator;
     c.bande = bande;
     c.distance = distance;
     return Construire_Enregistrement(c);
@@ -37,10 +39,12 @@ TEST(Distances, CountsMaximaAndAveragesPerBand)
         Record_Distance("1.3 Ghz", "?"),    Record_Distance("1.3 Ghz", ""),    Record_Distance("1.3 Ghz", "0"),
         Record_Distance("50 Mhz", "1234"),  Record_Distance("28 Mhz", "500"),  Record_Distance("144 MHz", "700"),
         Record_Distance("50 Mhz", "abc"),   Left(Record_Distance("144 Mhz", ""), 60),
+        Record_Distance("1.3 Ghz", "", "F6ABC", "JN18DU"),
     };
     const Statistiques_Distances s = Calculer_Statistiques_Distances(r);
-    // A QSO without distance ("?", blank, or a line that ends before it) is left out and counted
-    // apart; "0" (the station's own square) and a text that is no number count at 0 km.
+    // A QSO without distance ("?", blank without a locator, or a line that ends before it) is left
+    // out and counted apart; "0" or a blank with a locator (the station's own square) and a text
+    // that is no number count at 0 km.
     EXPECT_EQ(s.nombre[1][1], 0);
     EXPECT_EQ(s.nombre[1][4], 1);
     EXPECT_EQ(s.Total(1), 1);
@@ -50,8 +54,8 @@ TEST(Distances, CountsMaximaAndAveragesPerBand)
     EXPECT_EQ(s.nombre[2][1], 2);
     EXPECT_EQ(s.nombre[2][2], 1);
     EXPECT_EQ(s.Moyenne(2), 100);   // 301 / 3, fraction dropped
-    EXPECT_EQ(s.Total(3), 1);
-    EXPECT_EQ(s.nombre[3][1], 1);
+    EXPECT_EQ(s.Total(3), 2);
+    EXPECT_EQ(s.nombre[3][1], 2);
     EXPECT_EQ(s.sans_distance[3], 2);
     EXPECT_EQ(s.maxi[3], 0);
     EXPECT_EQ(s.Moyenne(3), -1);    // no distance above 0: no average
