@@ -3,7 +3,7 @@
 #include "generateur_log.h"
 
 #include "interchange/export_adif.h"
-#include "interchange/export_adif_fenetre.h"
+#include "interchange/export_adif.h"
 #include "log/globales.h"
 #include "log/qso.h"
 #include "log/reglages.h"
@@ -41,7 +41,7 @@ void BM_Exporter_Log_Adif(benchmark::State &state)
 {
     Le_Banc();
     for (auto _ : state)
-        if (!Exporter_Log_Adif())
+        if (!Exporter_Log_Adif_Complet())
             state.SkipWithError("export failed");
 }
 BENCHMARK(BM_Exporter_Log_Adif)->Unit(benchmark::kMillisecond);

@@ -72,41 +72,21 @@ void Export_Adif::Option2_Click()
     Activer_Plage(true);
 }
 
+// The whole log or the range chosen in the window, as it stands; after a successful export the
+// window closes. It is the sender of the click, so it is deleted once control is back in the
+// event loop; it counts as unloaded at once.
 void Export_Adif::Exporter_Click()
 {
     G().Message_Export_Adif = true;
-    Exporter_Log_Adif();
-}
-
-namespace {
-
-// Closes Export_Adif after a successful export. The window may be the sender of the click that
-// started the export, so it is deleted once control is back in the event loop; it counts as
-// unloaded at once.
-void Fermer_Export_Adif()
-{
-    auto &p = Instance_Fenetre<Export_Adif>();
-    if (!p)
-        return;
-    Export_Adif *w = p.data();
-    p = nullptr;
-    w->hide();
-    w->deleteLater();
-}
-
-} // namespace
-
-bool Exporter_Log_Adif()
-{
     Choix_Export_Adif choix;
-    if (Fenetre_Chargee<Export_Adif>()) {
-        const Export_Adif &f = Fenetre<Export_Adif>();
-        choix.complet = f.Log_Complet();
-        choix.debut = Depuis_QString(f.Debut_Ligne->text());
-        choix.fin = Depuis_QString(f.Fin_Ligne->text());
-    }
+    choix.complet = Log_Complet();
+    choix.debut = Depuis_QString(Debut_Ligne->text());
+    choix.fin = Depuis_QString(Fin_Ligne->text());
     if (!Exporter_Log_Adif(choix))
-        return false;
-    Fermer_Export_Adif();
-    return true;
+        return;
+    auto &p = Instance_Fenetre<Export_Adif>();
+    if (p == this)
+        p = nullptr;
+    hide();
+    deleteLater();
 }

@@ -28,8 +28,3 @@ public:
 private:
     void Activer_Plage(bool actif);
 };
-
-// The export of the window's "Exporter" button: the whole log or the range chosen in the window
-// as it stands (the whole log, with no window created, when it is not loaded); see
-// Exporter_Log_Adif(choix). After a successful export the window is closed.
-bool Exporter_Log_Adif();

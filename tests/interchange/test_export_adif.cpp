@@ -265,7 +265,7 @@ protected:
 TEST_F(Export_ADIF, WholeLogWithoutWindowAndTheMessageOfWhereItWent)
 {
     G().Message_Export_Adif = true;
-    EXPECT_TRUE(Exporter_Log_Adif());
+    EXPECT_TRUE(Exporter_Log_Adif_Complet());
     EXPECT_FALSE(Fenetre_Chargee<Export_Adif>());
     EXPECT_FALSE(G().Message_Export_Adif);
     EXPECT_EQ(Lire_Fichier_Test(Fichier()), Attendu(1, 6));
@@ -277,7 +277,7 @@ TEST_F(Export_ADIF, WholeLogWithoutWindowAndTheMessageOfWhereItWent)
     // Without the flag, the export is silent; a second export in the same minute replaces the file.
     log.resize(2);
     Ecrire_Fichier_Test(Chemin("F1ABC_P.log"), log);
-    EXPECT_TRUE(Exporter_Log_Adif());
+    EXPECT_TRUE(Exporter_Log_Adif_Complet());
     EXPECT_EQ(svc->messages.size(), 1u);
     EXPECT_EQ(Lire_Fichier_Test(Fichier()), Attendu(1, 2));
     EXPECT_EQ(Adi().size(), 1);
@@ -291,7 +291,7 @@ TEST_F(Export_ADIF, LinesWithoutQsoLeftOutAndCounted)
     log[6].replace(0, 8, "20  /21/");
     Ecrire_Fichier_Test(Chemin("F1ABC_P.log"), log);
     G().Message_Export_Adif = true;
-    EXPECT_TRUE(Exporter_Log_Adif());
+    EXPECT_TRUE(Exporter_Log_Adif_Complet());
     const auto ecrit = Lire_Fichier_Test(Fichier());
     ASSERT_EQ(ecrit.size(), 6u + 6u);
     for (std::size_t i = 6; i < ecrit.size(); ++i) {
@@ -392,7 +392,7 @@ TEST_F(Export_ADIF, UnusableFolderOrMissingLogWritesNothingAndSaysSo)
     Reglages::Ecrire_Station(Reglages::Cle::Chemin_Sauvegarde, sauve + "/F1ABC_P");
     QFile::remove(Chemin("F1ABC_P.log"));
     svc->messages.clear();
-    EXPECT_FALSE(Exporter_Log_Adif());
+    EXPECT_FALSE(Exporter_Log_Adif_Complet());
     ASSERT_EQ(svc->messages.size(), 1u);
     EXPECT_TRUE(svc->messages[0].texte.contains("introuvable"));
     EXPECT_TRUE(Adi().isEmpty());
