@@ -1,6 +1,6 @@
 // The in-memory log and the list that shows it share one selection: a line selected from another
 // window is the list's highlighted line and runs the list's Click, as the operator's click does.
-#include "support/test_support.h"
+#include "support/log_test.h"
 
 #include "log/log_en_memoire.h"
 #include "log/services_principaux.h"
@@ -78,47 +78,22 @@ TEST(Log_En_Memoire, TheListScrollsToTheSelectedLineEvenWhenSelectedAgain)
     EXPECT_EQ(barre->value(), position);
 }
 
-namespace {
-struct Services_Essai : Services_Principaux {
-    Log_En_Memoire log;
-    Log_En_Memoire &Log() override { return log; }
-    void Debut_Chargement_Log() override {}
-    void Fin_Chargement_Log() override {}
-    void Signaler_Fichier_Absent(const QString &) override {}
-    void Afficher_Chargement() override {}
-    void Montrer_Chargement(const QString &) override {}
-    void Fermer_Chargement() override {}
-    void Recompter_Tableau(const std::string &, const QString &) override {}
-    void Recompter_Tableau_QSL() override {}
-    bool Tableau_Departements() const override { return true; }
-    QString Texte_Bande_DDFM() const override { return {}; }
-    void Texte_Carre_DDFM(const QString &) override {}
-    QString Texte_Bande_A() const override { return {}; }
-    Combo &Boite_Activ_A() override { return activ; }
-    void Focus_Indicatif_A() override {}
-    void Focus_Remarques_A() override {}
-    QString Texte_I_Station() const override { return {}; }
-    bool Heure_UTC() const override { return true; }
-    Combo activ;
-};
-} // namespace
-
 // The implementation made last serves while it lives; when it goes, the one before serves again,
 // whatever order they go in.
 TEST(Services_Principaux, TheLastAliveServes)
 {
     EXPECT_EQ(Principal(), nullptr);
     EXPECT_TRUE(Lignes_Log().empty());
-    auto premier = std::make_unique<Services_Essai>();
+    auto premier = std::make_unique<Principal_Test>();
     premier->log.Modele().Remplacer({"    1 A"});
     {
-        Services_Essai second;
+        Principal_Test second;
         EXPECT_EQ(Principal(), &second);
         EXPECT_TRUE(Lignes_Log().empty());
     }
     EXPECT_EQ(Principal(), premier.get());
     EXPECT_EQ(Lignes_Log(), std::vector<std::string>{"    1 A"});
-    auto troisieme = std::make_unique<Services_Essai>();
+    auto troisieme = std::make_unique<Principal_Test>();
     premier.reset();
     EXPECT_EQ(Principal(), troisieme.get());
     troisieme.reset();
