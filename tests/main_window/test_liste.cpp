@@ -524,6 +524,33 @@ TEST_F(Liste_Log, LeTableauSuitLEditionSurUneBandeDeSaListe)
     }
 }
 
+// An edit that changes only the locator shows the squares of the QSO's band; on an HF band, which
+// has no squares, the board stays on départements.
+TEST_F(Liste_Log, LEditionDuSeulLocatorMontreLesCarresHorsHF)
+{
+    const struct {
+        const char *bande;
+        bool carres;
+        QString titre;
+    } cas[] = {{"144 Mhz", true, QStringLiteral(" 1 moyens carrés dans le carré JN")},
+               {"14 Mhz", false, QStringLiteral(" 1 Départements sur 14 Mhz")}};
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.bande);
+        auto records = Records(3);
+        records[1] = Record_Test("02/01/21", "F1A2", "12:00", c.bande, "65");
+        Charger(records);
+        w->Recompter_Tableau("144 Mhz", QStringLiteral(" Départements sur "));
+        Ouvrir(2);
+        w->Locator_A->setText(QStringLiteral("JN23KB"));
+        w->Enregistrer_Click();
+        ASSERT_FALSE(G().Mode_Edition);
+        EXPECT_EQ(w->Option1_1->isChecked(), !c.carres);
+        EXPECT_EQ(w->Bande_DDFM->Texte(), QString::fromLatin1(c.bande));
+        EXPECT_EQ(w->Frame3->title(), c.titre);
+        w->Option1_1->Selectionner();
+    }
+}
+
 // An imported QSO holds values longer than their entry fields: recorded with only a QSL box
 // changed, it keeps every one of them exactly; a field the operator retypes is taken as typed.
 TEST_F(Liste_Log, LEditionGardeLesValeursImporteesEntieres)
