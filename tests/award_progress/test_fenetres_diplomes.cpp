@@ -13,7 +13,9 @@ using namespace journal_diplomes;
 
 namespace {
 
-class Fenetres_Diplomes : public Fenetre_Log
+// The award windows over a log, shown by the stand-in main window, or by the real one for the tests
+// that open them from its menus or see its loading notice.
+template <class Fenetre_Principale> class Diplomes_Log : public Fenetre_Principale
 {
 protected:
     void TearDown() override
@@ -24,10 +26,10 @@ protected:
         Decharger<DPF_5B>();
         Decharger<Reglement>();
         Reglement::Afficheur_Page() = nullptr;
-        Fenetre_Log::TearDown();
+        Fenetre_Principale::TearDown();
     }
     // Puts these log lines (already numbered) into the main window's list.
-    void Log(const Journal &j) { w->Liste_QSO->modele()->Remplacer(j.lignes); }
+    void Log(const Journal &j) { Principal()->Log().Modele().Remplacer(j.lignes); }
     static std::vector<std::string> Lignes(const Liste *l) { return l->modele()->Lignes(); }
     static QString Texte(const std::string &octets) { return Vers_QString(octets); }
     // The next widget that Tab can reach after this one.
@@ -40,9 +42,17 @@ protected:
     }
 };
 
+class Fenetres_Diplomes : public Diplomes_Log<Log_Test>
+{
+};
+
+class Fenetres_Diplomes_DDFM : public Diplomes_Log<Fenetre_Log>
+{
+};
+
 } // namespace
 
-TEST_F(Fenetres_Diplomes, DdfmSimpleCountsUnderTheNoticeAndPrintsTheCountShown)
+TEST_F(Fenetres_Diplomes_DDFM, DdfmSimpleCountsUnderTheNoticeAndPrintsTheCountShown)
 {
     Log(Journal()
             .Ajouter(Qso("35", "7.0 Mhz", '3', "FM", "12/12/19"))
@@ -140,7 +150,7 @@ TEST_F(Fenetres_Diplomes, DdfmSimpleSavesTheCountShownUnderItsBandAndMode)
     EXPECT_TRUE(imp->documents.empty());
 }
 
-TEST_F(Fenetres_Diplomes, DpfSimpleListsProvincesAndPrintsAHeaderThatLinesUp)
+TEST_F(Fenetres_Diplomes_DDFM, DpfSimpleListsProvincesAndPrintsAHeaderThatLinesUp)
 {
     Log(Journal().Ajouter(Qso("67", "14 Mhz")).Ajouter(Qso("68", "24 Mhz")).Ajouter(Qso("49", "50 Mhz")));
     DPF_Simple &f = Fenetre<DPF_Simple>();
@@ -168,7 +178,7 @@ TEST_F(Fenetres_Diplomes, DpfSimpleListsProvincesAndPrintsAHeaderThatLinesUp)
     EXPECT_EQ(d[4].size(), 87);
 }
 
-TEST_F(Fenetres_Diplomes, FiveBandWindowsListBandAfterBandAndNeverKeepAStaleVerdict)
+TEST_F(Fenetres_Diplomes_DDFM, FiveBandWindowsListBandAfterBandAndNeverKeepAStaleVerdict)
 {
     Log(Journal().Ajouter(Qso("35", "7.0 Mhz")).Ajouter(Qso("35", "14 Mhz")).Ajouter(Qso("67", "144 Mhz")));
     DDFM_5B &f = Fenetre<DDFM_5B>();
@@ -256,7 +266,7 @@ TEST_F(Fenetres_Diplomes, HeadingsStandOverTheColumnsOfTheResultLines)
     Verifier_Entete(Fenetre<DPF_5B>().Label3, Fenetre<DPF_5B>().Liste_Dpt, colonnes({"Provinces", 2}, 24, false));
 }
 
-TEST_F(Fenetres_Diplomes, MenusOpenTheWindowsAndTheRulesWindowTakesTheOtherPage)
+TEST_F(Fenetres_Diplomes_DDFM, MenusOpenTheWindowsAndTheRulesWindowTakesTheOtherPage)
 {
     std::vector<std::pair<QString, QUrl>> pages;
     Reglement::Afficheur_Page() = [&](Reglement &r, const QUrl &u) { pages.emplace_back(r.windowTitle(), u); };

@@ -1,5 +1,7 @@
-// The map windows over a main window holding a small log: their loads, colourings, counters,
-// the board they refresh, the Europe file and messages, and each window drawn offscreen.
+// The map windows over a small log: their loads, colourings, counters, the board they refresh,
+// the Europe file and messages, and each window drawn offscreen. The maps that only read the log
+// run with the stand-in main window; those that refresh its board or open from its menus, with
+// the real one.
 #include "main_window/ddfm_log_test.h"
 
 #include "log/reglages.h"
@@ -24,7 +26,7 @@ std::string Rec(const std::string &bande, const std::string &dep, const std::str
     return r;
 }
 
-class Cartes : public Fenetre_Log
+template <class Fenetre_Principale> class Cartes_Log : public Fenetre_Principale
 {
 protected:
     void TearDown() override
@@ -35,7 +37,7 @@ protected:
         for (int i = 0; i < Nombre_Champs; ++i)
             Decharger_Champ(i);
         Decharger<Select_Locator>();
-        Fenetre_Log::TearDown();
+        Fenetre_Principale::TearDown();
     }
     template <std::size_t N> static std::vector<char> Etats(const std::array<Case_Carte *, N> &cases)
     {
@@ -58,9 +60,17 @@ protected:
     }
 };
 
+class Cartes : public Cartes_Log<Log_Test>
+{
+};
+
+class Cartes_DDFM : public Cartes_Log<Fenetre_Log>
+{
+};
+
 } // namespace
 
-TEST_F(Cartes, DepartementMapColoursTheChosenBandAndRefreshesTheBoard)
+TEST_F(Cartes_DDFM, DepartementMapColoursTheChosenBandAndRefreshesTheBoard)
 {
     Charger({Rec("7.0 Mhz", "2A", "", '1'), Rec("7.0 Mhz", "2b", "", '2'), Rec("7.0 Mhz", "35", "", '2'),
              Rec("7.0 Mhz", "35", "", '3'), Rec("7.0 Mhz", "98", "", '4'), Rec("7.0 Mhz", "  ", "", '4'),
@@ -102,7 +112,7 @@ TEST_F(Cartes, DepartementMapColoursTheChosenBandAndRefreshesTheBoard)
     EXPECT_EQ(c.SQ->text() + c.QE->text() + c.QR->text() + c.DC->text(), QStringLiteral("0000"));
 }
 
-TEST_F(Cartes, DepartementMapSwitchesALocatorBoardBackToDepartements)
+TEST_F(Cartes_DDFM, DepartementMapSwitchesALocatorBoardBackToDepartements)
 {
     Charger({Rec("144 Mhz", "35", "JN18EU", '1'), Rec("432 Mhz", "35", "JN18EU", '1'),
              Rec("432 Mhz", "22", "IN88AA", '1')});
@@ -215,7 +225,7 @@ TEST_F(Cartes, AwardMapCopesWithAnEmptyOrWrongAwardCount)
         << "a wrong count reads as 2 (one award, err3)";
 }
 
-TEST_F(Cartes, LocatorChooserColoursTheFieldWindowAndTheBoardFollows)
+TEST_F(Cartes_DDFM, LocatorChooserColoursTheFieldWindowAndTheBoardFollows)
 {
     Charger({Rec("144 Mhz", "35", "JN27AA", '2'), Rec("144 Mhz", "35", "JN27BB", '4'), Rec("144 Mhz", "35", "JN27CC", '1'),
              Rec("144 Mhz", "35", "JN38AA", '1'), Rec("432 Mhz", "35", "JN38AA", '3'), Rec("144 Mhz", "35", "jn11aa", '1'),
@@ -334,7 +344,7 @@ TEST_F(Cartes, EuropeMapTellsAFailedWriteAndKeepsTheFormerFile)
     EXPECT_EQ(Lire_Fichier_Test(Fichier_Non_References()), std::vector<std::string>{"ancienne ligne"});
 }
 
-TEST_F(Cartes, MenusOpenTheMapsAndEachMapDrawsOffscreen)
+TEST_F(Cartes_DDFM, MenusOpenTheMapsAndEachMapDrawsOffscreen)
 {
     const struct { QAction *menu; std::function<QWidget *()> fenetre; } menus[] = {
         {w->Mnu_Carte_Dpt, [] { return static_cast<QWidget *>(&Fenetre<Carte>()); }},

@@ -31,22 +31,24 @@ std::string Record(const std::string &date, const std::string &appel, char etat,
     return Construire_Enregistrement(c);
 }
 
-class Fichier_Etiquettes : public Fenetre_Log
+// The labels' ADIF file over a log of five QSOs, shown by the stand-in main window, or by the real
+// one for the tests that look at its board.
+template <class Fenetre_Principale> class Etiquettes_Log : public Fenetre_Principale
 {
 protected:
     void SetUp() override
     {
-        Fenetre_Log::SetUp();
-        Reglages::Ecrire_Station(Reglages::Cle::Chemin_Sauvegarde, Dossier() + QStringLiteral("/F6ABC"));
-        Charger({Record("01/02/21", "F1AAA", '1'), Record("02/02/21", "F1BBB", '2'), Record("03/02/21", "F1CCC", '3'),
-                 Record("04/02/21", "F1DDD", '4'), Record("05/02/21", "F1EEE", '1')});
+        Fenetre_Principale::SetUp();
+        Reglages::Ecrire_Station(Reglages::Cle::Chemin_Sauvegarde, this->Dossier() + QStringLiteral("/F6ABC"));
+        this->Charger({Record("01/02/21", "F1AAA", '1'), Record("02/02/21", "F1BBB", '2'), Record("03/02/21", "F1CCC", '3'),
+                       Record("04/02/21", "F1DDD", '4'), Record("05/02/21", "F1EEE", '1')});
     }
     void TearDown() override
     {
         Decharger<Etiquettes>();
         Decharger<Select_QSO>();
         Decharger<Export_Adif>();
-        Fenetre_Log::TearDown();
+        Fenetre_Principale::TearDown();
     }
     // Chooses these QSOs (0-based positions of the main list) as a QSL list hands them over.
     void Choisir(const std::vector<int> &positions)
@@ -54,18 +56,26 @@ protected:
         Liste_QSL_Preremplie() = true;
         std::vector<std::string> l;
         for (int p : positions)
-            l.push_back(Ligne_Marques_QSL(w->Liste_QSO->Ligne(p)));
+            l.push_back(Ligne_Marques_QSL(Principal()->Log().Ligne(p)));
         Fenetre<Select_QSO>().Ajouter_Lignes(l);
         Fenetre<Select_QSO>().Select_All->click();
     }
-    QString Fichier_ADIF() const { return Chemin(QStringLiteral("Etiquette_F6ABC_2021_07_09_1630.adi")); }
+    QString Fichier_ADIF() const { return this->Chemin(QStringLiteral("Etiquette_F6ABC_2021_07_09_1630.adi")); }
     std::vector<char> Etats() const
     {
         std::vector<char> e;
-        for (const auto &r : Lire_Fichier_Test(Fichier_Log()))
+        for (const auto &r : Lire_Fichier_Test(this->Fichier_Log()))
             e.push_back(r[134]);
         return e;
     }
+};
+
+class Fichier_Etiquettes : public Etiquettes_Log<Log_Test>
+{
+};
+
+class Fichier_Etiquettes_DDFM : public Etiquettes_Log<Fenetre_Log>
+{
 };
 
 } // namespace
@@ -157,7 +167,7 @@ TEST_F(Fichier_Etiquettes, YesMarksOneAndThreeAsSentWithoutADate)
 
 // Marking the QSOs as sent recounts the board on its band: "Contacté" becomes "QSL envoyée" and
 // "QSL Reçue" becomes "Confirmé".
-TEST_F(Fichier_Etiquettes, MarkingAsSentRecountsTheBoard)
+TEST_F(Fichier_Etiquettes_DDFM, MarkingAsSentRecountsTheBoard)
 {
     Charger({Record("01/02/21", "F1AAA", '1', "144 Mhz", "", "65"), Record("02/02/21", "F1BBB", '3', "144 Mhz", "", "35"),
              Record("03/02/21", "F1CCC", '1', "432 Mhz", "", "22")});
@@ -172,7 +182,7 @@ TEST_F(Fichier_Etiquettes, MarkingAsSentRecountsTheBoard)
 }
 
 // A board showing locator squares is recounted as squares: it stays in its mode, on its field.
-TEST_F(Fichier_Etiquettes, MarkingAsSentKeepsTheBoardOnItsSquares)
+TEST_F(Fichier_Etiquettes_DDFM, MarkingAsSentKeepsTheBoardOnItsSquares)
 {
     Charger({Record("01/02/21", "F1AAA", '1', "144 Mhz", "JN23KB", "13"),
              Record("02/02/21", "F1BBB", '3', "144 Mhz", "JN32AA", "57")});

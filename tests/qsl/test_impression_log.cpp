@@ -36,14 +36,16 @@ QString Sortie(const QString &programme, const QStringList &arguments)
 
 } // namespace
 
-class Impression_Log_Test : public Fenetre_Log
+// The log's printouts, shown by the stand-in main window, or by the real one for the tests that
+// open their windows from its menus.
+template <class Fenetre_Principale> class Impression_Log_Base : public Fenetre_Principale
 {
 protected:
     void TearDown() override
     {
         Decharger<Print_Log>();
         Decharger<Print_Activite>();
-        Fenetre_Log::TearDown();
+        Fenetre_Principale::TearDown();
     }
     // True once the window has been closed (and so unloaded).
     template <class T> static bool Fermee()
@@ -55,11 +57,19 @@ protected:
     std::vector<std::string> Document() const
     {
         std::vector<std::string> l;
-        if (!imp->documents.empty())
-            for (const auto &t : imp->documents.back())
+        if (!this->imp->documents.empty())
+            for (const auto &t : this->imp->documents.back())
                 l.push_back(Depuis_QString(t));
         return l;
     }
+};
+
+class Impression_Log_Test : public Impression_Log_Base<Log_Test>
+{
+};
+
+class Impression_Log_DDFM : public Impression_Log_Base<Fenetre_Log>
+{
 };
 
 TEST_F(Impression_Log_Test, LogEntierImprimeTitreEnTeteQSOPuisPiedDePage)
@@ -99,7 +109,7 @@ TEST_F(Impression_Log_Test, ControleDePlage)
             << c.d << " / " << c.f;
 }
 
-TEST_F(Impression_Log_Test, FenetreImprimeUnePlageEtSeFermeSeulementApresImpression)
+TEST_F(Impression_Log_DDFM, FenetreImprimeUnePlageEtSeFermeSeulementApresImpression)
 {
     Charger(Records(12));
     w->Mnu_Imprime_Tout->trigger();
@@ -140,7 +150,7 @@ TEST_F(Impression_Log_Test, FenetreImprimeUnePlageEtSeFermeSeulementApresImpress
     EXPECT_EQ(Document()[6].substr(0, 6), "   10 ");
 }
 
-TEST_F(Impression_Log_Test, FichierTexteDuLogSelonLEtatQSL)
+TEST_F(Impression_Log_DDFM, FichierTexteDuLogSelonLEtatQSL)
 {
     const std::string r[] = {Record_Complet("01/02/21", "F5AAA", '1'), Record_Complet("02/02/21", "F5BBB", '2'),
                              Record_Complet("03/02/21", "F5CCC", '3'), Record_Complet("04/02/21", "F5DDD", '4')};
@@ -207,7 +217,7 @@ TEST_F(Impression_Log_Test, LogImprimeEnPdf)
     EXPECT_TRUE(Sortie(QStringLiteral("pdfinfo"), {imp->pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))));
 }
 
-TEST_F(Impression_Log_Test, ActivationsImprimeesEtEnregistrees)
+TEST_F(Impression_Log_DDFM, ActivationsImprimeesEtEnregistrees)
 {
     using namespace Reglages;
     const char *noms[] = {"QSO", "DFCF", "DMF", "DIFI", "DIFM"};

@@ -28,18 +28,26 @@ std::vector<int> Numeros(const std::vector<std::string> &lignes)
 
 } // namespace
 
-class Listes_QSL : public Fenetre_Log
+// The QSL window open on a log of six QSOs, the first selected: shown by the stand-in main window,
+// or by the real one (opened from its menu "Gérer les QSL") for the tests that use its menus or
+// its board.
+template <class Fenetre_Principale> class Listes_QSL_Log : public Fenetre_Principale
 {
 protected:
     void SetUp() override
     {
-        Fenetre_Log::SetUp();
+        Fenetre_Principale::SetUp();
         // QSO n in state etats[n-1] (a blank state is in no list).
-        Charger({Qso("01/02/21", "F1AAA", '1'), Qso("02/02/21", "F1BBB", '2'), Qso("03/02/21", "F1CCC", '3'),
-                 Qso("04/02/21", "F1DDD", '4'), Qso("05/02/21", "F1EEE", ' '), Qso("06/02/21", "F1FFF", '1')});
-        w->Liste_QSO->Selectionner(0);
-        w->Mnu_Gerer_QSL->trigger();
+        this->Charger({Qso("01/02/21", "F1AAA", '1'), Qso("02/02/21", "F1BBB", '2'), Qso("03/02/21", "F1CCC", '3'),
+                       Qso("04/02/21", "F1DDD", '4'), Qso("05/02/21", "F1EEE", ' '), Qso("06/02/21", "F1FFF", '1')});
+        Selectionner_QSO(0);
+        Ouvrir_QSL();
     }
+    // Selects line i of the main window's list; opens the QSL window.
+    virtual void Selectionner_QSO(int i) = 0;
+    virtual void Ouvrir_QSL() = 0;
+    // Names the band the main window's board shows.
+    virtual void Bande_Du_Tableau(const QString &bande) = 0;
     void TearDown() override
     {
         Decharger<Etiquettes>();
@@ -47,7 +55,7 @@ protected:
         Decharger<Multi_QSL>();
         Decharger<QSL_NE_NR>();
         Decharger<QSL>();
-        Fenetre_Log::TearDown();
+        Fenetre_Principale::TearDown();
     }
     template <class T> static bool Fermee()
     {
@@ -55,6 +63,22 @@ protected:
         return !Fenetre_Chargee<T>();
     }
     static std::vector<std::string> Liste() { return Fenetre<QSL_NE_NR>().Liste_des_QSL->modele()->Lignes(); }
+};
+
+class Listes_QSL : public Listes_QSL_Log<Log_Test>
+{
+protected:
+    void Selectionner_QSO(int i) override { principal->log.Selectionner(i); }
+    void Ouvrir_QSL() override { Fenetre<QSL>().Montrer(); }
+    void Bande_Du_Tableau(const QString &bande) override { principal->bande_ddfm = bande; }
+};
+
+class Listes_QSL_DDFM : public Listes_QSL_Log<Fenetre_Log>
+{
+protected:
+    void Selectionner_QSO(int i) override { w->Liste_QSO->Selectionner(i); }
+    void Ouvrir_QSL() override { w->Mnu_Gerer_QSL->trigger(); }
+    void Bande_Du_Tableau(const QString &bande) override { w->Bande_DDFM->Texte(bande); }
 };
 
 TEST_F(Listes_QSL, EtatsParListeAvecLeurCompte)
@@ -78,7 +102,7 @@ TEST_F(Listes_QSL, EtatsParListeAvecLeurCompte)
         EXPECT_EQ(l.Label4->text(), c.nom);
         EXPECT_EQ(l.Label5->text(), QString::number(c.numeros.size()));
         EXPECT_EQ(Numeros(Liste()), c.numeros);
-        EXPECT_EQ(Liste()[0], Ligne_Marques_QSL(w->Liste_QSO->Ligne(c.numeros[0] - 1)));
+        EXPECT_EQ(Liste()[0], Ligne_Marques_QSL(principal->log.Ligne(c.numeros[0] - 1)));
         Verifier_Entete(l.Label3, l.Liste_des_QSL, Colonnes_Marques_QSL("QTH ou Référence"));
         // Another list button while it is open only brings it forward.
         Fenetre<QSL>().Command3->click();
@@ -89,7 +113,7 @@ TEST_F(Listes_QSL, EtatsParListeAvecLeurCompte)
     }
 }
 
-TEST_F(Listes_QSL, DoubleClicRetrouveLeQSOParSonEnregistrement)
+TEST_F(Listes_QSL_DDFM, DoubleClicRetrouveLeQSOParSonEnregistrement)
 {
     Fenetre<QSL>().Command1->click();
     // Since the list was built a QSO was inserted before QSO 3: it is now number 4.
@@ -169,20 +193,29 @@ TEST_F(Listes_QSL, RechercheDansLIndicatif)
         EXPECT_EQ(Numeros(Recherche_QSL(liste, c.texte, c.non_envoyees)), c.numeros) << c.texte << c.non_envoyees;
 }
 
-class Multi : public Listes_QSL
+// The multiple QSL window open on the first of four QSOs, the board on 144 Mhz.
+template <class Listes> class Multi_Log : public Listes
 {
 protected:
     void SetUp() override
     {
-        Listes_QSL::SetUp();
+        Listes::SetUp();
         G().Bande_Tableau = "144 Mhz";
-        w->Bande_DDFM->Texte(QStringLiteral("144 Mhz"));
-        Charger({Qso("01/02/21", "F5ABC", '1', "75"), Qso("02/02/21", "F5ABC", '2', "75"),
-                 Qso("03/02/21", "F5ABC", '3', "75"), Qso("04/02/21", "G4XYZ", '1', "29")});
-        w->Liste_QSO->Selectionner(0);
+        this->Bande_Du_Tableau(QStringLiteral("144 Mhz"));
+        this->Charger({Qso("01/02/21", "F5ABC", '1', "75"), Qso("02/02/21", "F5ABC", '2', "75"),
+                       Qso("03/02/21", "F5ABC", '3', "75"), Qso("04/02/21", "G4XYZ", '1', "29")});
+        this->Selectionner_QSO(0);
         Fenetre<QSL>().Multiple->click();
     }
     Multi_QSL &m() { return Fenetre<Multi_QSL>(); }
+};
+
+class Multi : public Multi_Log<Listes_QSL>
+{
+};
+
+class Multi_DDFM : public Multi_Log<Listes_QSL_DDFM>
+{
 };
 
 TEST_F(Multi, OuvertureEtRecherche)
@@ -201,7 +234,7 @@ TEST_F(Multi, OuvertureEtRecherche)
 
     // Same call as the last QSO: the field is left as it is.
     m().Indicatif->setText(QStringLiteral("XX"));
-    w->Liste_QSO->Selectionner(3);
+    principal->log.Selectionner(3);
     Fenetre<QSL>().Multiple->click();
     EXPECT_EQ(m().Indicatif->text(), QStringLiteral("XX"));
     EXPECT_TRUE(m().Coches->Lignes().empty());
@@ -224,7 +257,7 @@ TEST_F(Multi, MajDuLogSansCocheOuPendantUneModification)
     EXPECT_FALSE(Fermee<Multi_QSL>());
 }
 
-TEST_F(Multi, MajDuLogApresChangementDuLog)
+TEST_F(Multi_DDFM, MajDuLogApresChangementDuLog)
 {
     // Two twin QSOs that differ only in their QSL state, 1 and 2: both are listed.
     Charger({Qso("01/02/21", "F5ABC", '1', "75"), Qso("01/02/21", "F5ABC", '2', "75"),

@@ -10,14 +10,16 @@
 
 namespace {
 
-class Choix_QSO : public Fenetre_Log
+// The choice of QSOs for labels over a log, shown by the stand-in main window, or by the real one
+// for the test that opens it from the menu behind the main window's loading notice.
+template <class Fenetre_Principale> class Choix_QSO_Log : public Fenetre_Principale
 {
 protected:
     void TearDown() override
     {
         Decharger<Etiquettes>();
         Decharger<Select_QSO>();
-        Fenetre_Log::TearDown();
+        Fenetre_Principale::TearDown();
     }
     static std::vector<std::string> Offertes() { return Fenetre<Select_QSO>().Liste_QSO->modele()->Lignes(); }
     static std::vector<std::string> Choisies() { return Fenetre<Select_QSO>().Liste_Imprime->modele()->Lignes(); }
@@ -31,9 +33,17 @@ protected:
     }
 };
 
+class Choix_QSO : public Choix_QSO_Log<Log_Test>
+{
+};
+
+class Choix_QSO_DDFM : public Choix_QSO_Log<Fenetre_Log>
+{
+};
+
 } // namespace
 
-TEST_F(Choix_QSO, OffersTheQSOsOfTheLogFileNotYetSentBehindTheNotice)
+TEST_F(Choix_QSO_DDFM, OffersTheQSOsOfTheLogFileNotYetSentBehindTheNotice)
 {
     Charger({Record_Test("01/02/21", "F1AAA", "10:00", "144 Mhz", "", "", '1'),
              Record_Test("02/02/21", "F1BBB", "10:00", "144 Mhz", "", "", '2'),
@@ -128,7 +138,7 @@ TEST_F(Choix_QSO, AQSLListFillsItAndClosingTheLabelWindowClosesIt)
 {
     Charger(Records(3));
     Liste_QSL_Preremplie() = true;
-    const std::vector<std::string> remise = {Ligne_Marques_QSL(w->Liste_QSO->Ligne(1))};
+    const std::vector<std::string> remise = {Ligne_Marques_QSL(principal->log.Ligne(1))};
     Fenetre<Select_QSO>().Ajouter_Lignes(remise);
     EXPECT_EQ(Offertes(), remise) << "no file read";
     Fenetre<Select_QSO>().Ajouter_Lignes(remise);

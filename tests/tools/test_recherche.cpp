@@ -25,12 +25,14 @@ TEST(Joker, BeginsEndsOrContainsAsPlainText)
         EXPECT_EQ(Correspond_Joker(c.valeur, c.critere), c.attendu) << c.valeur << " / " << c.critere;
 }
 
-class Recherche : public Fenetre_Log
+// The search window over a log of five QSOs, shown by the stand-in main window, or by the real one
+// for the tests that read its entry fields.
+template <class Fenetre_Principale> class Recherche_Log : public Fenetre_Principale
 {
 protected:
     void SetUp() override
     {
-        Fenetre_Log::SetUp();
+        Fenetre_Principale::SetUp();
         auto record = [](const char *date, const char *indicatif, const char *dpt, const char *locator,
                          const char *qth, const char *etat) {
             Champs_QSO c;
@@ -44,7 +46,7 @@ protected:
             c.etat_qsl = etat;
             return Construire_Enregistrement(c);
         };
-        Charger({record("12/05/19", "F6ABC", "75", "JN18EU", "PARIS", "1"),
+        this->Charger({record("12/05/19", "F6ABC", "75", "JN18EU", "PARIS", "1"),
                  record("12/05/21", "F6XYZ/P", "2a", "jn41aa", "DFCF 20-001", "2"),
                  record("01/06/19", "DL1ABC", "", "JO62QM", "BERLIN", "3"),
                  record("13/05/19", "TM6ABCDEFGH", "2A", "JN41BB", "DFCF 20-002", "4"),
@@ -54,7 +56,7 @@ protected:
     void TearDown() override
     {
         Decharger<Recherche_Indicatif>();
-        Fenetre_Log::TearDown();
+        Fenetre_Principale::TearDown();
     }
     // Types into the field and presses Enter; the numbers of the QSOs found.
     std::vector<int> Chercher(Champ *champ, const QString &texte)
@@ -67,6 +69,12 @@ protected:
         return n;
     }
     Recherche_Indicatif *r = nullptr;
+};
+class Recherche : public Recherche_Log<Log_Test>
+{
+};
+class Recherche_DDFM : public Recherche_Log<Fenetre_Log>
+{
 };
 
 } // namespace
@@ -170,7 +178,7 @@ TEST_F(Recherche, FieldsAndOptionsFollowEachOther)
     EXPECT_EQ(r->Depa->text(), QStringLiteral("2a"));
 }
 
-TEST_F(Recherche, DoubleClickSelectsTheQsoByItsNumberAndCloses)
+TEST_F(Recherche_DDFM, DoubleClickSelectsTheQsoByItsNumberAndCloses)
 {
     Chercher(r->Indica, QStringLiteral("DL1"));
     ASSERT_EQ(r->QSO_Effectues->Nombre(), 1);
@@ -190,10 +198,10 @@ TEST_F(Recherche, DoubleClickOnANumberNoLongerInTheLogSelectsNothing)
     Chercher(r->Indica, QStringLiteral("F5"));
     ASSERT_EQ(r->QSO_Effectues->Nombre(), 1);
     Charger(Records(3));
-    w->Liste_QSO->Surligner(-1);
+    principal->log.Surligner(-1);
     r->QSO_Effectues->Surligner(0);
     emit r->QSO_Effectues->double_clic();
-    EXPECT_EQ(w->Liste_QSO->Index(), -1);
+    EXPECT_EQ(principal->log.Index(), -1);
 }
 
 TEST_F(Recherche, PrintsTheResultWithTitleHeadingAndFooter)

@@ -72,14 +72,22 @@ TEST(Distances, CountsMaximaAndAveragesPerBand)
               QStringLiteral("Tous les QSO de ces bandes ont une distance."));
 }
 
-class Fenetre_Distances : public Fenetre_Log
+// The statistics windows over a log: shown by the stand-in main window, or by the real one for
+// the tests that go through its menus.
+template <class Fenetre_Principale> class Statistiques_Log : public Fenetre_Principale
 {
 protected:
     void TearDown() override
     {
         Decharger<Statistiques>();
-        Fenetre_Log::TearDown();
+        Fenetre_Principale::TearDown();
     }
+};
+class Fenetre_Distances : public Statistiques_Log<Log_Test>
+{
+};
+class Fenetre_Distances_DDFM : public Statistiques_Log<Fenetre_Log>
+{
 };
 
 } // namespace
@@ -103,21 +111,21 @@ TEST_F(Fenetre_Distances, ShowsTheGridAndVoirSelectsTheLastQsoOfTheLargestDistan
     EXPECT_EQ(s.Moy[2]->text(), QString());
 
     s.Voir[1]->click();
-    EXPECT_EQ(w->Liste_QSO->Index(), 2) << "the later of the two QSOs at 300 km";
+    EXPECT_EQ(principal->log.Index(), 2) << "the later of the two QSOs at 300 km";
     EXPECT_EQ(G().Numero_Selectionne, 3);
     EXPECT_FALSE(s.isVisible());
 
     // A button without caption finds the last QSO of its band with a blank distance.
     s.Montrer();
     s.Voir[6]->click();
-    EXPECT_EQ(w->Liste_QSO->Index(), 3);
+    EXPECT_EQ(principal->log.Index(), 3);
     s.Montrer();
     s.Voir[3]->click();
-    EXPECT_EQ(w->Liste_QSO->Index(), 3) << "nothing matches: nothing moves";
+    EXPECT_EQ(principal->log.Index(), 3) << "nothing matches: nothing moves";
     EXPECT_TRUE(s.isVisible());
 }
 
-TEST_F(Fenetre_Distances, TheMenuComputesAfreshAtEachOpening)
+TEST_F(Fenetre_Distances_DDFM, TheMenuComputesAfreshAtEachOpening)
 {
     Charger({Record_Distance("432 Mhz", "150")});
     w->Mnu_Stat_Dist->trigger();
@@ -185,7 +193,7 @@ TEST(Statistiques_Generales, CountsPerAwardAndBoundsTheIndex)
     EXPECT_EQ(Ligne_Activite("QSO", {123456, 100000, 7}), "    QSO         123456     100000 (81%)         7 ( 0%)");
 }
 
-TEST_F(Fenetre_Distances, GeneralStatisticsReadTheLogAndTheAwardList)
+TEST_F(Fenetre_Distances_DDFM, GeneralStatisticsReadTheLogAndTheAwardList)
 {
     using namespace Reglages;
     Ecrire_Station_Entier(Cle::NB_Activite, 3);
@@ -208,7 +216,7 @@ TEST_F(Fenetre_Distances, GeneralStatisticsReadTheLogAndTheAwardList)
     Decharger<Statistique_QSO>();
 }
 
-TEST_F(Fenetre_Distances, TheNotesMenuAndTheSearchButtonOpenTheirWindows)
+TEST_F(Fenetre_Distances_DDFM, TheNotesMenuAndTheSearchButtonOpenTheirWindows)
 {
     w->Mnu_Notes->trigger();
     ASSERT_TRUE(Fenetre_Chargee<Notes>());
