@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need (Debian packages), only when something is missing.
 set -euo pipefail
-paquets=(cmake ninja-build g++ qt6-base-dev qt6-webengine-dev libgtest-dev libgmock-dev
-         libbenchmark-dev fonts-liberation2 poppler-utils xvfb xauth clang libclang-rt-14-dev qt6-translations-l10n)
+paquets=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev libxcb1-dev qt6-webengine-dev libgtest-dev libgmock-dev
+         libbenchmark-dev fonts-liberation2 poppler-utils xvfb xauth xdotool openbox clang libclang-rt-14-dev
+         qt6-translations-l10n)
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")

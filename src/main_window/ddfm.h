@@ -220,9 +220,9 @@ protected:
     // boxes; false, boxes unchanged, when the locator has fewer than six characters; false, both
     // boxes "?", when either locator has no place (Locator_Calculable).
     bool Afficher_Distance_Azimut(const std::string &locator);
-    // The field awaiting input turns light green, enabled and focused; the confirmed one light
-    // yellow.
-    void Passer_A(QWidget *confirme, QWidget *suivant);
+    // The field awaiting input turns light green, enabled and focused, its text (a value the
+    // program proposes) selected so that typing replaces it; the confirmed one light yellow.
+    void Passer_A(QWidget *confirme, QLineEdit *suivant);
     // The département's reference locator into Locator_QSO, and from it the estimated distance
     // and azimuth shown on light red (a code that does not begin with a digit gets none).
     void Estimer_Distance_Departement();

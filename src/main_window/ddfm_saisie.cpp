@@ -30,12 +30,14 @@ bool Commence_Par_Chiffre(const std::string &t)
 
 } // namespace
 
-void DDFM::Passer_A(QWidget *confirme, QWidget *suivant)
+void DDFM::Passer_A(QWidget *confirme, QLineEdit *suivant)
 {
     Fond(confirme, Couleurs::Jaune_Clair);
     suivant->setEnabled(true);
     Fond(suivant, Couleurs::Vert_Clair);
     suivant->setFocus();
+    // A value the program proposes (from the nomenclature, the QSO edited) is typed over.
+    suivant->selectAll();
 }
 
 bool DDFM::Afficher_Distance_Azimut(const std::string &locator)
@@ -190,9 +192,7 @@ void DDFM::Depart_A_Entree()
         Fond(Depart_A, Couleurs::Jaune_Clair);
         Locator_A->setText(Vers_QString(g.Locator_Nomenclature));
     }
-    Locator_A->setEnabled(true);
-    Fond(Locator_A, Couleurs::Vert_Clair);
-    Locator_A->setFocus();
+    Passer_A(Depart_A, Locator_A);
 }
 
 void DDFM::Locator_A_Entree()

@@ -43,6 +43,13 @@ void Confirme(QWidget *w)
     Fond(w, Couleurs::Jaune_Clair);
 }
 
+// A field reached by Enter that holds a value the program proposes (the reports, a first name):
+// the value is selected, so that what the operator types replaces it; the caret stands after it.
+void Proposer(QLineEdit *c)
+{
+    c->selectAll();
+}
+
 void Caret(QLineEdit *c, int position)
 {
     c->setCursorPosition(std::min(position, static_cast<int>(c->text().size())));
@@ -97,7 +104,7 @@ void DDFM::Activ_A_Entree()
         Debut_A->setText(QString::fromStdString(Left(utc ? Heure_Courante_UTC() : Heure_Courante_Locale(), 5)));
         Confirme(Activ_A);
         Activer(RSTE_A);
-        Caret(RSTE_A, 2);
+        Proposer(RSTE_A);
     } else {
         Confirme(Activ_A);
         Activer(Date_A);
@@ -183,6 +190,7 @@ bool DDFM::Fin_A_Touche(QKeyEvent *e)
         Fin_A->setText(Debut_A->text());
         Confirme(Fin_A);
         Activer(RSTR_A);
+        Proposer(RSTR_A);
         return true;
     }
     if (Est_Entree(e)) {
@@ -192,7 +200,7 @@ bool DDFM::Fin_A_Touche(QKeyEvent *e)
         }
         Confirme(Fin_A);
         Activer(RSTE_A);
-        Caret(RSTE_A, 2);
+        Proposer(RSTE_A);
         return true;
     }
     if (separateur && Est_Caractere(e))
@@ -209,7 +217,7 @@ void DDFM::RSTE_A_Entree()
     G().RSTE_Saisi = Depuis_QString(RSTE_A->text());
     Confirme(RSTE_A);
     Activer(RSTR_A);
-    Caret(RSTR_A, 2);
+    Proposer(RSTR_A);
 }
 
 void DDFM::RSTR_A_Entree()
@@ -222,6 +230,7 @@ void DDFM::RSTR_A_Entree()
     Fond(Enregistrer, Couleurs::Vert_Clair);
     Enregistrer->setEnabled(true);
     Activer(Prenom_A);
+    Proposer(Prenom_A);
 }
 
 void DDFM::Prenom_A_Entree()

@@ -6,6 +6,11 @@
 Notice::Notice(int decalage_twips, bool minuterie) : decalage_(decalage_twips)
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool);
+    setProperty(Propriete_Notice, true);
+    // A notice never takes the keyboard: the keys typed while it is up stay with the window
+    // typed into, and wait there until it has closed.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     resize(Twips(2910), Twips(735));
     Frame1 = new QGroupBox(this);
     Placer_Twips(Frame1, 0, 0, 2895, 735);

@@ -1,5 +1,7 @@
 #include "platform/ui.h"
 
+#include "platform/clavier.h"
+
 #include "platform/fichiers.h"
 
 #include <QApplication>
@@ -138,6 +140,7 @@ void Fiche::Montrer()
     show();
     raise();
     activateWindow();
+    Donner_Clavier(this);
 }
 
 void Fiche::Montrer_Modal()

@@ -8,6 +8,7 @@
 #include "log/reglages.h"
 #include "main_window/ddfm.h"
 #include "platform/colonnes.h"
+#include "platform/barre_clavier.h"
 #include "platform/notice.h"
 #include "platform/registre.h"
 
@@ -308,7 +309,7 @@ TEST_F(Saisie_Clavier, TypedBandIsTakenAsTypedAndRefusedOutsideTheList)
 }
 
 // Three QSOs typed at speed with the keyboard alone, each mode and award typed over the one the
-// box proposes, the CW reports completed after the "59" and the date and times typed in full
+// box proposes, the CW reports typed over the proposed "59" and the date and times typed in full
 // with their separators: the records are exactly what was typed.
 TEST_F(Saisie_Clavier, ThreeQsosTypedAtSpeedAreRecordedAsTyped)
 {
@@ -328,7 +329,7 @@ TEST_F(Saisie_Clavier, ThreeQsosTypedAtSpeedAreRecordedAsTyped)
     // name, QTH, remarks.
     qso({"f6abc", "35", "in98dc", "ssb", "", "15/06/24", "21:30", "", "", "", "", "rennes", ""});
     EXPECT_EQ(w->Frame4->title(), QStringLiteral("QSO numéro 5"));
-    qso({"f5nom", "", "", "cw", "DFCF", "", "0815", "", "9", "9", "paul", "77001", "chateau"});
+    qso({"f5nom", "", "", "cw", "DFCF", "", "0815", "", "599", "599", "paul", "77001", "chateau"});
     EXPECT_EQ(w->Frame3->title(), QStringLiteral(" 3 Départements sur 144 Mhz"));
     qso({"f4klm", "2b", "jn41mw", "fm", "QSO", "", "1200", "", "", "", "", "ajaccio", ""});
 
@@ -528,7 +529,7 @@ TEST_F(Saisie_Clavier, TopLevelEntryWithoutSubmenuIsTriggeredFromTheKeyboard)
         QTest::keyRelease(clavier(), Qt::Key_Alt);
         for (Qt::Key k : fleches)
             QTest::keyClick(clavier(), k);
-        return w->menuBar()->activeAction() == w->Mnu_Gerer_QSL;
+        return Barre_Clavier::instance().Entree() == w->Mnu_Gerer_QSL;
     };
     const std::vector<Qt::Key> barre(9, Qt::Key_Right);
     const struct {

@@ -1,5 +1,6 @@
 #include "support/test_support.h"
 
+#include "platform/barre_clavier.h"
 #include "platform/colonnes.h"
 #include "platform/dossier.h"
 #include "platform/fichiers.h"
@@ -18,6 +19,8 @@
 #include <QFontMetricsF>
 #include <QPdfWriter>
 #include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -773,4 +776,86 @@ TEST_F(Fenetres, ReturnClicksTheFocusedButton)
         EXPECT_EQ(clics_autre.count(), c.autre) << c.nom;
         EXPECT_EQ(entrees.count(), c.entree) << c.nom;
     }
+}
+
+// The menu bar from the keyboard: Alt alone and F10 put the keyboard on the first entry, shown
+// highlighted; Right and Left go along every entry, those without a menu too, a menu open or not
+// (moving from an open menu opens the next one); Escape closes the menu, then gives the keyboard
+// back to the field; Return on an entry without a menu runs it once the field has it back.
+TEST_F(Fenetres, MenuBarFromTheKeyboard)
+{
+    QMainWindow f;
+    QMenu *fichier = f.menuBar()->addMenu(QStringLiteral("Fichier"));
+    fichier->addAction(QStringLiteral("Ouvrir"));
+    QAction *notes = f.menuBar()->addAction(QStringLiteral("Notes"));
+    QMenu *aide = f.menuBar()->addMenu(QStringLiteral("Aide"));
+    aide->addAction(QStringLiteral("A propos"));
+    auto *champ = new Champ(&f);
+    f.setCentralWidget(champ);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    champ->setFocus();
+    QWidget *focus_au_lancement = nullptr;
+    QObject::connect(notes, &QAction::triggered, [&] { focus_au_lancement = QApplication::focusWidget(); });
+
+    auto clavier = [] {
+        QWidget *p = QApplication::activePopupWidget();
+        return p ? p : QApplication::focusWidget();
+    };
+    auto touche = [&](Qt::Key k) { QTest::keyClick(clavier(), k); };
+    auto alt = [&] {
+        QTest::keyPress(clavier(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(clavier(), Qt::Key_Alt);
+    };
+    const Barre_Clavier &barre = Barre_Clavier::instance();
+    auto ouvert = [] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); };
+
+    alt();
+    ASSERT_EQ(barre.Entree(), fichier->menuAction());
+    EXPECT_FALSE(ouvert());
+    const QRect r = f.menuBar()->actionGeometry(fichier->menuAction());
+    EXPECT_EQ(f.menuBar()->grab().toImage().pixelColor(r.left() + 2, r.center().y()),
+              f.menuBar()->palette().color(QPalette::Highlight))
+        << "the entry the keyboard is on is highlighted";
+
+    const struct {
+        Qt::Key touche;
+        QAction *entree;
+        QMenu *menu;
+    } parcours[] = {
+        {Qt::Key_Right, notes, nullptr},
+        {Qt::Key_Right, aide->menuAction(), nullptr},
+        {Qt::Key_Down, aide->menuAction(), aide},
+        {Qt::Key_Right, fichier->menuAction(), fichier},
+        {Qt::Key_Right, notes, nullptr},
+        {Qt::Key_Right, aide->menuAction(), aide},
+        {Qt::Key_Left, notes, nullptr},
+        {Qt::Key_Left, fichier->menuAction(), fichier},
+        {Qt::Key_Escape, fichier->menuAction(), nullptr},
+    };
+    int pas = 0;
+    for (const auto &p : parcours) {
+        touche(p.touche);
+        EXPECT_EQ(barre.Entree(), p.entree) << "step " << pas;
+        EXPECT_EQ(ouvert(), p.menu) << "step " << pas;
+        ++pas;
+    }
+    touche(Qt::Key_Escape);
+    EXPECT_EQ(barre.Entree(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), champ);
+
+    QTest::keyClick(champ, Qt::Key_F10);
+    EXPECT_EQ(barre.Entree(), fichier->menuAction());
+    QTest::keyClick(clavier(), Qt::Key_F10);
+    EXPECT_EQ(barre.Entree(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), champ);
+
+    alt();
+    touche(Qt::Key_Right);
+    touche(Qt::Key_Return);
+    EXPECT_EQ(focus_au_lancement, champ);
+    EXPECT_EQ(barre.Entree(), nullptr);
+    QTest::keyClicks(clavier(), QStringLiteral("f"));
+    EXPECT_EQ(champ->text(), QStringLiteral("F"));
 }

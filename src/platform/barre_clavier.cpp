@@ -1,0 +1,253 @@
+#include "platform/barre_clavier.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+
+namespace {
+
+// The highlight laid over the entry the keyboard is on, in the colours of a selected item.
+class Marque : public QWidget
+{
+public:
+    explicit Marque(QMenuBar *barre) : QWidget(barre)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    QString texte;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Highlight));
+        p.setPen(palette().color(QPalette::HighlightedText));
+        p.setFont(parentWidget()->font());
+        p.drawText(rect(), Qt::AlignCenter, texte);
+    }
+};
+
+std::vector<QAction *> Entrees(const QMenuBar *barre)
+{
+    std::vector<QAction *> v;
+    for (QAction *a : barre->actions())
+        if (a->isVisible() && !a->isSeparator())
+            v.push_back(a);
+    return v;
+}
+
+// The menu of the bar that a menu (or one of its submenus) opened from.
+QMenu *Menu_Du_Haut(QMenu *m)
+{
+    while (auto *parent = qobject_cast<QMenu *>(m->parentWidget()))
+        m = parent;
+    return m;
+}
+
+} // namespace
+
+Barre_Clavier &Barre_Clavier::instance()
+{
+    static auto *b = new Barre_Clavier();
+    return *b;
+}
+
+Barre_Clavier::Barre_Clavier()
+{
+    // The operator clicks elsewhere while the keyboard is on the bar: it has left the bar.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *avant, QWidget *apres) {
+        if (barre_ && avant == barre_ && apres && !qobject_cast<QMenu *>(apres->window()))
+            Quitter(false);
+    });
+}
+
+QAction *Barre_Clavier::Entree() const
+{
+    return barre_ ? courant_.data() : nullptr;
+}
+
+QMenu *Barre_Clavier::Menu_Ouvert() const
+{
+    auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    return m && barre_ && Menu_Du_Haut(m)->parentWidget() == barre_ ? m : nullptr;
+}
+
+void Barre_Clavier::Basculer(QWidget *fenetre)
+{
+    if (barre_) {
+        Quitter(true);
+        return;
+    }
+    QMenuBar *barre = fenetre ? fenetre->findChild<QMenuBar *>() : nullptr;
+    if (!barre || !barre->isVisible() || Entrees(barre).empty())
+        return;
+    QWidget *focus = QApplication::focusWidget();
+    rendu_ = focus && focus->window() == barre->window() ? focus : nullptr;
+    barre_ = barre;
+    courant_ = Entrees(barre).front();
+    ouvert_ = false;
+    barre->setFocus(Qt::MenuBarFocusReason);
+    Marquer();
+}
+
+bool Barre_Clavier::Touche(int cle, Qt::KeyboardModifiers modificateurs)
+{
+    if (!barre_ || !courant_)
+        return false;
+    if ((modificateurs & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    if (QMenu *menu = Menu_Ouvert()) {
+        const bool sous_menu = menu != Menu_Du_Haut(menu);
+        switch (cle) {
+        case Qt::Key_Left:
+            if (sous_menu)
+                return false; // the submenu closes
+            Aller(-1, true);
+            return true;
+        case Qt::Key_Right:
+            if (menu->activeAction() && menu->activeAction()->menu())
+                return false; // the submenu opens
+            Aller(+1, true);
+            return true;
+        case Qt::Key_Escape:
+            if (sous_menu)
+                return false;
+            // Back on the bar, the entry highlighted.
+            Fermer_Menus();
+            ouvert_ = false;
+            barre_->setFocus(Qt::MenuBarFocusReason);
+            Marquer();
+            return true;
+        default:
+            return false;
+        }
+    }
+    if (QApplication::activePopupWidget())
+        return false;
+    switch (cle) {
+    case Qt::Key_Left:
+        Aller(-1, ouvert_);
+        break;
+    case Qt::Key_Right:
+        Aller(+1, ouvert_);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Down:
+        Ouvrir_Ou_Lancer();
+        break;
+    case Qt::Key_Escape:
+        Quitter(true);
+        break;
+    default:
+        break; // the bar has no letters to type into
+    }
+    return true;
+}
+
+void Barre_Clavier::Aller(int sens, bool ouvrir)
+{
+    const std::vector<QAction *> entrees = Entrees(barre_);
+    const auto it = std::find(entrees.begin(), entrees.end(), courant_.data());
+    const int n = static_cast<int>(entrees.size());
+    const int i = it == entrees.end() ? 0 : static_cast<int>(it - entrees.begin());
+    QAction *suivante = entrees[static_cast<std::size_t>((i + sens + n) % n)];
+    Fermer_Menus();
+    courant_ = suivante;
+    ouvert_ = ouvrir;
+    if (ouvrir && suivante->menu() && suivante->isEnabled()) {
+        Ouvrir(suivante);
+    } else {
+        barre_->setFocus(Qt::MenuBarFocusReason);
+        Marquer();
+    }
+}
+
+void Barre_Clavier::Ouvrir_Ou_Lancer()
+{
+    QAction *a = courant_;
+    if (!a->isEnabled())
+        return;
+    if (a->menu()) {
+        ouvert_ = true;
+        Ouvrir(a);
+        return;
+    }
+    // The keyboard goes back to the field first: what the entry opens hands it back there.
+    Quitter(true);
+    a->trigger();
+}
+
+void Barre_Clavier::Ouvrir(QAction *entree)
+{
+    if (marque_)
+        marque_->hide();
+    entree->menu()->installEventFilter(this);
+    barre_->setActiveAction(entree);
+    // Opened from the keyboard: its first entry is highlighted (its submenu stays closed).
+    if (QMenu *m = entree->menu(); m->isVisible() && !m->activeAction()) {
+        QKeyEvent bas(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(m, &bas);
+    }
+}
+
+bool Barre_Clavier::eventFilter(QObject *o, QEvent *e)
+{
+    // A menu of the bar has closed without the bar closing it: an entry was chosen (it runs next)
+    // or the operator clicked elsewhere. The keyboard goes back to the field.
+    if (e->type() == QEvent::Hide && !fermeture_ && barre_ && qobject_cast<QMenu *>(o) &&
+        Menu_Du_Haut(static_cast<QMenu *>(o))->parentWidget() == barre_) {
+        o->removeEventFilter(this);
+        Quitter(true);
+    }
+    return false;
+}
+
+void Barre_Clavier::Fermer_Menus()
+{
+    fermeture_ = true;
+    while (QWidget *p = QApplication::activePopupWidget()) {
+        auto *m = qobject_cast<QMenu *>(p);
+        if (!m || !barre_ || Menu_Du_Haut(m)->parentWidget() != barre_)
+            break;
+        m->removeEventFilter(this);
+        m->close();
+    }
+    fermeture_ = false;
+}
+
+void Barre_Clavier::Quitter(bool rendre)
+{
+    QPointer<QMenuBar> barre = barre_;
+    barre_ = nullptr;
+    courant_ = nullptr;
+    ouvert_ = false;
+    if (marque_)
+        marque_->hide();
+    if (rendre && rendu_ && rendu_->isVisible() && rendu_->isEnabled())
+        rendu_->setFocus(Qt::MenuBarFocusReason);
+    else if (rendre && barre && barre->hasFocus())
+        barre->clearFocus();
+    rendu_ = nullptr;
+}
+
+void Barre_Clavier::Marquer()
+{
+    if (!barre_ || !courant_)
+        return;
+    if (!marque_ || marque_->parentWidget() != barre_) {
+        delete marque_;
+        marque_ = new Marque(barre_);
+    }
+    auto *m = static_cast<Marque *>(marque_.data());
+    m->texte = courant_->text().remove(QLatin1Char('&'));
+    m->setGeometry(barre_->actionGeometry(courant_));
+    m->raise();
+    m->show();
+    m->update();
+}

@@ -1,0 +1,54 @@
+// The menu bar of a window driven from the keyboard, as on the desktops where the logbook was
+// first used: Alt pressed and released alone, or F10, puts the keyboard on the bar with its first
+// entry highlighted; Left and Right go along every entry, those without a menu too, whether a
+// menu is open or not (moving from an open menu opens the next one); Return, Space or Down opens
+// the entry's menu or runs the entry; Escape closes the open menu, then gives the keyboard back to
+// the field it came from, as Alt or F10 again does. Choosing an entry gives the keyboard back to
+// the field before the entry runs, so that a box or a window it opens hands it back there.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+class Barre_Clavier : public QObject
+{
+public:
+    static Barre_Clavier &instance();
+
+    // Alt alone or F10 in the window: onto its menu bar, or back from it.
+    void Basculer(QWidget *fenetre);
+    // A key pressed while the keyboard is on a bar or in one of its menus: true when the bar
+    // took it (the menus themselves take the others).
+    bool Touche(int cle, Qt::KeyboardModifiers modificateurs);
+    // The entry the keyboard is on, open or not (nullptr when it is not on a bar).
+    QAction *Entree() const;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    Barre_Clavier();
+    void Aller(int sens, bool ouvrir);
+    void Ouvrir_Ou_Lancer();
+    void Ouvrir(QAction *entree);
+    void Quitter(bool rendre);
+    void Fermer_Menus();
+    void Marquer();
+    QMenu *Menu_Ouvert() const;
+
+    QPointer<QMenuBar> barre_;
+    QPointer<QAction> courant_;
+    // The field the keyboard came from.
+    QPointer<QWidget> rendu_;
+    // The highlight of an entry whose menu is not open.
+    QPointer<QWidget> marque_;
+    // A menu was open when the keyboard moved along the bar: the next entry's menu opens too.
+    bool ouvert_ = false;
+    // The bar closes a menu itself (moving along, Escape): not the end of the keyboard's visit.
+    bool fermeture_ = false;
+};
