@@ -259,6 +259,7 @@ int Combo::Index() const
 // (true, after inserting it).
 bool Combo::Traiter_Caractere(QKeyEvent *k)
 {
+    tape_ = true;
     const QString t = k->text();
     if (!isEditable() || t.isEmpty() || !t.at(0).isPrint() || (k->modifiers() & Qt::ControlModifier))
         return false;
@@ -302,9 +303,21 @@ void Combo::focusInEvent(QFocusEvent *e)
 {
     QComboBox::focusInEvent(e);
     // A click places the caret where it clicked; any other arrival of the focus (the Enter
-    // chain, the keyboard, the window coming back) selects the text, so that typing replaces it.
-    if (isEditable() && e->reason() != Qt::MouseFocusReason)
+    // chain, the keyboard) selects the text, so that typing replaces it. The window coming back
+    // selects it too, unless the operator has typed into the box since the focus reached it (the
+    // window system may hand the window back after keys typed ahead have been given to the box).
+    const Qt::FocusReason raison = e->reason();
+    if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason)
+        tape_ = false;
+    if (isEditable() && raison != Qt::MouseFocusReason && !tape_)
         lineEdit()->selectAll();
+}
+
+void Combo::focusOutEvent(QFocusEvent *e)
+{
+    QComboBox::focusOutEvent(e);
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+        tape_ = false;
 }
 
 // The keys typed into an editable combo reach the combo itself (its edit part hands the focus

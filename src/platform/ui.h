@@ -156,9 +156,12 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
 private:
     bool Traiter_Caractere(QKeyEvent *k);
+    // A key has been typed into the box since the focus reached it.
+    bool tape_ = false;
     void Confirmer();
 };
 
