@@ -22,9 +22,6 @@ std::unique_ptr<Imprimante> &Courante()
     static std::unique_ptr<Imprimante> i;
     return i;
 }
-} // namespace
-
-namespace {
 
 // The index of the first character that is not a blank (the text's size when there is none).
 qsizetype Debut_Texte(const QString &t)
@@ -71,7 +68,6 @@ QStringList Lignes_Dans_Largeur(const QString &ligne, const QFontMetricsF &m, do
     lignes << reste;
     return lignes;
 }
-
 } // namespace
 
 Imprimante &imprimante()
