@@ -45,7 +45,8 @@ public:
     // and captions Frame3 with the count, `legende` and the band. A band outside the program's
     // list leaves the board on the band it shows.
     virtual void Recompter_Tableau(const std::string &bande, const QString &legende) = 0;
-    // The same on the band the board shows, after QSL states changed in the log.
+    // The board recounted as it stands, after QSL states changed in the log: départements on the
+    // band it shows, or locator squares of its band and field.
     virtual void Recompter_Tableau_QSL() = 0;
     // True while the board shows départements (Option1 "Dpt"), false for locator squares.
     virtual bool Tableau_Departements() const = 0;

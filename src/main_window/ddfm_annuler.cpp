@@ -61,9 +61,9 @@ void DDFM::Annuler_Tout()
         Fond(c, Couleurs::Jaune_Clair);
     }
 
-    // The board is recoloured for the band it names, so that its colours, its caption and its
-    // band list agree.
-    Recompter_Tableau(G().Bande_Tableau, QStringLiteral(" Départements sur "));
+    // The board shows the départements of the entry band just restored; its caption and band
+    // list name that band too.
+    Recompter_Tableau(Depuis_QString(Bande_A->Texte()), QStringLiteral(" Départements sur "));
 
     Label5->setText(QStringLiteral("Indicatif"));
 

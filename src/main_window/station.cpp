@@ -435,11 +435,13 @@ void Station::Validation_Click()
     // 11-14.
     if (!Chargement_Log(g.Indicatif_Station))
         return;
-    w->Recompter_Tableau(g.Bande_Tableau, QStringLiteral(" Départements sur "));
+    const std::string bande_tableau = g.Bande_Tableau;
     // The last QSO becomes the selected one (the list's click shows it), then the entry is made
     // ready for a new QSO on the station's stored band, mode and award.
     w->Log().Selectionner(w->Log().Nombre() - 1);
     w->Annuler_Tout();
+    // The board stays on the band it showed, counted on the new log, whatever the entry band.
+    w->Recompter_Tableau(bande_tableau, QStringLiteral(" Départements sur "));
     G().Clic_Liste_Actif = true;
     // The band awaits input (light green, with the focus), the call sign waits for it.
     w->Bande_A_Click();

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -19,6 +21,52 @@ std::unique_ptr<Imprimante> &Courante()
 {
     static std::unique_ptr<Imprimante> i;
     return i;
+}
+
+// The index of the first character that is not a blank (the text's size when there is none).
+qsizetype Debut_Texte(const QString &t)
+{
+    qsizetype i = 0;
+    while (i < t.size() && t.at(i) == QLatin1Char(' '))
+        ++i;
+    return i;
+}
+
+// The lines in which a printed line is drawn so that none passes `largeur`: the line itself when
+// it fits (trailing blanks print nothing and are not measured); otherwise it goes on over the next
+// lines, each broken at the last blank that fits (at the edge for a word wider than the page) and
+// indented as the line itself, so that a line set to the right goes on under its own beginning.
+QStringList Lignes_Dans_Largeur(const QString &ligne, const QFontMetricsF &m, double largeur)
+{
+    const auto tient = [&](const QString &t) { return m.horizontalAdvance(t) <= largeur; };
+    QString reste = ligne;
+    while (reste.endsWith(QLatin1Char(' ')))
+        reste.chop(1);
+    const QString retrait(Debut_Texte(reste), QLatin1Char(' '));
+    QStringList lignes;
+    while (!tient(reste)) {
+        // The number of characters that fit, by halving.
+        qsizetype n = 0, trop = reste.size();
+        while (trop - n > 1) {
+            const qsizetype milieu = (n + trop) / 2;
+            (tient(reste.left(milieu)) ? n : trop) = milieu;
+        }
+        const qsizetype debut = Debut_Texte(reste);
+        if (n <= debut && debut > 0) {
+            // The indent alone fills the width: this part starts at the margin.
+            reste = reste.mid(debut);
+            continue;
+        }
+        const qsizetype blanc = reste.lastIndexOf(QLatin1Char(' '), n);
+        const qsizetype coupe = blanc > debut ? blanc : std::max<qsizetype>(n, 1);
+        QString morceau = reste.left(coupe);
+        while (morceau.endsWith(QLatin1Char(' ')))
+            morceau.chop(1);
+        lignes << morceau;
+        reste = retrait + reste.mid(coupe).mid(Debut_Texte(reste.mid(coupe)));
+    }
+    lignes << reste;
+    return lignes;
 }
 } // namespace
 
@@ -150,14 +198,16 @@ bool Imprimante_Qt::Dessiner(QPainter &p, bool premier)
         return false;
     const double point = printer_->resolution() / 72.0;
     const double mm = printer_->resolution() / 25.4;
+    const QRect feuille = printer_->pageLayout().fullRectPixels(printer_->resolution());
     const double gauche = Marge_Page_mm * mm;
+    const double largeur = feuille.width() - 2 * Marge_Page_mm * mm;
     const double haut = Marge_Haut_mm() * mm;
-    const double bas = printer_->pageLayout().fullRectPixels(printer_->resolution()).height() - Marge_Page_mm * mm;
+    const double bas = feuille.height() - Marge_Page_mm * mm;
     double y = haut;
     QString police;
     double taille = -1;
     bool gras = false;
-    double monte = 0;
+    std::optional<QFontMetricsF> mesure;
     double hauteur = 0;
     for (const auto &l : page_->lignes) {
         if (l.police != police || l.taille != taille || l.gras != gras) {
@@ -166,17 +216,19 @@ bool Imprimante_Qt::Dessiner(QPainter &p, bool premier)
             gras = l.gras;
             const QFont f(Police_Papier(police, taille, gras), printer_.get());
             p.setFont(f);
-            monte = QFontMetricsF(f, printer_.get()).ascent();
+            mesure.emplace(f, printer_.get());
             hauteur = Hauteur_Ligne(taille) * Echelle_Lignes() * point;
         }
-        if (y > haut && y + hauteur > bas) {
-            if (!printer_->newPage())
-                return false;
-            y = haut;
+        for (const QString &texte : Lignes_Dans_Largeur(l.texte, *mesure, largeur)) {
+            if (y > haut && y + hauteur > bas) {
+                if (!printer_->newPage())
+                    return false;
+                y = haut;
+            }
+            if (!texte.isEmpty())
+                p.drawText(QPointF(gauche, y + mesure->ascent()), texte);
+            y += hauteur;
         }
-        if (!l.texte.isEmpty())
-            p.drawText(QPointF(gauche, y + monte), l.texte);
-        y += hauteur;
     }
     return true;
 }

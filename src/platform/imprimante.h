@@ -4,7 +4,9 @@
 // next, as on a real printer, so that a printout can remember it and put it back.
 //
 // The real printer is a QPrinter chosen in the French print dialog (a printer or a PDF file), on
-// A4 pages: lines flow down the page and a new page starts when the next line would not fit.
+// A4 pages: lines flow down the page and a new page starts when the next line would not fit. A
+// line wider than the page between its borders goes on over the next lines, so that nothing is
+// lost past the paper's edge.
 // Tests install a recording printer instead.
 #pragma once
 

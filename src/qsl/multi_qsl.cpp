@@ -190,7 +190,8 @@ void Multi_QSL::Enregistre_Click()
     }
     if (!Chargement_Log(G().Indicatif_Station))
         return;
-    p->Recompter_Tableau_QSL();
+    // The board goes back to the départements of its band, with the new QSL colours.
+    p->Recompter_Tableau(G().Bande_Tableau, QStringLiteral(" Départements sur "));
     p->Log().Selectionner(p->Log().Nombre() - 1);
     maj_en_cours_ = false;
     close();

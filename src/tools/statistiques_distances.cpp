@@ -14,7 +14,7 @@ int Classe_Distance(int km)
     return std::min(km / 100 + 1, Nombre_Classes_Distance);
 }
 
-int Statistiques_Distances::Total(int k) const
+int Statistiques_Distances::Avec_Distance(int k) const
 {
     int t = 0;
     for (int c = 1; c <= Nombre_Classes_Distance; ++c)
@@ -22,10 +22,15 @@ int Statistiques_Distances::Total(int k) const
     return t;
 }
 
+int Statistiques_Distances::Total(int k) const
+{
+    return Avec_Distance(k) + sans_distance[static_cast<std::size_t>(k)];
+}
+
 long long Statistiques_Distances::Moyenne(int k) const
 {
     const long long s = somme[static_cast<std::size_t>(k)];
-    const int t = Total(k);
+    const int t = Avec_Distance(k);
     return s == 0 || t == 0 ? -1 : s / t;
 }
 
@@ -44,7 +49,8 @@ Statistiques_Distances Calculer_Statistiques_Distances(const std::vector<std::st
             continue;
         const std::string texte = Mid(r, Col::Distance.debut, 5);
         const std::size_t kk = static_cast<std::size_t>(k);
-        // A QSO without a locator has no distance, which is no 0 km: it is counted apart. One with
+        // A QSO without a locator has no distance, which is no 0 km: it counts in the band's total
+        // but in no class and not in the average. One with
         // a locator and a blank distance is in the station's own square (the imports leave its
         // distance blank where the entry writes 0): 0 km.
         if (const std::string net = Trim(texte); net.empty() || net == "?") {
@@ -81,7 +87,7 @@ QString Texte_Sans_Distance(const Statistiques_Distances &s)
     }
     if (total == 0)
         return QStringLiteral("Tous les QSO de ces bandes ont une distance.");
-    return QStringLiteral("QSO sans distance (sans locator), non comptés : %1 (%2)")
+    return QStringLiteral("QSO sans distance (sans locator), hors classes et moyenne : %1 (%2)")
         .arg(total)
         .arg(bandes.join(QStringLiteral(", ")));
 }

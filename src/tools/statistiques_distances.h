@@ -25,20 +25,22 @@ struct Statistiques_Distances {
     std::array<std::array<int, Nombre_Classes_Distance + 1>, Nombre_Bandes_Distance + 1> nombre{};
     std::array<int, Nombre_Bandes_Distance + 1> maxi{};
     std::array<long long, Nombre_Bandes_Distance + 1> somme{};
-    // QSOs of band k left out because their distance is blank or "?" (no locator).
+    // QSOs of band k kept out of the classes because their distance is blank or "?" (no locator).
     std::array<int, Nombre_Bandes_Distance + 1> sans_distance{};
-    // The QSOs of band k counted at their distance.
+    // The QSOs of band k counted at their distance, in the classes.
+    int Avec_Distance(int k) const;
+    // Every QSO of band k, with a distance or without.
     int Total(int k) const;
-    // The whole part of the average distance of those QSOs; -1 when their sum is 0.
+    // The whole part of the average distance of the QSOs that have one; -1 when their sum is 0.
     long long Moyenne(int k) const;
 };
 
 // One pass over the log's records. A QSO without distance (blank, or "?" when it has no
-// locator) is left out of the classes, the totals and the averages, and counted apart.
+// locator) counts in its band's total but is left out of the classes and the average.
 Statistiques_Distances Calculer_Statistiques_Distances(const std::vector<std::string> &records);
 
-// The line under the grid that says how many QSOs were left out, band by band in the order of
-// the columns.
+// The line under the grid that says how many QSOs were left out of the classes and averages,
+// band by band in the order of the columns.
 QString Texte_Sans_Distance(const Statistiques_Distances &s);
 
 class Statistiques : public Fiche
@@ -50,7 +52,7 @@ public:
 
     QGroupBox *Frame1, *Frame2;
     QLabel *Label1;
-    // Under the grid: the QSOs left out for want of a distance.
+    // Under the grid: the QSOs left out of the classes and averages for want of a distance.
     QLabel *Label_Sans_Distance;
     // Text11[1..88]: the class cells; Tot, Moy, Voir indexed by band k (1 to 8).
     std::array<QLineEdit *, Nombre_Bandes_Distance * Nombre_Classes_Distance + 1> Text11{};

@@ -219,6 +219,41 @@ TEST_F(Fenetres_Diplomes_DDFM, FiveBandWindowsListBandAfterBandAndNeverKeepAStal
                                                "diplôme DPF 5 bandes HF"));
 }
 
+// Printed on A4 at their size, the four award printouts keep every word inside the page's
+// printable width; the footer, wider than that at 9 points, loses no word past the paper's edge
+// and still starts after its blanks.
+TEST_F(Fenetres_Diplomes, PrintoutsStayInsideThePrintableWidth)
+{
+    Log(Journal().Ajouter(Qso("35", "7.0 Mhz")).Ajouter(Qso("67", "14 Mhz")));
+    Fenetre<DDFM_Simple>().Bande_E->Selectionner(2); // 7.0 Mhz
+    const std::pair<const char *, Fenetre_Diplome *> cas[] = {{"DDFM simple", &Fenetre<DDFM_Simple>()},
+                                                              {"DPF simple", &Fenetre<DPF_Simple>()},
+                                                              {"DDFM 5 bandes", &Fenetre<DDFM_5B>()},
+                                                              {"DPF 5 bandes", &Fenetre<DPF_5B>()}};
+    const QStringList pied = Texte(Ligne_Pied_Page()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    constexpr double gauche = Imprimante::Marge_Page_mm, droite = 210 - Imprimante::Marge_Page_mm;
+    constexpr double caractere = 0.6 * 9 * 25.4 / 72; // Courier New at 9 points, in millimetres
+    constexpr double jeu = 0.2;
+    imp->pdf = Chemin(QStringLiteral("diplome.pdf"));
+    for (const auto &[nom, f] : cas) {
+        SCOPED_TRACE(nom);
+        f->Afficher->click();
+        f->Imprimer_Click();
+        const std::vector<Mot_Pdf> mots = Mots_Pdf(imp->pdf);
+        ASSERT_GT(mots.size(), pied.size());
+        for (const Mot_Pdf &m : mots) {
+            EXPECT_GE(m.x0, gauche - jeu) << m.texte.toStdString();
+            EXPECT_LE(m.x1, droite + jeu) << m.texte.toStdString();
+        }
+        // The footer's words are the last ones printed, all of them, in order.
+        QStringList fin;
+        for (auto m = mots.end() - pied.size(); m != mots.end(); ++m)
+            fin << m->texte;
+        EXPECT_EQ(fin, pied);
+        EXPECT_NEAR((mots.end() - pied.size())->x0, gauche + 37 * caractere, jeu);
+    }
+}
+
 // Return on the focused "Afficher" counts, as a click does: the keyboard alone shows the count.
 TEST_F(Fenetres_Diplomes, ReturnOnTheFocusedAfficherCounts)
 {

@@ -1,10 +1,9 @@
-#include "support/test_support.h"
+#include "main_window/ddfm_log_test.h"
 
-#include "log/globales.h"
 #include "log/reglages.h"
-#include "main_window/ddfm.h"
 
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -129,9 +128,11 @@ TEST_F(Annuler, ResetsEveryFieldOfTheEntryLine)
     EXPECT_TRUE(w->Liste_DFCF->isHidden());
     EXPECT_EQ(w->Label5->text(), QStringLiteral("Indicatif"));
     EXPECT_EQ(w->Frame4->title(), QStringLiteral("QSO numéro 42"));
-    // The board is recoloured for the band it names: caption, colours and band list agree.
-    EXPECT_EQ(w->Frame3->title(), QStringLiteral(" 0 Départements sur 14 Mhz"));
-    EXPECT_EQ(w->Bande_DDFM->Texte(), QStringLiteral("14 Mhz"));
+    // The board shows the entry band restored, not the one it showed: caption, colours and band
+    // list name it.
+    EXPECT_EQ(w->Frame3->title(), QStringLiteral(" 0 Départements sur 144 Mhz"));
+    EXPECT_EQ(w->Bande_DDFM->Texte(), QStringLiteral("144 Mhz"));
+    EXPECT_EQ(G().Bande_Tableau, "144 Mhz");
     EXPECT_TRUE(w->Option1_1->isChecked());
 }
 
@@ -165,4 +166,51 @@ TEST_F(Annuler, ClickCancelsAnEditAndReactivatesListClicks)
     EXPECT_FALSE(G().Mode_Edition);
     EXPECT_TRUE(G().Clic_Liste_Actif);
     EXPECT_TRUE(w->Indicatif_A->text().isEmpty());
+}
+
+// Whatever band the board was left on (that of a QSO opened for editing, of a QSO deleted, or one
+// chosen on the board itself), cancelling shows the départements of the entry band it restores.
+class Annuler_Log : public Fenetre_Log
+{
+};
+
+TEST_F(Annuler_Log, TheBoardShowsTheEntryBandRestored)
+{
+    const std::vector<std::string> records = {Record_Test("01/01/21", "F1AAA", "12:00", "144 Mhz", "75", "", '3'),
+                                              Record_Test("02/01/21", "F1BBB", "12:00", "14 Mhz", "65"),
+                                              Record_Test("03/01/21", "F1CCC", "12:00", "432 Mhz", "22")};
+    const struct {
+        const char *cas;
+        const char *bande_laissee; // the band the board shows before the entry is cleared
+        std::function<void()> action;
+    } cas[] = {
+        {"edit", "14 Mhz",
+         [&] {
+             w->Liste_QSO->Selectionner(1);
+             w->Liste_QSO_DblClick();
+         }},
+        {"board band", "432 Mhz",
+         [&] { w->Bande_DDFM->Selectionner(w->Bande_DDFM->findText(QStringLiteral("432 Mhz"))); }},
+        {"delete", nullptr,
+         [&] {
+             w->Liste_QSO->Selectionner(2);
+             svc->reponses = {Reponse::Oui, Reponse::Non};
+             w->Effacer_Click(); // clears the entry itself
+         }},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.cas);
+        Charger(records);
+        Reglages::Ecrire_Station_Entier(Reglages::Cle::Bande_Utilisee, w->Bande_A->findText(QStringLiteral("144 Mhz")));
+        w->Annuler_Click();
+        c.action();
+        if (c.bande_laissee) {
+            Verifier_Tableau(*w, c.bande_laissee);
+            w->Annuler_Click();
+        }
+        EXPECT_EQ(w->Bande_A->Texte(), QStringLiteral("144 Mhz"));
+        EXPECT_TRUE(w->Option1_1->isChecked());
+        EXPECT_EQ(Fond_De(w->Dpt[75]), Couleurs::QSL_3);
+        Verifier_Tableau(*w, "144 Mhz");
+    }
 }

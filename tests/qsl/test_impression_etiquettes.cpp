@@ -6,8 +6,6 @@
 #include "qsl/etiquettes.h"
 #include "qsl/select_qso.h"
 
-#include <QProcess>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -184,41 +182,6 @@ TEST_F(Impression_Etiquettes, AFailedSheetIsToldAndMarksNothing)
     EXPECT_EQ(Records_Liste(), Lire_Fichier_Test(Fichier_Log()));
     EXPECT_EQ(Lire_Fichier_Test(Fichier_Log())[0][134], '1');
 }
-
-namespace {
-
-// A word of a PDF page and its box, in millimetres from the page's top left corner.
-struct Mot_Pdf {
-    QString texte;
-    int page;
-    double x0, y0, x1, y1;
-};
-
-// The words of a PDF, page by page, as pdftotext -bbox places them.
-std::vector<Mot_Pdf> Mots_Pdf(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression balise(
-        QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
-    std::vector<Mot_Pdf> mots;
-    int page = 0;
-    constexpr double mm = 25.4 / 72;
-    for (auto it = balise.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        if (m.captured(0) == QStringLiteral("<page ")) {
-            ++page;
-            continue;
-        }
-        mots.push_back({m.captured(5), page, m.captured(1).toDouble() * mm, m.captured(2).toDouble() * mm,
-                        m.captured(3).toDouble() * mm, m.captured(4).toDouble() * mm});
-    }
-    return mots;
-}
-
-} // namespace
 
 // Each sheet printed to PDF and measured: every word on a label of the sheet's grid, the rows on
 // their labels from the printable top, and the same word of the right label one left cell (in

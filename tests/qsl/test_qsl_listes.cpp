@@ -290,6 +290,24 @@ TEST_F(Multi_DDFM, MajDuLogApresChangementDuLog)
     EXPECT_TRUE(Fermee<QSL>());
 }
 
+// "MAJ du log" puts the board back on the départements of its band, whatever it showed.
+TEST_F(Multi_DDFM, MajDuLogRemetLeTableauSurLesDepartementsDeSaBande)
+{
+    w->Recompter_Tableau("144 Mhz", QStringLiteral(" Départements sur "));
+    w->Option1_2->Selectionner();
+    w->Bande_DDFM->Selectionner(w->Bande_DDFM->findText(QStringLiteral("432 Mhz")));
+    ASSERT_FALSE(w->Option1_1->isChecked());
+    ASSERT_EQ(w->Bande_DDFM->Texte(), QStringLiteral("432 Mhz"));
+    m().Recherche->click();
+    m().Coches->Cocher(1, true); // QSO 2, its QSL sent: now confirmed
+    m().Enregistre->click();
+    ASSERT_EQ(Car(Lire_Fichier_Test(Fichier_Log())[1], 135), '4');
+    EXPECT_TRUE(w->Option1_1->isChecked());
+    EXPECT_EQ(w->Dpt[75]->text(), QString::fromLatin1(Texte_Cellule(75, true)));
+    EXPECT_EQ(Fond_De(w->Dpt[75]), Couleurs::QSL_4);
+    Verifier_Tableau(*w, "144 Mhz");
+}
+
 TEST_F(Multi, FeuilleDeConfirmation)
 {
     using Sorte = Appel_Imprimante::Sorte;

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <algorithm>
 #include <QPrinter>
 
@@ -309,4 +311,27 @@ std::vector<Mot_Entete> Colonnes_Marques_QSL(const char *qth)
     return {{"N°", 5, true}, {"Date", 7},  {"Indicatif", 17}, {"Debut", 29}, {"Fin", 36},
             {"Dpt", 43},     {"Locator", 48}, {"Bande", 56},  {"Mode", 66},  {"RstE", 75},
             {"RstR", 85},    {qth, 95},   {"QSL E", 120, true}, {"QSL R", 128, true}};
+}
+
+std::vector<Mot_Pdf> Mots_Pdf(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression balise(
+        QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    std::vector<Mot_Pdf> mots;
+    int page = 0;
+    constexpr double mm = 25.4 / 72;
+    for (auto it = balise.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(0) == QStringLiteral("<page ")) {
+            ++page;
+            continue;
+        }
+        mots.push_back({m.captured(5), page, m.captured(1).toDouble() * mm, m.captured(2).toDouble() * mm,
+                        m.captured(3).toDouble() * mm, m.captured(4).toDouble() * mm});
+    }
+    return mots;
 }

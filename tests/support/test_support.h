@@ -159,6 +159,15 @@ private:
 // operator was told once, in a message holding `texte`. The messages shown before are forgotten.
 void Refus_Du_Registre(Services_Test &svc, const std::function<void()> &action, const QString &texte);
 
+// A word of a PDF page and its box, in millimetres from the page's top left corner.
+struct Mot_Pdf {
+    QString texte;
+    int page;
+    double x0, y0, x1, y1;
+};
+// The words of a PDF, page by page (from 1), as pdftotext -bbox places them.
+std::vector<Mot_Pdf> Mots_Pdf(const QString &pdf);
+
 // A file of tests/data.
 QString Donnee_Test(const QString &nom);
 // Writes lines with CR LF; fails the test on error.

@@ -42,19 +42,19 @@ TEST(Distances, CountsMaximaAndAveragesPerBand)
         Record_Distance("1.3 Ghz", "", "F6ABC", "JN18DU"),
     };
     const Statistiques_Distances s = Calculer_Statistiques_Distances(r);
-    // A QSO without distance ("?", blank without a locator, or a line that ends before it) is left
-    // out and counted apart; "0" or a blank with a locator (the station's own square) and a text
-    // that is no number count at 0 km.
+    // A QSO without distance ("?", blank without a locator, or a line that ends before it) counts
+    // in its band's total, in no class and not in the average; "0" or a blank with a locator (the
+    // station's own square) and a text that is no number count at 0 km.
     EXPECT_EQ(s.nombre[1][1], 0);
     EXPECT_EQ(s.nombre[1][4], 1);
-    EXPECT_EQ(s.Total(1), 1);
+    EXPECT_EQ(s.Total(1), 3);
     EXPECT_EQ(s.sans_distance[1], 2);
     EXPECT_EQ(s.maxi[1], 300);
     EXPECT_EQ(s.Moyenne(1), 300);
     EXPECT_EQ(s.nombre[2][1], 2);
     EXPECT_EQ(s.nombre[2][2], 1);
     EXPECT_EQ(s.Moyenne(2), 100);   // 301 / 3, fraction dropped
-    EXPECT_EQ(s.Total(3), 2);
+    EXPECT_EQ(s.Total(3), 4);
     EXPECT_EQ(s.nombre[3][1], 2);
     EXPECT_EQ(s.sans_distance[3], 2);
     EXPECT_EQ(s.maxi[3], 0);
@@ -65,9 +65,9 @@ TEST(Distances, CountsMaximaAndAveragesPerBand)
     EXPECT_EQ(s.Moyenne(8), 617);   // "abc" reads 0 but is a distance text
     EXPECT_EQ(s.sans_distance[8], 0);
     for (int k : {4, 5, 6, 7})
-        EXPECT_EQ(s.Total(k) + s.sans_distance[static_cast<std::size_t>(k)], 0);
+        EXPECT_EQ(s.Total(k), 0);
     EXPECT_EQ(Texte_Sans_Distance(s),
-              QStringLiteral("QSO sans distance (sans locator), non comptés : 4 (144 MHz : 2, 1.3 GHz : 2)"));
+              QStringLiteral("QSO sans distance (sans locator), hors classes et moyenne : 4 (144 MHz : 2, 1.3 GHz : 2)"));
     EXPECT_EQ(Texte_Sans_Distance(Statistiques_Distances{}),
               QStringLiteral("Tous les QSO de ces bandes ont une distance."));
 }
@@ -101,12 +101,14 @@ TEST_F(Fenetre_Distances, ShowsTheGridAndVoirSelectsTheLastQsoOfTheLargestDistan
     EXPECT_EQ(s.Text11[1]->text(), QString()) << "the QSO without distance is not at 0 km";
     EXPECT_EQ(s.Text11[4]->text(), QStringLiteral("2"));
     EXPECT_EQ(s.Text11[2]->text(), QString());
-    EXPECT_EQ(s.Tot[1]->text(), QStringLiteral("2"));
+    EXPECT_EQ(s.Tot[1]->text(), QStringLiteral("3")) << "every QSO of the band, the one without distance too";
     EXPECT_EQ(s.Voir[1]->text(), QStringLiteral("300"));
-    EXPECT_EQ(s.Moy[1]->text(), QStringLiteral("300"));
+    EXPECT_EQ(s.Moy[1]->text(), QStringLiteral("300")) << "the average of the QSOs that have a distance";
     EXPECT_EQ(s.Label_Sans_Distance->text(),
-              QStringLiteral("QSO sans distance (sans locator), non comptés : 2 (144 MHz : 1, 10 GHz : 1)"));
+              QStringLiteral("QSO sans distance (sans locator), hors classes et moyenne : 2 (144 MHz : 1, 10 GHz : 1)"));
     EXPECT_EQ(s.Tot[2]->text(), QStringLiteral("0"));
+    EXPECT_EQ(s.Tot[6]->text(), QStringLiteral("1")) << "a band whose only QSO has no distance";
+    EXPECT_EQ(s.Moy[6]->text(), QString());
     EXPECT_EQ(s.Voir[2]->text(), QString());
     EXPECT_EQ(s.Moy[2]->text(), QString());
 
