@@ -481,6 +481,11 @@ private:
                 Barre_Clavier::instance().Basculer(cible->window());
                 return true;
             }
+            // Alt with a letter belongs to the menus, whose entries have no letter: it types
+            // nothing into a field.
+            if ((t.modificateurs & Qt::AltModifier) && !(t.modificateurs & Qt::ControlModifier) &&
+                !t.texte.isEmpty() && t.texte.at(0).isPrint())
+                return true;
             return Barre_Clavier::instance().Touche(t.cle, t.modificateurs);
         }
         if (alt) {

@@ -781,7 +781,8 @@ TEST_F(Fenetres, ReturnClicksTheFocusedButton)
 // The menu bar from the keyboard: Alt alone and F10 put the keyboard on the first entry, shown
 // highlighted; Right and Left go along every entry, those without a menu too, a menu open or not
 // (moving from an open menu opens the next one); Escape closes the menu, then gives the keyboard
-// back to the field; Return on an entry without a menu runs it once the field has it back.
+// back to the field; Return on an entry without a menu runs it once the field has it back; Alt
+// with a letter types nothing.
 TEST_F(Fenetres, MenuBarFromTheKeyboard)
 {
     QMainWindow f;
@@ -858,4 +859,8 @@ TEST_F(Fenetres, MenuBarFromTheKeyboard)
     EXPECT_EQ(barre.Entree(), nullptr);
     QTest::keyClicks(clavier(), QStringLiteral("f"));
     EXPECT_EQ(champ->text(), QStringLiteral("F"));
+    // Alt with a letter types nothing and leaves the keyboard where it is.
+    QTest::keyClick(clavier(), Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(champ->text(), QStringLiteral("F"));
+    EXPECT_EQ(barre.Entree(), nullptr);
 }
