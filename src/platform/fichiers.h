@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+class QSaveFile;
+
 using Lignes = std::vector<std::string>;
 
 // Every line of the file; std::nullopt when the file does not exist or cannot be read.
@@ -50,7 +52,6 @@ bool Fichier_Lecture_Seule(const QString &chemin);
 
 // Several whole files written beside their targets first, then put in place together: until
 // Mettre_En_Place() no target is touched, and dropped before it, the set leaves nothing behind.
-class QSaveFile;
 class Fichiers_En_Attente
 {
 public:
