@@ -185,6 +185,8 @@ Fichier_Cible Fichier_Du_Programme(const Regle_Fichier_Diplome &regle, const std
 
 bool Ajouter_Ligne_Fichier_Existant(const QString &chemin, std::string_view ligne)
 {
+    if (Fichier_Lecture_Seule(chemin))
+        return false;
     QFile f(chemin);
     if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
         return false;

@@ -203,11 +203,17 @@ bool Ajout_Ligne_Log(const std::string &record)
         ok = Ajouter_Ligne(chemin, record);
     }
     if (!ok)
-        services().Message(QStringLiteral("Erreur : le QSO n'a pas pu \u00eatre ajout\u00e9 au fichier %1. "
-                                          "Le log est rest\u00e9 tel qu'il \u00e9tait.")
-                               .arg(Nom_Affiche(chemin)),
-                           Boutons::OK, Icone::Critique);
+        Signaler_Echec_Ecriture(chemin);
     return ok;
+}
+
+bool Log_Modifiable()
+{
+    const QString chemin = Fichier_Station(QStringLiteral(".log"));
+    if (!Fichier_Lecture_Seule(chemin))
+        return true;
+    Signaler_Echec_Ecriture(chemin);
+    return false;
 }
 
 bool Reecriture_Log(const std::vector<std::string> &lignes)

@@ -29,9 +29,13 @@ enum class Etat_Chargement { OK, Absent, Illisible, Trop_Long };
 Etat_Chargement Lire_Log(const QString &chemin, std::vector<std::string> &lignes_liste);
 
 // Appends the record and CR LF to the running station's log (Fichier_Station(".log"), created
-// when absent). On failure tells the operator ("Erreur ...") and returns false; the file keeps
-// its former content. The caller adds the list line only when this returns true.
+// when absent). On failure, a read-only log included, tells the operator as a failed rewrite does
+// and returns false; the file keeps its former content. The caller adds the list line only when
+// this returns true.
 bool Ajout_Ligne_Log(const std::string &record);
+// False, the operator told as for a failed write, when the running station's log is read-only:
+// asked before a QSO touches any other file.
+bool Log_Modifiable();
 // Rewrites the running station's log from the list (columns 7 to 205 of each line, CR LF),
 // atomically. On failure tells the operator and returns false; the file is then unchanged.
 bool Reecriture_Log(const Modele_Lignes &liste);

@@ -172,6 +172,9 @@ void DDFM::Enregistrer_Nouveau_QSO()
         return;
     }
     NB_Debug->setText(QStringLiteral("2"));
+    // A read-only log takes no QSO: refused before the prefix file is touched.
+    if (!Log_Modifiable())
+        return;
 
     // Prefix statistics: the prefix is now worked on this band.
     if (g.Prefixe_Nouveau == "O") {
@@ -188,6 +191,10 @@ void DDFM::Enregistrer_Nouveau_QSO()
                                Boutons::OK, Icone::Exclamation);
             return;
         }
+        // A prefix file that could not be rewritten (read-only, full disk) has been told: the QSO
+        // stays in the entry, nothing recorded.
+        if (etat == Etat_Modif_Prefixe::Erreur)
+            return;
     }
 
     // Nomenclature: offer to store a département or locator that differs from what it gave.

@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <algorithm>
-#include <map>
 
 using namespace Reglages;
 
@@ -60,7 +59,10 @@ QString Entree_Station(const QString &indicatif, const QString &locator)
     return Vers_QString(Cadre(Depuis_QString(indicatif), 12)) + QLatin1Char(' ') + locator;
 }
 
-bool Copier_Modeles(const std::vector<Copie_Modele> &copies, QString &erreur)
+namespace {
+
+// Reads every template, then writes each copy beside its target. On failure nothing is kept.
+bool Preparer_Copies(const std::vector<Copie_Modele> &copies, Fichiers_En_Attente &fichiers, QString &erreur)
 {
     std::vector<std::string> contenus;
     for (const Copie_Modele &c : copies) {
@@ -72,19 +74,35 @@ bool Copier_Modeles(const std::vector<Copie_Modele> &copies, QString &erreur)
         }
         contenus.push_back(std::move(*octets));
     }
+    Fichiers_En_Attente prets;
     for (std::size_t i = 0; i < copies.size(); ++i) {
-        if (!Ecrire_Octets(copies[i].cible, contenus[i])) {
-            erreur = QStringLiteral("le fichier ") + copies[i].cible + QStringLiteral(" n'a pas pu être écrit");
-            if (i > 0)
-                erreur += QStringLiteral(" (les fichiers précédents de la liste ont été remplacés)");
-            erreur += QStringLiteral(".");
+        if (!prets.Preparer(copies[i].cible, contenus[i])) {
+            erreur = QStringLiteral("le fichier ") + copies[i].cible +
+                     QStringLiteral(" n'a pas pu être écrit. Aucun fichier n'a été modifié.");
             return false;
         }
     }
+    fichiers = std::move(prets);
     return true;
 }
 
-namespace {
+bool Mettre_En_Place_Copies(const std::vector<Copie_Modele> &copies, Fichiers_En_Attente &fichiers, QString &erreur)
+{
+    QString echec;
+    if (fichiers.Mettre_En_Place(&echec))
+        return true;
+    erreur = QStringLiteral("le fichier ") + echec + QStringLiteral(" n'a pas pu être écrit");
+    if (!copies.empty() && echec != copies.front().cible)
+        erreur += QStringLiteral(" (les fichiers précédents de la liste ont été remplacés)");
+    erreur += QStringLiteral(".");
+    return false;
+}
+
+void Signaler_Echec_Creation(const QString &erreur)
+{
+    services().Message(QStringLiteral("Erreur à la création des fichiers de la station : ") + erreur, Boutons::OK,
+                       Icone::Critique);
+}
 
 // The copies, a failure told to the operator.
 bool Copier_Modeles_Signale(const std::vector<Copie_Modele> &copies)
@@ -92,32 +110,36 @@ bool Copier_Modeles_Signale(const std::vector<Copie_Modele> &copies)
     QString erreur;
     if (Copier_Modeles(copies, erreur))
         return true;
-    services().Message(QStringLiteral("Erreur à la création des fichiers de la station : ") + erreur, Boutons::OK,
-                       Icone::Critique);
+    Signaler_Echec_Creation(erreur);
     return false;
 }
 
-// The stations whose files a validation made but whose section the store refused, with whether
-// their award file was kept, until a validation stores the section.
-std::map<QString, bool> &Stations_Sans_Section()
+// The copies that make a new station's files. The log comes last: a station is never left with
+// its log but without the files that go with it.
+std::vector<Copie_Modele> Copies_Station(const QString &indicatif)
 {
-    static std::map<QString, bool> m;
-    return m;
+    const QString log = Chemin_Ressource(QStringLiteral("FXXXX.log"));
+    return {
+        {Chemin_Ressource(QStringLiteral("FXXXX_Prefixe.txt")), Chemin_Programme(indicatif + QStringLiteral("_Prefixe.txt"))},
+        {log, Chemin_Programme(indicatif + QStringLiteral("_Absent.txt"))},
+        {log, Chemin_Programme(indicatif + QStringLiteral("_Activite.txt"))},
+        {log, Chemin_Programme(indicatif + QStringLiteral(".log"))},
+    };
 }
 
 } // namespace
 
-bool Creation_Fichiers_Station(const QString &indicatif, bool *activite_gardee)
+bool Copier_Modeles(const std::vector<Copie_Modele> &copies, QString &erreur)
+{
+    Fichiers_En_Attente fichiers;
+    return Preparer_Copies(copies, fichiers, erreur) && Mettre_En_Place_Copies(copies, fichiers, erreur);
+}
+
+bool Creation_Fichiers_Station(const QString &indicatif, Fichiers_Station &fichiers, bool *activite_gardee)
 {
     if (activite_gardee)
         *activite_gardee = false;
-    const QString log = Chemin_Ressource(QStringLiteral("FXXXX.log"));
-    std::vector<Copie_Modele> copies = {
-        {log, Chemin_Programme(indicatif + QStringLiteral(".log"))},
-        {Chemin_Ressource(QStringLiteral("FXXXX_Prefixe.txt")), Chemin_Programme(indicatif + QStringLiteral("_Prefixe.txt"))},
-        {log, Chemin_Programme(indicatif + QStringLiteral("_Absent.txt"))},
-        {log, Chemin_Programme(indicatif + QStringLiteral("_Activite.txt"))},
-    };
+    std::vector<Copie_Modele> copies = Copies_Station(indicatif);
     QStringList existants;
     for (const Copie_Modele &c : copies)
         if (Taille_Fichier(c.cible) > 0)
@@ -134,9 +156,22 @@ bool Creation_Fichiers_Station(const QString &indicatif, bool *activite_gardee)
                 *activite_gardee = Taille_Fichier(Chemin_Programme(indicatif + QStringLiteral("_Activite.txt"))) > 0;
         }
     }
-    if (!Copier_Modeles_Signale(copies))
+    QString erreur;
+    if (!Preparer_Copies(copies, fichiers.prets, erreur)) {
+        Signaler_Echec_Creation(erreur);
         return false;
+    }
+    fichiers.copies = std::move(copies);
     return true;
+}
+
+bool Mettre_En_Place(Fichiers_Station &fichiers)
+{
+    QString erreur;
+    if (Mettre_En_Place_Copies(fichiers.copies, fichiers.prets, erreur))
+        return true;
+    Signaler_Echec_Creation(erreur);
+    return false;
 }
 
 bool Completer_Station(const QString &indicatif, const QString &locator)
@@ -371,15 +406,13 @@ void Station::Validation_Click()
             return;
         }
     }
+    // A new station's files are written beside their places, and put there only once its
+    // settings are stored: a validation that stops on the way leaves no file behind, and the
+    // station is new again at the next one.
+    Fichiers_Station fichiers;
     bool activite_gardee = false;
-    if (nouvelle && !Creation_Fichiers_Station(indicatif, &activite_gardee))
+    if (nouvelle && !Creation_Fichiers_Station(indicatif, fichiers, &activite_gardee))
         return;
-    // A station whose files an earlier validation made, but whose settings it could not store,
-    // has no section yet: validated again, it gets it as a new station does.
-    const auto en_attente = Stations_Sans_Section().find(indicatif);
-    const bool sans_section = nouvelle || en_attente != Stations_Sans_Section().end();
-    if (!nouvelle && sans_section)
-        activite_gardee = en_attente->second;
 
     // 5, 8, 9: everything the validation stores goes in one write, before anything changes in
     // memory: when the store cannot be written the running station stays the one it was. A
@@ -391,19 +424,20 @@ void Station::Validation_Click()
         reglages.Entier(Setup, Cle::Nombre_Indicatif, n).Texte(Setup, Cle::Indicatif(n), Entree_Station(indicatif, locator));
     }
     reglages.Texte(Setup, Cle::Indicatif_Station, indicatif).Texte(Setup, Cle::Locator_Station, locator);
-    if (sans_section) {
+    if (nouvelle) {
         const QString section = Section_De(indicatif);
         Ajouter_Section_Station(reglages, indicatif, locator);
         reglages.Texte(section, Cle::Chemin_Sauvegarde, Dossier_Programme() + QLatin1Char('/') + indicatif)
             .Texte(section, Cle::Delta_Sauvegarde, QStringLiteral("10"));
     }
     if (!reglages.Enregistrer()) {
-        if (sans_section)
-            Stations_Sans_Section()[indicatif] = activite_gardee;
         Signaler_Echec_Reglages(QStringLiteral("La station n'a pas été changée."));
         return;
     }
-    Stations_Sans_Section().erase(indicatif);
+    // A file that cannot be put in place is told; a log that is missing then opens the
+    // missing-file window when it is loaded below.
+    if (nouvelle)
+        Mettre_En_Place(fichiers);
 
     // 7: the new running station, as the store holds it.
     Globales &g = G();
@@ -414,7 +448,7 @@ void Station::Validation_Click()
         w->Afficher_Station();
     // An award file the operator chose to keep stays as it is: the award-list restoration can
     // bring its names back.
-    if (sans_section && !activite_gardee)
+    if (nouvelle && !activite_gardee)
         Ecrire_Fichier_Activite();
     if (!w) {
         close();

@@ -2,6 +2,7 @@
 // creation from the blank templates.
 #pragma once
 
+#include "platform/fichiers.h"
 #include "platform/ui.h"
 
 #include <functional>
@@ -42,16 +43,24 @@ struct Copie_Modele {
     QString modele; // full path of the template
     QString cible;  // full path of the station file
 };
-// Replaces each target by its template. Every template is read first: when one is missing or
-// unreadable nothing at all is written. The targets are then replaced in order, each
-// atomically; a failed write stops there. On failure `erreur` says what went wrong.
+// Replaces each target by its template. Every template is read and every copy written beside its
+// target first: when one of them fails nothing at all is replaced. The targets are then replaced
+// in order, each atomically. On failure `erreur` says what went wrong.
 bool Copier_Modeles(const std::vector<Copie_Modele> &copies, QString &erreur);
 
-// Creates the files of a new station ("<call>.log", "_Prefixe.txt", "_Absent.txt",
-// "_Activite.txt") from the pristine templates shipped with the program. An existing non-empty
-// file is replaced only when the operator agrees; `activite_gardee` (when given) tells whether an
-// existing award file was kept so. False (already reported) on failure.
-bool Creation_Fichiers_Station(const QString &indicatif, bool *activite_gardee = nullptr);
+// The files of a new station, written beside their places and not yet put there. Dropped before
+// Mettre_En_Place, they leave nothing behind.
+struct Fichiers_Station {
+    std::vector<Copie_Modele> copies;
+    Fichiers_En_Attente prets;
+};
+// Prepares the files of a new station ("<call>_Prefixe.txt", "_Absent.txt", "_Activite.txt" and
+// "<call>.log") from the pristine templates shipped with the program. An existing non-empty file
+// is to be replaced only when the operator agrees; `activite_gardee` (when given) tells whether an
+// existing award file is kept so. False (already reported) on failure.
+bool Creation_Fichiers_Station(const QString &indicatif, Fichiers_Station &fichiers, bool *activite_gardee = nullptr);
+// Puts the prepared files in place, the log last. False (already reported) on failure.
+bool Mettre_En_Place(Fichiers_Station &fichiers);
 
 // Completes a station that arrives with its log (migrated from the older application), which is
 // the running station: each missing companion file is created as for a new station, none that

@@ -76,11 +76,12 @@ bool Fichier_Lecture_Seule(const QString &chemin)
     return f.exists() && (!f.permissions().testFlag(QFileDevice::WriteOwner) || !f.isWritable());
 }
 
-bool Ecrire_Octets(const QString &chemin, std::string_view octets)
+namespace {
+
+// Opens the scratch file of a QSaveFile and writes the bytes to it. False, the scratch file
+// dropped, on failure.
+bool Ecrire_A_Cote(QSaveFile &f, std::string_view octets)
 {
-    if (Fichier_Lecture_Seule(chemin))
-        return false;
-    QSaveFile f(chemin);
     if (!f.open(QIODevice::WriteOnly))
         return false;
     // The explicit flush catches a write that fails in Qt's buffer (a full disk): commit()
@@ -90,7 +91,48 @@ bool Ecrire_Octets(const QString &chemin, std::string_view octets)
         f.cancelWriting();
         return false;
     }
-    return f.commit();
+    return true;
+}
+
+} // namespace
+
+bool Ecrire_Octets(const QString &chemin, std::string_view octets)
+{
+    if (Fichier_Lecture_Seule(chemin))
+        return false;
+    QSaveFile f(chemin);
+    return Ecrire_A_Cote(f, octets) && f.commit();
+}
+
+Fichiers_En_Attente::Fichiers_En_Attente() = default;
+// A QSaveFile not committed removes its scratch file when it goes.
+Fichiers_En_Attente::~Fichiers_En_Attente() = default;
+Fichiers_En_Attente::Fichiers_En_Attente(Fichiers_En_Attente &&) noexcept = default;
+Fichiers_En_Attente &Fichiers_En_Attente::operator=(Fichiers_En_Attente &&) noexcept = default;
+
+bool Fichiers_En_Attente::Preparer(const QString &chemin, std::string_view octets)
+{
+    if (Fichier_Lecture_Seule(chemin))
+        return false;
+    auto f = std::make_unique<QSaveFile>(chemin);
+    if (!Ecrire_A_Cote(*f, octets))
+        return false;
+    fichiers_.push_back(std::move(f));
+    return true;
+}
+
+bool Fichiers_En_Attente::Mettre_En_Place(QString *echec)
+{
+    auto fichiers = std::move(fichiers_);
+    fichiers_.clear();
+    for (auto &f : fichiers) {
+        if (!f->commit()) {
+            if (echec)
+                *echec = f->fileName();
+            return false;
+        }
+    }
+    return true;
 }
 
 bool Ecrire_Lignes(const QString &chemin, const Lignes &lignes)
@@ -128,6 +170,8 @@ bool Ecrire_Lignes(const QString &chemin, const Lignes &lignes)
 
 bool Ajouter_Ligne(const QString &chemin, std::string_view ligne)
 {
+    if (Fichier_Lecture_Seule(chemin))
+        return false;
     QFile f(chemin);
     const qint64 avant = f.exists() ? f.size() : 0;
     // Unbuffered: a failed write leaves nothing in Qt's buffer for close() to write after the

@@ -2,14 +2,17 @@
 //
 // Readers accept LF alone and strip a trailing CR. Writers always end each line with CR LF.
 // Whole-file writes go through an atomic replace (QSaveFile): a failed write leaves the old file
-// exactly as it was. A file the operator made read-only is never replaced: every rewrite below
-// refuses it and leaves it as it is.
+// exactly as it was. A file the operator made read-only is never written: every rewrite and every
+// append below refuses it and leaves it as it is.
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+class QSaveFile;
 
 using Lignes = std::vector<std::string>;
 
@@ -25,8 +28,8 @@ std::optional<std::string> Lire_Octets(const QString &chemin);
 bool Ecrire_Lignes(const QString &chemin, const Lignes &lignes);
 // Replaces the file by these bytes atomically.
 bool Ecrire_Octets(const QString &chemin, std::string_view octets);
-// Appends one line and CR LF (creating the file when absent). False on failure; a failed
-// append leaves the file as it was.
+// Appends one line and CR LF (creating the file when absent). False on failure or when the file
+// is read-only; a failed append leaves the file as it was.
 bool Ajouter_Ligne(const QString &chemin, std::string_view ligne);
 // Copies source over destination atomically (the destination keeps its old content on failure).
 bool Copier_Fichier(const QString &source, const QString &destination);
@@ -46,6 +49,27 @@ bool Remplacer_Via_Temporaire_Relu(const QString &fichier_temporaire, const QStr
 // True when the file exists and the operator has made it read-only: its owner may not write it
 // (a mode such as 444), whoever runs the program, or the running user may not write it.
 bool Fichier_Lecture_Seule(const QString &chemin);
+
+// Several whole files written beside their targets first, then put in place together: until
+// Mettre_En_Place() no target is touched, and dropped before it, the set leaves nothing behind.
+class Fichiers_En_Attente
+{
+public:
+    Fichiers_En_Attente();
+    ~Fichiers_En_Attente();
+    Fichiers_En_Attente(Fichiers_En_Attente &&) noexcept;
+    Fichiers_En_Attente &operator=(Fichiers_En_Attente &&) noexcept;
+    // Writes the bytes beside the target. False when the target is read-only or the write fails
+    // (nothing of this file is then kept).
+    bool Preparer(const QString &chemin, std::string_view octets);
+    // Replaces each target by its new content, in the order prepared. False when one could not
+    // be put in place: `echec` then names it, the ones before it are in place, the later ones
+    // are dropped.
+    bool Mettre_En_Place(QString *echec = nullptr);
+
+private:
+    std::vector<std::unique_ptr<QSaveFile>> fichiers_;
+};
 
 bool Fichier_Existe(const QString &chemin);
 qint64 Taille_Fichier(const QString &chemin); // -1 when absent

@@ -333,6 +333,10 @@ TEST_F(Export_Diplomes, AppendedLineStartsOnANewLine)
     }
     EXPECT_FALSE(Ajouter_Ligne_Fichier_Existant(dossier + "/absent.log", "L"));
     EXPECT_FALSE(QFile::exists(dossier + "/absent.log"));
+    // A file made read-only (mode 444; root could write it all the same) is left as it is.
+    ASSERT_TRUE(QFile::setPermissions(f, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    EXPECT_FALSE(Ajouter_Ligne_Fichier_Existant(f, "L"));
+    EXPECT_EQ(Lire_Octets(f).value_or("?"), "A\nL\r\n");
 }
 
 TEST_F(Export_Diplomes, TheQsoIsTakenOnceAndDcsTakesItsOwnReport)

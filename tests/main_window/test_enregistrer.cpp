@@ -5,6 +5,8 @@
 
 #include "interchange/export_adif.h"
 #include "interchange/export_adif_fenetre.h"
+#include "log/journal.h"
+#include "log/prefixe.h"
 #include "log/reglages.h"
 #include "main_window/gestion_erreur.h"
 
@@ -446,6 +448,56 @@ TEST_F(Enregistrement, UnEchecNePerdRien)
         EXPECT_FALSE(G().Mode_Edition) << cas;
         QDir(Fichier_Log()).removeRecursively();
         QFile::copy(Chemin(QStringLiteral("FXXXX_Prefixe.txt")), Chemin(QStringLiteral("F6ABC_Prefixe.txt")));
+        G().Prefixe_Nouveau.clear();
+    }
+}
+
+// A log or prefix file the operator made read-only (mode 444; root could write it all the same)
+// takes no QSO recorded with the automatic date: refused with the message its rewrite gives, both
+// files byte for byte as they were, the QSO still in the entry.
+TEST_F(Enregistrement, UnFichierEnLectureSeuleRefuseLeQSO)
+{
+    const QString prefixe = Chemin(QStringLiteral("F6ABC_Prefixe.txt"));
+    const struct {
+        const char *nom;
+        QString fichier;
+        std::function<void()> reecriture;
+    } cas[] = {
+        {"log", Fichier_Log(), [&] { Reecriture_Log(*w->Liste_QSO->modele()); }},
+        {"prefixe", prefixe,
+         [] {
+             std::string drapeau, pays, p;
+             Modif_Prefixe_Nouveau("F5XYZ", "144 Mhz", drapeau, pays, p);
+         }},
+    };
+    const QFileDevice::Permissions lecture_seule =
+        QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        Charger(Records(2));
+        Saisir({});
+        G().Prefixe_Nouveau = "O"; // the prefix file would have the prefix marked on the band
+        w->Enregistrer->setEnabled(true);
+        ASSERT_TRUE(QFile::setPermissions(c.fichier, lecture_seule));
+        const auto log = Lire_Octets(Fichier_Log()), prefixes = Lire_Octets(prefixe);
+        svc->messages.clear();
+        w->Enregistrer_Click();
+
+        ASSERT_EQ(svc->messages.size(), 1u) << testing::PrintToString(Textes_Messages());
+        const QString refus = svc->messages[0].texte;
+        EXPECT_EQ(Lire_Octets(Fichier_Log()), log);
+        EXPECT_TRUE(Lire_Octets(prefixe) == prefixes);
+        EXPECT_EQ(Lignes_Liste().size(), 2u);
+        EXPECT_EQ(G().Nombre_QSO, 2);
+        EXPECT_EQ(w->Indicatif_A->text(), QStringLiteral("F5XYZ"));
+        EXPECT_EQ(w->Remarques_A->text(), QStringLiteral("tropo fb"));
+        EXPECT_TRUE(w->Enregistrer->isEnabled());
+        svc->messages.clear();
+        c.reecriture();
+        ASSERT_EQ(svc->messages.size(), 1u);
+        EXPECT_EQ(refus, svc->messages[0].texte);
+
+        QFile::setPermissions(c.fichier, lecture_seule | QFileDevice::WriteOwner);
         G().Prefixe_Nouveau.clear();
     }
 }

@@ -330,28 +330,79 @@ TEST_F(Station_Mise_A_Jour, KeptFilesOfARecreatedStationStayAsTheyWere)
     EXPECT_EQ(Lire_Section("F2BBB", Cle::NB_Activite), "5");
 }
 
-// A new station whose settings could not be stored keeps the files it was given; validated again
-// once the store can be written, it gets its whole section and its award file as a new one does.
-TEST_F(Station_Mise_A_Jour, ANewStationRefusedByTheStoreGetsItsSectionWhenValidatedAgain)
+// A new station whose validation stops on the way, because the settings store refuses its
+// section or because its files cannot all be written, leaves no file behind: told, the running
+// station and the folder as they were. Validated again once both can be written, it is a new
+// station like any other.
+class Station_Refusee : public Station_Mise_A_Jour
 {
-    EXIGER_LECTEUR_LOG();
-    Installer_Station("F1AAA", "JN18DU");
-    Lister_Deux_Stations();
+protected:
+    // "NOUVEL INDICATIF", F4NEW and its locator typed; the window is left on "Validez".
+    Station &Taper_Nouvelle_Station(DDFM &w)
+    {
+        w.Mnu_Indicatif->trigger();
+        Station &s = Fenetre<Station>();
+        Double_Clic(s.Liste_Indicatifs, s.Liste_Indicatifs->Nombre() - 1);
+        QTest::keyClicks(s.New_Indicatif, "F4NEW");
+        QTest::keyClick(s.New_Indicatif, Qt::Key_Return);
+        QTest::keyClicks(s.New_Locator, "JN05AA");
+        QTest::keyClick(s.New_Locator, Qt::Key_Return);
+        return s;
+    }
 
-    DDFM w;
-    w.Form_Load();
-    w.Mnu_Indicatif->trigger();
-    Station &s = Fenetre<Station>();
-    Double_Clic(s.Liste_Indicatifs, 1);
-    Refus_Du_Registre(*svc, [&] { QTest::mouseClick(s.Validation, Qt::LeftButton); }, "La station n'a pas été changée.");
-    EXPECT_EQ(G().Indicatif_Station, "F1AAA");
-    ASSERT_TRUE(QFileInfo::exists(Chemin("F2BBB.log")));
-    svc->messages.clear();
-    QTest::mouseClick(s.Validation, Qt::LeftButton);
+    // `echouer` validates the station in conditions that make it fail, and checks what is told.
+    void Verifier(const std::function<void(const std::function<void()> &valider)> &echouer)
+    {
+        EXIGER_LECTEUR_LOG();
+        Installer_Station("F1AAA", "JN18DU");
+        Lister_Deux_Stations();
+        DDFM w;
+        w.Form_Load();
+        const auto dossier = Instantane(Dossier());
+        Station *s = &Taper_Nouvelle_Station(w);
+        echouer([&] { QTest::keyClick(s->Validation, Qt::Key_Return); });
 
-    EXPECT_TRUE(svc->messages.empty());
-    EXPECT_EQ(G().Indicatif_Station, "F2BBB");
-    EXPECT_EQ(Lire_Section("F2BBB", Cle::NB_Activite), "5");
-    EXPECT_EQ(Lire_Section("F2BBB", Cle::Delta_Sauvegarde), "10");
-    EXPECT_EQ(Lire_Octets(Chemin("F2BBB_Activite.txt")), "QSO\r\nDFCF\r\nDMF\r\nDIFI\r\nDIFM\r\n");
+        EXPECT_EQ(Instantane(Dossier()), dossier);
+        EXPECT_EQ(G().Indicatif_Station, "F1AAA");
+        EXPECT_EQ(Lire_Entier(Reglages::Setup, Cle::Nombre_Indicatif, 0), 2);
+        EXPECT_EQ(Lire_Section("F4NEW", Cle::NB_Activite), "<absent>");
+        EXPECT_TRUE(s->isVisible());
+
+        // Closed, then validated again as after a restart.
+        s->close();
+        svc->messages.clear();
+        s = &Taper_Nouvelle_Station(w);
+        QTest::keyClick(s->Validation, Qt::Key_Return);
+        EXPECT_TRUE(svc->Textes().empty()) << svc->Textes()[0].toStdString();
+        EXPECT_EQ(G().Indicatif_Station, "F4NEW");
+        EXPECT_EQ(Lire(Reglages::Setup, Cle::Indicatif(3), ""), "F4NEW        JN05AA");
+        EXPECT_EQ(Lire_Section("F4NEW", Cle::NB_Activite), "5");
+        EXPECT_EQ(w.Activ_A->count(), 5);
+        EXPECT_EQ(w.Activ_A->itemText(1), "DFCF");
+        for (const char *suffixe : {".log", "_Absent.txt"})
+            EXPECT_EQ(Lire_Octets(Chemin(QStringLiteral("F4NEW") + suffixe)), Lire_Octets(Chemin_Ressource("FXXXX.log")));
+        EXPECT_EQ(Lire_Octets(Chemin("F4NEW_Prefixe.txt")), Lire_Octets(Chemin_Ressource("FXXXX_Prefixe.txt")));
+        EXPECT_EQ(Lire_Octets(Chemin("F4NEW_Activite.txt")), "QSO\r\nDFCF\r\nDMF\r\nDIFI\r\nDIFM\r\n");
+    }
+};
+
+TEST_F(Station_Refusee, TheStoreRefusesTheSection)
+{
+    Verifier([&](const std::function<void()> &valider) {
+        Refus_Du_Registre(*svc, valider, "La station n'a pas été changée.");
+    });
+}
+
+TEST_F(Station_Refusee, TheFilesCannotAllBeWritten)
+{
+    Verifier([&](const std::function<void()> &valider) {
+        svc->messages.clear();
+        {
+            Limite_Taille_Fichier disque_plein(100); // room for the empty files only
+            valider();
+        }
+        ASSERT_EQ(svc->messages.size(), 1u);
+        EXPECT_TRUE(svc->messages[0].texte.startsWith("Erreur à la création des fichiers de la station"))
+            << svc->messages[0].texte.toStdString();
+    });
 }

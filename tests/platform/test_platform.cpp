@@ -110,9 +110,9 @@ TEST_F(Fichiers, FailedWritesLeaveTheOldFile)
 }
 
 // A file the operator made read-only (mode 444, which root could write all the same) is refused by
-// every rewrite and keeps its bytes and its mode; a file that may be written keeps its mode when a
-// scratch file replaces it.
-TEST_F(Fichiers, ReadOnlyFileIsNeverReplaced)
+// every rewrite and append and keeps its bytes and its mode; a file that may be written keeps its
+// mode when it is written.
+TEST_F(Fichiers, ReadOnlyFileIsNeverWritten)
 {
     const QString f = Chemin(QStringLiteral("F4ABC.log"));
     const QString temporaire = Chemin(QStringLiteral("Temporaire4.txt"));
@@ -130,6 +130,12 @@ TEST_F(Fichiers, ReadOnlyFileIsNeverReplaced)
         {"Remplacer_Via_Temporaire", [&] { return Remplacer_Via_Temporaire(temporaire, f, Lignes{"nouveau"}); }},
         {"Remplacer_Via_Temporaire_Relu", [&] { return Remplacer_Via_Temporaire_Relu(temporaire, f, "nouveau\r\n"); }},
         {"Remplacer_Par", [&] { return Ecrire_Octets(temporaire, "nouveau\r\n") && Remplacer_Par(temporaire, f); }},
+        {"Ajouter_Ligne", [&] { return Ajouter_Ligne(f, "nouveau"); }},
+        {"Fichiers_En_Attente",
+         [&] {
+             Fichiers_En_Attente fichiers;
+             return fichiers.Preparer(f, "nouveau\r\n") && fichiers.Mettre_En_Place();
+         }},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.nom);
