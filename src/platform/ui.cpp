@@ -505,11 +505,6 @@ int Combo::Index() const
     return findText(currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
 }
 
-Champ *Combo::Edition() const
-{
-    return qobject_cast<Champ *>(lineEdit());
-}
-
 void Combo::Confirmer()
 {
     // A typed text that is one of the entries selects it, silently, so that the arrows then move

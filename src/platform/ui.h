@@ -185,8 +185,6 @@ public:
     QString Texte() const { return currentText(); }
     // The selected index: -1 when the text is not one of the entries.
     int Index() const;
-    // The edit part (nullptr when the box is not editable).
-    Champ *Edition() const;
 signals:
     void clic();
     void entree();
