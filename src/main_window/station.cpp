@@ -13,7 +13,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <algorithm>
 
 using namespace Reglages;
@@ -268,13 +267,8 @@ Station::Station()
     Validation->setAutoDefault(true);
     Quitter->setAutoDefault(false);
 
-    New_Indicatif->Filtre_Touche = [this](QKeyEvent *e) {
-        if (e->text() == QStringLiteral("/")) {
-            New_Indicatif->insert(QStringLiteral("_"));
-            return true;
-        }
-        return false;
-    };
+    // A "/" typed or pasted into the call sign becomes "_", as the label says.
+    New_Indicatif->regle.remplacements = {{QLatin1Char('/'), QLatin1Char('_')}};
     connect(Liste_Indicatifs, &Liste::double_clic, this, &Station::Liste_Indicatifs_DblClick);
     // Return on the highlighted entry chooses it as a double-click does.
     connect(Liste_Indicatifs, &Liste::entree, this, &Station::Liste_Indicatifs_DblClick);

@@ -3,10 +3,14 @@
 #include "platform/clavier.h"
 
 #include "platform/fichiers.h"
+#include "platform/services.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QTextCursor>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <QLineEdit>
@@ -149,54 +153,171 @@ void Fiche::Montrer_Modal()
     exec();
 }
 
-// ---- Champ --------------------------------------------------------------------------------
+// ---- Champ, Zone_Texte ---------------------------------------------------------------------
 
 namespace {
 
-// A small letter typed in an upper-case field becomes its capital when the code page has one
-// (é -> É, œ -> Œ, ÿ -> Ÿ; ß and µ stay). True when it changed.
-bool Vers_Majuscule(QChar &c)
+// True when the key types its text into an editor, by the test Qt's editors make: a printable
+// first character, a formatting one, a private one or a character beyond 16 bits (an emoji); not
+// with Ctrl alone or Ctrl and Shift.
+bool Tape_Du_Texte(const QKeyEvent *e)
 {
-    if (!c.isLower())
+    const QString t = e->text();
+    if (t.isEmpty())
         return false;
-    const QChar m = c.toUpper();
-    if (m == c || !Representable_1252(QString(m)))
+    const QChar c = t.at(0);
+    if (c.category() == QChar::Other_Format)
+        return true;
+    if (e->modifiers() == Qt::ControlModifier || e->modifiers() == (Qt::ShiftModifier | Qt::ControlModifier))
         return false;
-    c = m;
-    return true;
+    return c.isPrint() || c.category() == QChar::Other_PrivateUse ||
+           (c.isHighSurrogate() && t.size() > 1 && t.at(1).isLowSurrogate());
+}
+
+QString Message_Refus(const Texte_Admis &admis, const QString &texte)
+{
+    return Message_Caractere_Refuse(admis.refuse, admis.refuse == texte);
+}
+
+// The message of a refusal made while a drop or an input method's composition is being handled:
+// shown once that is over, so that no modal box runs inside it.
+void Signaler_Apres(QObject *champ, const Texte_Admis &admis, const QString &texte)
+{
+    const QString m = Message_Refus(admis, texte);
+    QMetaObject::invokeMethod(champ, [m] { Message(m); }, Qt::QueuedConnection);
+}
+
+enum class Touche { Telle_Quelle, Refusee, Changee };
+
+// A typed key under the field's rule: handed on as it is, refused (the operator told), or handed
+// on with the text the rule makes of its own (`texte`).
+Touche Examiner_Touche(const Regle_Saisie &regle, const QKeyEvent *e, QString &texte)
+{
+    if (!Tape_Du_Texte(e))
+        return Touche::Telle_Quelle;
+    const Texte_Admis admis = Admettre(regle, e->text());
+    if (!admis.refuse.isEmpty()) {
+        Message(Message_Refus(admis, e->text()));
+        return Touche::Refusee;
+    }
+    if (admis.texte == e->text())
+        return Touche::Telle_Quelle;
+    texte = admis.texte;
+    return Touche::Changee;
+}
+
+// The same key with another text, handed to the editor.
+void Taper_Texte(QKeyEvent *e, const QString &texte, const std::function<void(QKeyEvent *)> &editeur)
+{
+    QKeyEvent autre(e->type(), e->key(), e->modifiers(), texte, e->isAutoRepeat(), static_cast<ushort>(e->count()));
+    editeur(&autre);
+    e->setAccepted(autre.isAccepted());
+}
+
+// A drop under the field's rule: refused whole (the drop is ignored, nothing moves from its
+// source), or handed to the editor with the text the rule makes of it.
+void Deposer(QWidget *champ, const Regle_Saisie &regle, QDropEvent *e,
+             const std::function<void(QDropEvent *)> &editeur, const std::function<void()> &fin_glisser)
+{
+    if (!e->mimeData()->hasText()) {
+        editeur(e);
+        return;
+    }
+    const QString texte = e->mimeData()->text();
+    const Texte_Admis admis = Admettre(regle, texte);
+    if (!admis.refuse.isEmpty()) {
+        e->ignore();
+        fin_glisser();
+        Signaler_Apres(champ, admis, texte);
+        return;
+    }
+    if (admis.texte == texte) {
+        editeur(e);
+        return;
+    }
+    QMimeData donnees;
+    donnees.setText(admis.texte);
+    QDropEvent autre(e->position(), e->possibleActions(), &donnees, e->buttons(), e->modifiers());
+    editeur(&autre);
+    e->setDropAction(autre.dropAction());
+    e->setAccepted(autre.isAccepted());
+}
+
+// An input method's commit under the field's rule: refused whole (the composition ends without
+// its text), or handed to the editor with the text the rule makes of it.
+void Composer(QWidget *champ, const Regle_Saisie &regle, QInputMethodEvent *e,
+              const std::function<void(QInputMethodEvent *)> &editeur)
+{
+    const QString texte = e->commitString();
+    if (texte.isEmpty()) {
+        editeur(e);
+        return;
+    }
+    const Texte_Admis admis = Admettre(regle, texte);
+    if (!admis.refuse.isEmpty()) {
+        QInputMethodEvent fin;
+        editeur(&fin);
+        e->accept();
+        Signaler_Apres(champ, admis, texte);
+        return;
+    }
+    if (admis.texte == texte) {
+        editeur(e);
+        return;
+    }
+    QInputMethodEvent autre(e->preeditString(), e->attributes());
+    autre.setCommitString(admis.texte, e->replacementStart(), e->replacementLength());
+    editeur(&autre);
+    e->setAccepted(autre.isAccepted());
 }
 
 } // namespace
 
-Champ::Champ(QWidget *parent, bool maj) : QLineEdit(parent), majuscules(maj) {}
+Champ::Champ(QWidget *parent, bool maj) : QLineEdit(parent)
+{
+    regle.majuscules = maj;
+}
 
 void Champ::keyPressEvent(QKeyEvent *e)
 {
+    QString texte;
+    const Touche t = isReadOnly() ? Touche::Telle_Quelle : Examiner_Touche(regle, e, texte);
+    if (t == Touche::Refusee)
+        return;
     if (Filtre_Touche && Filtre_Touche(e))
         return;
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         emit entree();
         return;
     }
-    const QString t = e->text();
-    if (!t.isEmpty() && t.at(0).isPrint() && !(e->modifiers() & Qt::ControlModifier)) {
-        if (!Representable_1252(t))
-            return;
-        if (majuscules) {
-            QString u = t;
-            bool change = false;
-            for (QChar &c : u)
-                if (Vers_Majuscule(c))
-                    change = true;
-            if (change) {
-                QKeyEvent e2(e->type(), e->key(), e->modifiers() | Qt::ShiftModifier, u, e->isAutoRepeat(),
-                             static_cast<ushort>(e->count()));
-                QLineEdit::keyPressEvent(&e2);
-                return;
-            }
-        }
+    if (!isReadOnly() && e->matches(QKeySequence::Paste)) {
+        Coller();
+        return;
     }
-    QLineEdit::keyPressEvent(e);
+    if (t == Touche::Changee)
+        Taper_Texte(e, texte, [this](QKeyEvent *k) { QLineEdit::keyPressEvent(k); });
+    else
+        QLineEdit::keyPressEvent(e);
+}
+
+bool Champ::Inserer(const QString &texte)
+{
+    const Texte_Admis admis = Admettre(regle, texte);
+    if (!admis.refuse.isEmpty()) {
+        Message(Message_Refus(admis, texte));
+        return false;
+    }
+    // Control characters alone type nothing, as a typed Tab does.
+    if (admis.texte.isEmpty() && !texte.isEmpty())
+        return true;
+    insert(admis.texte);
+    return true;
+}
+
+void Champ::Coller(QClipboard::Mode mode)
+{
+    if (!isReadOnly())
+        Inserer(QGuiApplication::clipboard()->text(mode));
 }
 
 void Champ::mouseDoubleClickEvent(QMouseEvent *e)
@@ -205,11 +326,140 @@ void Champ::mouseDoubleClickEvent(QMouseEvent *e)
     emit double_clic();
 }
 
+void Champ::mouseReleaseEvent(QMouseEvent *e)
+{
+    // The middle button pastes the mouse selection where the window system keeps one (X11).
+    if (e->button() == Qt::MiddleButton && !isReadOnly() && QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        Coller(QClipboard::Selection);
+        e->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
+}
+
+void Champ::contextMenuEvent(QContextMenuEvent *e)
+{
+    QMenu *menu = createStandardContextMenu();
+    const QString coller = QLineEdit::tr("&Paste");
+    for (QAction *a : menu->actions()) {
+        if (a->menu()) {
+            // The menu of Unicode control characters (right-to-left marks ...), none of which the
+            // files can hold.
+            menu->removeAction(a);
+        } else if (a->text().section(QLatin1Char('\t'), 0, 0) == coller) {
+            a->disconnect(this);
+            connect(a, &QAction::triggered, this, [this] { Coller(); });
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e->globalPos());
+}
+
+void Champ::dropEvent(QDropEvent *e)
+{
+    if (isReadOnly()) {
+        QLineEdit::dropEvent(e);
+        return;
+    }
+    Deposer(
+        this, regle, e, [this](QDropEvent *d) { QLineEdit::dropEvent(d); },
+        [this] {
+            QDragLeaveEvent fin;
+            QLineEdit::dragLeaveEvent(&fin);
+        });
+}
+
+void Champ::inputMethodEvent(QInputMethodEvent *e)
+{
+    if (isReadOnly()) {
+        QLineEdit::inputMethodEvent(e);
+        return;
+    }
+    Composer(this, regle, e, [this](QInputMethodEvent *m) { QLineEdit::inputMethodEvent(m); });
+}
+
+Zone_Texte::Zone_Texte(QWidget *parent) : QPlainTextEdit(parent)
+{
+    regle.une_ligne = false;
+}
+
+bool Zone_Texte::Inserer(const QString &texte)
+{
+    const Texte_Admis admis = Admettre(regle, texte);
+    if (!admis.refuse.isEmpty()) {
+        Message(Message_Refus(admis, texte));
+        return false;
+    }
+    if (admis.texte.isEmpty() && !texte.isEmpty())
+        return true;
+    QTextCursor c = textCursor();
+    c.insertText(admis.texte);
+    setTextCursor(c);
+    return true;
+}
+
+void Zone_Texte::keyPressEvent(QKeyEvent *e)
+{
+    QString texte;
+    switch (isReadOnly() ? Touche::Telle_Quelle : Examiner_Touche(regle, e, texte)) {
+    case Touche::Refusee: return;
+    case Touche::Changee: Taper_Texte(e, texte, [this](QKeyEvent *k) { QPlainTextEdit::keyPressEvent(k); }); return;
+    case Touche::Telle_Quelle: QPlainTextEdit::keyPressEvent(e); return;
+    }
+}
+
+void Zone_Texte::inputMethodEvent(QInputMethodEvent *e)
+{
+    if (isReadOnly()) {
+        QPlainTextEdit::inputMethodEvent(e);
+        return;
+    }
+    Composer(this, regle, e, [this](QInputMethodEvent *m) { QPlainTextEdit::inputMethodEvent(m); });
+}
+
+void Zone_Texte::dropEvent(QDropEvent *e)
+{
+    if (isReadOnly()) {
+        QPlainTextEdit::dropEvent(e);
+        return;
+    }
+    Deposer(
+        this, regle, e, [this](QDropEvent *d) { QPlainTextEdit::dropEvent(d); },
+        [this] {
+            QDragLeaveEvent fin;
+            QPlainTextEdit::dragLeaveEvent(&fin);
+        });
+}
+
+// Every paste (keyboard, context menu, middle click) and the drops reach the text through here.
+void Zone_Texte::insertFromMimeData(const QMimeData *source)
+{
+    if (!source || !source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    const QString texte = source->text();
+    const Texte_Admis admis = Admettre(regle, texte);
+    if (!admis.refuse.isEmpty()) {
+        Message(Message_Refus(admis, texte));
+        return;
+    }
+    if (admis.texte == texte) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QMimeData donnees;
+    donnees.setText(admis.texte);
+    QPlainTextEdit::insertFromMimeData(&donnees);
+}
+
 // ---- Combo --------------------------------------------------------------------------------
 
-Combo::Combo(QWidget *parent, bool editable, bool maj) : QComboBox(parent), majuscules(maj)
+Combo::Combo(QWidget *parent, bool editable, bool maj) : QComboBox(parent)
 {
-    setEditable(editable);
+    if (editable)
+        setLineEdit(new Champ(this, maj));
     setInsertPolicy(QComboBox::NoInsert);
     connect(this, &QComboBox::activated, this, [this](int) { emit clic(); });
     if (lineEdit()) {
@@ -255,23 +505,6 @@ int Combo::Index() const
     return findText(currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
 }
 
-// A typed character the field takes as it is (false), refuses (true), or takes in capitals
-// (true, after inserting it).
-bool Combo::Traiter_Caractere(QKeyEvent *k)
-{
-    tape_ = true;
-    const QString t = k->text();
-    if (!isEditable() || t.isEmpty() || !t.at(0).isPrint() || (k->modifiers() & Qt::ControlModifier))
-        return false;
-    if (!Representable_1252(t))
-        return true;
-    if (QChar c = t.at(0); majuscules && t.size() == 1 && Vers_Majuscule(c)) {
-        lineEdit()->insert(QString(c));
-        return true;
-    }
-    return false;
-}
-
 void Combo::Confirmer()
 {
     // A typed text that is one of the entries selects it, silently, so that the arrows then move
@@ -288,13 +521,12 @@ void Combo::Confirmer()
 bool Combo::eventFilter(QObject *o, QEvent *e)
 {
     if (o == lineEdit() && e->type() == QEvent::KeyPress) {
+        tape_ = true;
         auto *k = static_cast<QKeyEvent *>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             Confirmer();
             return true;
         }
-        if (Traiter_Caractere(k))
-            return true;
     }
     return QComboBox::eventFilter(o, e);
 }
@@ -321,15 +553,15 @@ void Combo::focusOutEvent(QFocusEvent *e)
 }
 
 // The keys typed into an editable combo reach the combo itself (its edit part hands the focus
-// to it) and are passed on to the edit part from here, past its event filter.
+// to it) and are passed on to the edit part from here, past its event filter: the edit part
+// applies its rule to them.
 void Combo::keyPressEvent(QKeyEvent *e)
 {
+    tape_ = true;
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         Confirmer();
         return;
     }
-    if (Traiter_Caractere(e))
-        return;
     QComboBox::keyPressEvent(e);
 }
 

@@ -3,6 +3,8 @@
 // can all be cleared, Enter-chained upper-casing fields).
 #pragma once
 
+#include "platform/saisie.h"
+
 #include <QColor>
 #include <QComboBox>
 #include <QDialog>
@@ -16,6 +18,8 @@
 #include <QRadioButton>
 #include <QStringListModel>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QPlainTextEdit>
 #include <functional>
 #include <vector>
 
@@ -108,35 +112,67 @@ template <class T> void Decharger()
 }
 
 // ---- controls -----------------------------------------------------------------------------
-// A line edit confirmed by Enter. Letters a-z may be upper-cased as they are typed; Return and
-// Enter are swallowed and raise entree(); a double-click raises double_clic(). A character
-// that Windows-1252 lacks is refused. Filtre_Touche, when set, sees each key first and may take
-// it (return true).
+// A line edit confirmed by Enter. Return and Enter are swallowed and raise entree(); a
+// double-click raises double_clic(). Every text that comes in, typed, pasted (Ctrl+V, Shift+Insert,
+// the context menu, a middle click), dropped or committed by an input method, follows the field's
+// rule: letters may be upper-cased, control characters are left out, and a character that
+// Windows-1252 lacks is refused with a message naming it (a pasted, dropped or committed text that
+// carries one is refused whole, the field keeping its text). Filtre_Touche, when set, sees each key
+// first (after a refused character) and may take it (return true).
 class Champ : public QLineEdit
 {
     Q_OBJECT
 public:
     explicit Champ(QWidget *parent = nullptr, bool majuscules = true);
-    bool majuscules;
+    Regle_Saisie regle;
     std::function<bool(QKeyEvent *)> Filtre_Touche;
-    // Types a text as the operator would, key by key (used by window tests and "Bis").
+    // Puts the clipboard's text (or the mouse selection's) in place of the selected text, under
+    // the field's rule.
+    void Coller(QClipboard::Mode mode = QClipboard::Clipboard);
+    // Puts a text in place of the selected text, under the field's rule; false when it was refused
+    // (the operator has been told).
+    bool Inserer(const QString &texte);
 signals:
     void entree();
     void double_clic();
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void contextMenuEvent(QContextMenuEvent *e) override;
+    void dropEvent(QDropEvent *e) override;
+    void inputMethodEvent(QInputMethodEvent *e) override;
 };
 
 // An entry field of the usual look, placed in twips: one line high, centred, light yellow.
 Champ *Champ_Saisie(QWidget *parent, int gauche, int haut, int largeur, bool majuscules = true);
+
+// A text area of several lines whose text goes to a file of the program: every text that comes in
+// (typed, pasted, dropped, committed by an input method) follows a rule of several lines (tabs and
+// line breaks go in), a character that Windows-1252 lacks being refused with a message.
+class Zone_Texte : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    explicit Zone_Texte(QWidget *parent = nullptr);
+    Regle_Saisie regle;
+    // Puts a text in place of the selected text (an empty text removes it); false when it was
+    // refused.
+    bool Inserer(const QString &texte);
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void inputMethodEvent(QInputMethodEvent *e) override;
+    void dropEvent(QDropEvent *e) override;
+    void insertFromMimeData(const QMimeData *source) override;
+};
 
 // A combo box whose Click runs when the operator picks an entry and whenever code selects an
 // entry (even the one already selected); setting its text from code runs nothing. Enter in its
 // edit part raises entree(). The typed text is never completed nor matched to an entry behind
 // the handlers' back; an entry typed exactly is selected, silently, when Enter confirms it.
 // An editable one selects its whole text whenever the focus reaches it other than by a mouse
-// click, so that typing replaces the text and Enter keeps it.
+// click, so that typing replaces the text and Enter keeps it. Its edit part is a Champ: what comes
+// in follows the same rule (upper-cased letters when `majuscules`).
 class Combo : public QComboBox
 {
     Q_OBJECT
@@ -149,7 +185,6 @@ public:
     QString Texte() const { return currentText(); }
     // The selected index: -1 when the text is not one of the entries.
     int Index() const;
-    bool majuscules;
 signals:
     void clic();
     void entree();
@@ -159,7 +194,6 @@ protected:
     void focusOutEvent(QFocusEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
 private:
-    bool Traiter_Caractere(QKeyEvent *k);
     // A key has been typed into the box since the focus reached it.
     bool tape_ = false;
     void Confirmer();

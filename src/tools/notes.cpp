@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -121,12 +120,11 @@ Notes::Notes()
 
     Frame2 = new QGroupBox(this);
     auto *corps = new QVBoxLayout(Frame2);
-    Text1 = new QPlainTextEdit(Frame2);
+    Text1 = new Zone_Texte(Frame2);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab moves on to the buttons, so that they can be reached from the keyboard.
     Text1->setTabChangesFocus(true);
     Fond(Text1, Couleurs::Jaune_Clair);
-    Text1->installEventFilter(this);
     corps->addWidget(Text1);
     auto *boutons = new QHBoxLayout;
     Copier = new QPushButton(QStringLiteral("COPIER"), Frame2);
@@ -157,17 +155,6 @@ void Notes::Form_Load()
     Text1->clear();
 }
 
-bool Notes::eventFilter(QObject *o, QEvent *e)
-{
-    // A character that a notes file cannot hold is refused as it is typed.
-    if (o == Text1 && e->type() == QEvent::KeyPress) {
-        const QString t = static_cast<QKeyEvent *>(e)->text();
-        if (!t.isEmpty() && t.at(0).isPrint() && !Representable_1252(t))
-            return true;
-    }
-    return Fiche::eventFilter(o, e);
-}
-
 void Notes::Copier_Click()
 {
     QTextCursor c = Text1->textCursor();
@@ -187,9 +174,7 @@ void Notes::Couper_Click()
 
 void Notes::Coller_Click()
 {
-    QTextCursor c = Text1->textCursor();
-    c.insertText(QApplication::clipboard()->text());
-    Text1->setTextCursor(c);
+    Text1->Inserer(QApplication::clipboard()->text());
 }
 
 void Notes::Effacer_Click()

@@ -11,7 +11,6 @@
 
 class QMenu;
 class QMenuBar;
-class QPlainTextEdit;
 
 // What ends a line of a notes file. A file keeps the line ends it was written with: a note
 // loaded and saved unchanged gives back the same bytes.
@@ -43,7 +42,8 @@ public:
     QAction *Mnu_Charger, *Mnu_Enregistrer;
     QGroupBox *Frame1, *Frame2;
     QLabel *Label2;
-    QPlainTextEdit *Text1;
+    // The notes: what the files cannot hold is refused however it comes in.
+    Zone_Texte *Text1;
     QPushButton *Copier, *Couper, *Coller, *Effacer;
 
     // The file last chosen in the window's dialogs, proposed by the next one.
@@ -68,5 +68,4 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
-    bool eventFilter(QObject *o, QEvent *e) override;
 };

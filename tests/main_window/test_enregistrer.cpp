@@ -10,6 +10,8 @@
 #include "log/reglages.h"
 #include "main_window/gestion_erreur.h"
 
+#include <QClipboard>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -500,6 +502,53 @@ TEST_F(Enregistrement, UnFichierEnLectureSeuleRefuseLeQSO)
         QFile::setPermissions(c.fichier, lecture_seule | QFileDevice::WriteOwner);
         G().Prefixe_Nouveau.clear();
     }
+}
+
+// Text pasted into the entry fields follows their rules as typed text does: a text that the log
+// cannot hold is refused whole, with a message naming the character, and the field keeps its
+// text; tabs and line breaks are left out. The record holds nothing else: 199 columns, no
+// substitute byte (0x1A), no tab.
+TEST_F(Enregistrement, UnTexteColleQueLeLogNePeutTenirEstRefuse)
+{
+    Charger(Records(3));
+    Saisir({});
+    const auto coller = [](Champ *champ, const QString &texte) {
+        champ->setEnabled(true);
+        QGuiApplication::clipboard()->setText(texte);
+        QTest::keyClick(champ, Qt::Key_V, Qt::ControlModifier);
+    };
+    const struct {
+        Champ *champ;
+        QString refuse, accepte, attendu;
+    } cas[] = {
+        {w->Indicatif_A, QString::fromUtf8("Иван"), QStringLiteral("f5xyz\r\n"), QStringLiteral("F5XYZ")},
+        {w->Prenom_A, QString::fromUtf8("Иван"), QStringLiteral("Jean\t"), QStringLiteral("Jean")},
+        {w->QTH_A, QString::fromUtf8("paris 😀"), QStringLiteral("\tparis"), QStringLiteral("PARIS")},
+        {w->Remarques_A, QString::fromUtf8("Иван"), QStringLiteral("tropo fb\r\n"), QStringLiteral("TROPO FB")},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.champ->objectName().toStdString() + " " + c.attendu.toStdString());
+        c.champ->clear();
+        svc->messages.clear();
+        coller(c.champ, c.refuse);
+        EXPECT_TRUE(c.champ->text().isEmpty());
+        ASSERT_EQ(svc->messages.size(), 1u);
+        EXPECT_TRUE(svc->messages[0].texte.contains(c.refuse.contains(QStringLiteral("paris"))
+                                                        ? QString::fromUtf8("« 😀 » (U+1F600)")
+                                                        : QString::fromUtf8("« И » (U+0418)")))
+            << svc->messages[0].texte.toStdString();
+        coller(c.champ, c.accepte);
+        EXPECT_EQ(c.champ->text(), c.attendu);
+    }
+    svc->messages.clear();
+    w->Enregistrer->setEnabled(true);
+    w->Enregistrer_Click();
+    EXPECT_TRUE(svc->messages.empty());
+    const auto fichier = Lire_Fichier_Test(Fichier_Log());
+    ASSERT_EQ(fichier.size(), 4u);
+    EXPECT_EQ(fichier[3], Record_Attendu);
+    EXPECT_EQ(fichier[3].size(), 199u);
+    EXPECT_EQ(fichier[3].find_first_of("\x1A\t"), std::string::npos);
 }
 
 TEST_F(Enregistrement, LeLogPleinRefuseUnQSODePlus)

@@ -10,6 +10,7 @@
 #include "platform/fichiers.h"
 
 #include <QDir>
+#include <QClipboard>
 #include <QTest>
 
 using namespace Reglages;
@@ -34,6 +35,7 @@ struct Cas_Station {
     bool champ_vide;                 // New_Indicatif emptied
     int nombre_apres;                // "Nombre Indicatif" after
     int qso_charges;                 // lines in Liste_QSO after (-1: not checked)
+    bool colle = false;              // the call and the locator are pasted (Ctrl+V), not typed
 };
 
 const std::string Qso = Record_Test("01/02/21", "F5ZZZ");
@@ -42,6 +44,8 @@ const std::string Qso = Record_Test("01/02/21", "F5ZZZ");
 const Cas_Station Cas[] = {
     {"first_installation_slash_stored_as_underscore", "", {}, 0, Nouvel, "f4abc/p", "jn18du", {}, Reponse::Oui,
      "", "F4ABC_P", false, 1, 0},
+    {"pasted_slash_becomes_underscore", "", {}, 0, Nouvel, "f4abc/p", "jn18du", {}, Reponse::Oui,
+     "", "F4ABC_P", false, 1, 0, true},
     {"twelve_characters_accepted", "F1AAA", {"F1AAA        JN18DU"}, 1, Nouvel, "F4ABCDEFGHIJ", "JN18DU", {},
      Reponse::Oui, "", "F4ABCDEFGHIJ", false, 2, 0},
     {"thirteen_characters_refused", "F1AAA", {"F1AAA        JN18DU"}, 1, Nouvel, "F4ABCDEFGHIJK", "JN18DU", {},
@@ -89,11 +93,19 @@ protected:
         s.Montrer();
         Double_Clic(s.Liste_Indicatifs, c.ligne == Nouvel ? s.Liste_Indicatifs->Nombre() - 1 : c.ligne);
         if (c.ligne == Nouvel) {
-            QTest::keyClicks(s.New_Indicatif, c.tape_indicatif);
+            const auto saisir = [&](Champ *champ, const QString &texte) {
+                if (c.colle) {
+                    QGuiApplication::clipboard()->setText(texte);
+                    QTest::keyClick(champ, Qt::Key_V, Qt::ControlModifier);
+                } else {
+                    QTest::keyClicks(champ, texte);
+                }
+            };
+            saisir(s.New_Indicatif, c.tape_indicatif);
             QTest::keyClick(s.New_Indicatif, Qt::Key_Return);
             if (!svc->messages.empty())
                 return; // refused at Enter
-            QTest::keyClicks(s.New_Locator, c.tape_locator);
+            saisir(s.New_Locator, c.tape_locator);
             QTest::keyClick(s.New_Locator, Qt::Key_Return);
             // The key "Entrée" again, on the focused "Validez".
             if (s.Validation->isEnabled())

@@ -19,6 +19,10 @@
 #include <QFontMetricsF>
 #include <QPdfWriter>
 #include <QKeyEvent>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QTextCursor>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
@@ -591,6 +595,162 @@ TEST_F(Fenetres, ChainedFieldUpperCasesAndConfirmsWithEnter)
         QApplication::sendEvent(&libre, &touche);
     }
     EXPECT_EQ(libre.text(), QString::fromUtf8("Hélène œ")) << "a character Windows-1252 lacks is refused";
+    ASSERT_EQ(svc->messages.size(), 1u);
+    EXPECT_TRUE(svc->messages[0].texte.contains(QString::fromUtf8("« 漢 » (U+6F22)"))) << svc->messages[0].texte.toStdString();
+}
+
+namespace {
+
+// The ways a text gets into a field: typed (one key event carrying it), pasted from the clipboard
+// with Ctrl+V, Shift+Insert or the context menu's "Coller", dropped, committed by an input method.
+enum class Voie { Touche, Ctrl_V, Maj_Inser, Menu_Coller, Depot, Methode_Saisie };
+
+const char *Nom_Voie(Voie v)
+{
+    switch (v) {
+    case Voie::Touche: return "typed";
+    case Voie::Ctrl_V: return "Ctrl+V";
+    case Voie::Maj_Inser: return "Shift+Insert";
+    case Voie::Menu_Coller: return "context menu";
+    case Voie::Depot: return "drop";
+    case Voie::Methode_Saisie: return "input method";
+    }
+    return "";
+}
+
+// Puts the text into the widget (a field, a combo box, a text area) the given way, at its end,
+// then lets the messages shown after the event come up.
+void Faire_Entrer(QWidget *w, Voie voie, const QString &texte)
+{
+    auto *combo = qobject_cast<QComboBox *>(w);
+    auto *zone = qobject_cast<QAbstractScrollArea *>(w);
+    // Where the mouse acts: the edit part of a combo box, the page of a text area.
+    QWidget *sous_souris = combo ? combo->lineEdit() : zone ? zone->viewport() : w;
+    switch (voie) {
+    case Voie::Touche: {
+        QKeyEvent touche(QEvent::KeyPress, 0, Qt::NoModifier, texte);
+        QApplication::sendEvent(w, &touche);
+        break;
+    }
+    case Voie::Ctrl_V:
+        QGuiApplication::clipboard()->setText(texte);
+        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Voie::Maj_Inser:
+        QGuiApplication::clipboard()->setText(texte);
+        QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Voie::Menu_Coller: {
+        QGuiApplication::clipboard()->setText(texte);
+        // A combo box's edit part hands its context menu to the box.
+        QWidget *cible = combo ? w : sous_souris;
+        QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(2, 2), cible->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(cible, &clic);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        QAction *coller = nullptr;
+        for (QAction *a : menu->actions())
+            if (a->text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Coller")))
+                coller = a;
+        ASSERT_TRUE(coller) << "the menu speaks French";
+        ASSERT_TRUE(coller->isEnabled());
+        coller->trigger();
+        menu->close();
+        break;
+    }
+    case Voie::Depot: {
+        QMimeData donnees;
+        donnees.setText(texte);
+        // Dragged in at the end of the text, then dropped there.
+        const QPointF ici(sous_souris->width() - 2, sous_souris->height() / 2.0);
+        QDragEnterEvent entree(ici.toPoint(), Qt::CopyAction | Qt::MoveAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(sous_souris, &entree);
+        ASSERT_TRUE(entree.isAccepted());
+        QDropEvent depot(ici, Qt::CopyAction | Qt::MoveAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(sous_souris, &depot);
+        break;
+    }
+    case Voie::Methode_Saisie: {
+        QInputMethodEvent composition;
+        composition.setCommitString(texte);
+        QApplication::sendEvent(w, &composition);
+        break;
+    }
+    }
+    QCoreApplication::sendPostedEvents();
+}
+
+} // namespace
+
+// Every way a text gets into a field follows the field's rule, as typing does: letters upper-cased
+// where the field wants capitals, control characters left out, and a character that Windows-1252
+// lacks refused with one message naming it, the whole text with it (the field keeps its text).
+TEST_F(Fenetres, EveryWayATextGetsInFollowsTheFieldsRule)
+{
+    ASSERT_TRUE(Installer_Traductions_Qt());
+    QWidget fenetre;
+    auto *maj = new Champ(&fenetre, true);
+    auto *libre = new Champ(&fenetre, false);
+    auto *combo = new Combo(&fenetre, true, true);
+    combo->addItems({"CW", "SSB"});
+    auto *zone = new Zone_Texte(&fenetre);
+    libre->move(0, 30);
+    combo->move(0, 60);
+    zone->setGeometry(0, 90, 200, 100);
+    fenetre.show();
+
+    const struct {
+        const char *nom;
+        QString texte;
+        QString majuscules, libre, zone; // what the field then holds after its "F6"
+        QString refuse;                  // the refused character and its code ("" when none)
+    } cas[] = {
+        {"Cyrillic", QString::fromUtf8("Иван"), "F6", "F6", "F6", QString::fromUtf8("« И » (U+0418)")},
+        {"emoji (a surrogate pair)", QString::fromUtf8("😀"), "F6", "F6", "F6", QString::fromUtf8("« 😀 » (U+1F600)")},
+        {"Cyrillic among Latin letters", QString::fromUtf8("ab\tИ"), "F6", "F6", "F6", QString::fromUtf8("« И » (U+0418)")},
+        {"accented letters", QString::fromUtf8("hélène"), QString::fromUtf8("F6HÉLÈNE"), QString::fromUtf8("F6hélène"),
+         QString::fromUtf8("F6hélène"), ""},
+        {"a separate accent", QString::fromUtf8("he\u0301le\u0300ne"), QString::fromUtf8("F6HÉLÈNE"),
+         QString::fromUtf8("F6hélène"), QString::fromUtf8("F6hélène"), ""},
+        {"letters without a capital", QString::fromUtf8("ßµÿ"), QString::fromUtf8("F6ßµŸ"), QString::fromUtf8("F6ßµÿ"),
+         QString::fromUtf8("F6ßµÿ"), ""},
+        {"punctuation typed as it is", "a;b\"qrp\"", "F6A;B\"QRP\"", "F6a;b\"qrp\"", "F6a;b\"qrp\"", ""},
+        {"tab and line breaks", "a\tb\r\nc\n", "F6ABC", "F6abc", "F6a\tb\nc\n", ""},
+    };
+    const Voie voies[] = {Voie::Touche, Voie::Ctrl_V, Voie::Maj_Inser, Voie::Menu_Coller, Voie::Depot, Voie::Methode_Saisie};
+    for (const auto &c : cas) {
+        for (const Voie v : voies) {
+            const std::pair<QWidget *, QString> champs[] = {{maj, c.majuscules}, {libre, c.libre}, {combo, c.majuscules},
+                                                            {zone, c.zone}};
+            for (const auto &[w, attendu] : champs) {
+                SCOPED_TRACE(std::string(c.nom) + ", " + Nom_Voie(v) + ", " + w->metaObject()->className());
+                if (w == zone) {
+                    zone->setPlainText(QStringLiteral("F6"));
+                    zone->moveCursor(QTextCursor::End);
+                } else if (w == combo) {
+                    combo->Texte(QStringLiteral("F6"));
+                    combo->lineEdit()->end(false);
+                } else {
+                    static_cast<Champ *>(w)->setText(QStringLiteral("F6"));
+                }
+                w->setFocus();
+                svc->messages.clear();
+                Faire_Entrer(w, v, c.texte);
+                if (::testing::Test::HasFatalFailure())
+                    return;
+                const QString obtenu = w == zone    ? zone->toPlainText()
+                                       : w == combo ? combo->Texte()
+                                                    : static_cast<Champ *>(w)->text();
+                EXPECT_EQ(obtenu, attendu);
+                if (c.refuse.isEmpty()) {
+                    EXPECT_TRUE(svc->messages.empty());
+                } else {
+                    ASSERT_EQ(svc->messages.size(), 1u);
+                    EXPECT_TRUE(svc->messages[0].texte.contains(c.refuse)) << svc->messages[0].texte.toStdString();
+                }
+            }
+        }
+    }
 }
 
 namespace {

@@ -80,6 +80,9 @@ TEST_F(Bloc_Notes, CopyCutPasteAndClear)
     QKeyEvent chinois(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(0x4E2D)));
     QApplication::sendEvent(n->Text1, &chinois);
     EXPECT_EQ(n->Text1->toPlainText(), QStringLiteral("F6ABC 144\nJN18"));
+    ASSERT_EQ(svc->messages.size(), 1u);
+    EXPECT_TRUE(svc->messages[0].texte.contains(QString::fromUtf8("« 中 » (U+4E2D)")));
+    svc->messages.clear();
     // Tab leaves the text for the buttons and types nothing.
     n->Text1->setFocus();
     QTest::keyClick(n->Text1, Qt::Key_Tab);
@@ -105,6 +108,16 @@ TEST_F(Bloc_Notes, CopyCutPasteAndClear)
     Selectionner(3, 3);
     n->Coller->click();
     EXPECT_EQ(n->Text1->toPlainText(), QStringLiteral("144F6ABC \nJN18"));
+
+    // The button pastes under the same rule as the keyboard: a text the file cannot hold is
+    // refused whole, with a message, and the selection stays.
+    QApplication::clipboard()->setText(QString::fromUtf8("73 Иван"));
+    Selectionner(0, 3);
+    n->Coller->click();
+    EXPECT_EQ(n->Text1->toPlainText(), QStringLiteral("144F6ABC \nJN18"));
+    EXPECT_EQ(n->Text1->textCursor().selectedText(), QStringLiteral("144"));
+    ASSERT_EQ(svc->messages.size(), 1u);
+    EXPECT_TRUE(svc->messages[0].texte.contains(QString::fromUtf8("« И » (U+0418)")));
 
     QApplication::clipboard()->clear();
     Selectionner(0, 3);
