@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds into build/ (Release with debug information):
-#   scripts/build.sh                  everything: the program, the tests and the benchmarks
-#   scripts/build.sh tervane          the program alone
+#   scripts/build.sh                     everything configured (the tests where GoogleTest is installed)
+#   scripts/build.sh tervane             the program alone
 #   scripts/build.sh --tests [TARGET...] with the tests and the benchmarks switched on first
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"

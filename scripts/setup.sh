@@ -6,7 +6,9 @@
 set -euo pipefail
 programme=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev libxcb1-dev qt6-webengine-dev fonts-liberation2
            qt6-translations-l10n)
-# The typing test runs the program under Xvfb with openbox and types with xdotool.
+# The printout tests read PDF files with poppler's tools; the typing test runs the program under
+# Xvfb with openbox and types with xdotool; the installation test checks the desktop entry with
+# desktop-file-validate.
 tests=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils xvfb xauth xdotool openbox desktop-file-utils)
 
 case "${1:-}" in
