@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts the logbook.
+# Installs what the program needs and is missing, builds the program alone and starts it.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 "$racine/scripts/setup.sh"
-"$racine/scripts/build.sh"
+"$racine/scripts/build.sh" tervane
 exec "$racine/build/tervane" "$@"

@@ -1,16 +1,48 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need (Debian packages), only when something is missing.
+# Installs the Debian packages that are missing, only when something is missing:
+#   scripts/setup.sh         what building and running the program needs
+#   scripts/setup.sh tests   that, and what the tests and the benchmarks need as well
+# While another installation runs, waits for the package manager instead of failing.
 set -euo pipefail
-paquets=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev libxcb1-dev qt6-webengine-dev libgtest-dev libgmock-dev
-         libbenchmark-dev fonts-liberation2 poppler-utils xvfb xauth xdotool openbox clang libclang-rt-14-dev
-         qt6-translations-l10n)
+programme=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev libxcb1-dev qt6-webengine-dev fonts-liberation2
+           qt6-translations-l10n)
+# The printout tests read PDF files with poppler's tools; the typing test runs the program under
+# Xvfb with openbox and types with xdotool; the installation test checks the desktop entry with
+# desktop-file-validate.
+tests=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils xvfb xauth xdotool openbox desktop-file-utils)
+
+case "${1:-}" in
+  "") paquets=("${programme[@]}") ;;
+  tests) paquets=("${programme[@]}" "${tests[@]}") ;;
+  *) echo "usage : $0 [tests]" >&2; exit 2 ;;
+esac
+
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")
 done
-if [ ${#manquants[@]} -gt 0 ]; then
-  sudo_cmd=""
-  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
-  $sudo_cmd apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y --no-install-recommends "${manquants[@]}"
-fi
+[ ${#manquants[@]} -eq 0 ] && exit 0
+
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+attente=1800 # seconds
+apt_get() {
+  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout="$attente" "$@"
+}
+
+# apt-get install waits for the package manager's lock by itself (DPkg::Lock::Timeout); apt-get
+# update takes the lock of the package lists without waiting, and is tried again while another
+# update holds it.
+debut=$SECONDS
+dit=""
+until erreurs="$(apt_get update -qq 2>&1 >/dev/null)"; do
+  if ! grep -q 'lists/lock' <<<"$erreurs" || [ $((SECONDS - debut)) -ge "$attente" ]; then
+    echo "$erreurs" >&2
+    exit 1
+  fi
+  [ -n "$dit" ] || echo "Une autre mise à jour des listes de paquets est en cours : attente de sa fin…" >&2
+  dit=1
+  sleep 2
+done
+[ -z "$erreurs" ] || echo "$erreurs" >&2
+apt_get install -y --no-install-recommends "${manquants[@]}"

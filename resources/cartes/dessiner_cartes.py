@@ -6,8 +6,10 @@
                               warped so that each département lies under its box
   carre_XX.png     ~700 x 375 the nine locator fields IM .. KO: land, sea, borders, the field's
                               10 x 10 squares and its frame, one square every 64 x 32 pixels
-  europe.png       955 x 508  fields I-K x M-O: land, coastlines and borders, thick field lines,
-                              thin square lines, field letters in the margins
+  europe.png       961 x 508  fields I-K x M-O: land, coastlines and borders, thick field lines,
+                              thin square lines, field letters in the margins; as wide as the
+                              picture area of its window, so that the right margin holds its
+                              letters whole
 
 The windows lay their boxes and labels over these pictures at fixed places (in twips, 15 per
 pixel); the geometry below is derived from those places.
@@ -143,7 +145,7 @@ def colonnes_europe():
 
 
 def carte_europe(polys):
-    largeur, hauteur = 955, 508
+    largeur, hauteur = 961, 508
     bords = colonnes_europe()
 
     def projeter(lon, lat):
@@ -174,11 +176,14 @@ def carte_europe(polys):
         x = (bords[10 * i] + bords[10 * i + 10]) / 2
         dr.text((x, haut / 2), lettre, fill=0, font=police, anchor="mm")
         dr.text((x, (bas + hauteur) / 2 + 1), lettre, fill=0, font=police, anchor="mm")
+    # The right margin, between the thick line and the edge, is narrower than the left one: its
+    # letters are smaller, centred on its columns with a blank one either side.
+    droite = (round(bords[30]) + 2 + largeur - 1) / 2
+    petite = ImageFont.truetype(POLICE, 9)
     for i, lettre in enumerate("MNO"):
         y = bas - 16 * (10 * i + 5)
         dr.text((bords[0] / 2, y), lettre, fill=0, font=police, anchor="mm")
-        dr.text(((bords[30] + largeur) / 2, y), lettre, fill=0, font=ImageFont.truetype(POLICE, 9),
-                anchor="mm")
+        dr.text((droite, y), lettre, fill=0, font=petite, anchor="mm")
     return img
 
 

@@ -12,7 +12,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tervane"));
     QApplication::setOrganizationName(QStringLiteral("Tervane"));
-    // The standard dialogs (files, printer) and the context menus speak French.
+    // The standard dialogs (files, printer) and the context menus speak French, and write sizes,
+    // dates and numbers the French way, whatever language the session has.
+    Installer_Langue_Francaise();
     Installer_Traductions_Qt();
     Installer_Clavier();
     Installer_Fichiers_Absents();

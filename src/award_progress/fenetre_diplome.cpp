@@ -10,6 +10,9 @@ Fenetre_Diplome::Fenetre_Diplome(Forme forme) : forme_(std::move(forme))
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     resize(Twips(14400), Twips(9120));
     setFixedSize(size());
+    // The boxes and buttons are in the window's font: the band box of the one-band windows has the
+    // face of the five-band windows' one, at the window's size.
+    setFont(Police(QStringLiteral("MS Sans Serif"), 8.25));
 
     Frame1 = new QGroupBox(this);
     Placer_Twips(Frame1, 4200, 0, 6000, 855);

@@ -9,7 +9,9 @@
 #include <vector>
 
 constexpr int Nombre_Cel = 633;
-constexpr int Largeur_Image_Europe = 955;
+// The picture fills the width of its area (14415 twips), so that the field letters of its right
+// margin stand whole.
+constexpr int Largeur_Image_Europe = 961;
 constexpr int Hauteur_Image_Europe = 508;
 
 // The square of label k (1..633), e.g. "IO89" for 1; "" out of range.

@@ -13,6 +13,7 @@
 #include <QTextCursor>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <private/qlocale_p.h>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
@@ -49,6 +50,38 @@ QLabel *Etiquette(QWidget *parent, const QString &texte, int gauche, int haut, i
         alignement |= Qt::AlignVCenter;
     l->setAlignment(alignement);
     return l;
+}
+
+namespace {
+
+// The style draws a frame's caption above its border, a whole line of text down; here the border
+// runs through the middle of the caption.
+class Cadre_Titre : public QGroupBox
+{
+  public:
+    using QGroupBox::QGroupBox;
+
+  protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        const QFontMetrics fm(font());
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, fm.height() / 2 + 0.5, -0.5, -0.5), 2, 2);
+        const QRect legende(6, 0, fm.horizontalAdvance(title()) + 4, fm.height());
+        p.fillRect(legende, palette().window());
+        style()->drawItemText(&p, legende, Qt::AlignCenter, palette(), isEnabled(), title(), QPalette::WindowText);
+    }
+};
+
+} // namespace
+
+QGroupBox *Cadre(QWidget *parent, const QString &titre, int gauche, int haut, int largeur, int hauteur)
+{
+    auto *g = new Cadre_Titre(titre, parent);
+    Placer_Twips(g, gauche, haut, largeur, hauteur);
+    return g;
 }
 
 void Centrer(QWidget *fenetre, int decalage_twips)
@@ -822,6 +855,47 @@ bool Evenements_En_Cours()
     return pompages > 0;
 }
 
+namespace {
+
+// The file dialogs name a file's type through a class whose captions Qt's French translations
+// do not carry.
+class Traductions_Complementaires : public QTranslator
+{
+  public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char *contexte, const char *texte, const char *, int) const override
+    {
+        static const std::pair<const char *, const char16_t *> types[] = {
+            {"Folder", u"Dossier"}, {"Drive", u"Lecteur"}, {"Shortcut", u"Raccourci"}, {"Unknown", u"Inconnu"}};
+        if (qstrcmp(contexte, "QAbstractFileIconProvider") == 0)
+            for (const auto &[anglais, francais] : types)
+                if (qstrcmp(texte, anglais) == 0)
+                    return QString::fromUtf16(francais);
+        return {};
+    }
+};
+
+// The system's locale as Qt reads it: French (France), whatever the environment says. Every
+// answer not given here comes from the French locale's own data.
+class Systeme_Francais : public QSystemLocale
+{
+  public:
+    QVariant query(QueryType type, QVariant) const override
+    {
+        switch (type) {
+        case LanguageId: return QVariant::fromValue(uint(QLocale::French));
+        case TerritoryId: return QVariant::fromValue(uint(QLocale::France));
+        case ScriptId: return QVariant::fromValue(uint(QLocale::LatinScript));
+        case UILanguages: return QStringList{QStringLiteral("fr-FR")};
+        default: return {};
+        }
+    }
+    QLocale fallbackLocale() const override { return QLocale(QLocale::French, QLocale::France); }
+};
+
+} // namespace
+
 bool Installer_Traductions_Qt()
 {
     static QTranslator *traducteur = nullptr;
@@ -833,8 +907,15 @@ bool Installer_Traductions_Qt()
         return false;
     }
     QCoreApplication::installTranslator(t);
+    QCoreApplication::installTranslator(new Traductions_Complementaires(QCoreApplication::instance()));
     traducteur = t;
     return true;
+}
+
+void Installer_Langue_Francaise()
+{
+    static Systeme_Francais systeme;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
 }
 
 Champ *Champ_Saisie(QWidget *parent, int gauche, int haut, int largeur, bool majuscules)

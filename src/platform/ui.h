@@ -30,6 +30,10 @@ void Placer_Twips(QWidget *w, int gauche, int haut, int largeur, int hauteur);
 // A label placed in twips; an alignment without a vertical part is centred vertically.
 QLabel *Etiquette(QWidget *parent, const QString &texte, int gauche, int haut, int largeur, int hauteur,
                   Qt::Alignment alignement = Qt::AlignLeft);
+// A frame with a caption, placed in twips, its border through the middle of the caption as on
+// the windows the layouts were drawn for: a control placed just under the caption stands inside
+// the border, not across it.
+QGroupBox *Cadre(QWidget *parent, const QString &titre, int gauche, int haut, int largeur, int hauteur);
 // Centres the window horizontally; vertically centred and moved down by decalage twips
 // (negative: up).
 void Centrer(QWidget *fenetre, int decalage_twips = 0);
@@ -284,8 +288,11 @@ private:
 void Laisser_Evenements();
 // True while one of the two above is running the pending events.
 bool Evenements_En_Cours();
-// Loads Qt's own French translations (standard dialogs, context menus); false when they are not
-// installed.
+// Loads Qt's own French translations (standard dialogs, context menus), with the few captions of
+// the file dialogs that they lack; false when they are not installed.
 bool Installer_Traductions_Qt();
+// French (France) as the program's locale and as the system's locale that Qt's own dialogs read
+// (sizes in octets and Ko, French dates), whatever language the session has.
+void Installer_Langue_Francaise();
 // Lets pending events run now (user input excluded).
 void Laisser_Evenements_Maintenant();

@@ -74,8 +74,7 @@ Etiquettes::Etiquettes()
     Label16 = Ligne_Exemple(Frame4, QStringLiteral("TX :  FT 847 100 W     Ant : Dipole 2x10m "), 1080, 240, 8.25, false);
     Label19 = Ligne_Exemple(Frame4, QStringLiteral("Merci pour le DFCF 34005 et la QSL"), 1320, 240, 8.25, false);
 
-    Frame5 = new QGroupBox(QStringLiteral("Format d'étiquette"), this);
-    Placer_Twips(Frame5, 360, 3120, 4575, 1695);
+    Frame5 = Cadre(this, QStringLiteral("Format d'étiquette"), 360, 3120, 4575, 1695);
     Etiqu_1 = new Option(QString::fromLatin1(Planche_Etiquettes(1).legende), Frame5);
     Etiqu_2 = new Option(QString::fromLatin1(Planche_Etiquettes(2).legende), Frame5);
     Etiqu_3 = new Option(QString::fromLatin1(Planche_Etiquettes(3).legende), Frame5);
@@ -87,8 +86,7 @@ Etiquettes::Etiquettes()
     }
     Etiqu_1->setChecked(true);
 
-    Frame6 = new QGroupBox(QStringLiteral("Options"), this);
-    Placer_Twips(Frame6, 5160, 3120, 4575, 1695);
+    Frame6 = Cadre(this, QStringLiteral("Options"), 5160, 3120, 4575, 1695);
     Arret_Imp = new QCheckBox(QStringLiteral("Arret impression a chaque feuille"), Frame6);
     Placer_Twips(Arret_Imp, 840, 240, 2775, 255);
     Langue[1] = new Option(QStringLiteral("Francais"), Frame6);

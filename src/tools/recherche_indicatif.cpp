@@ -41,6 +41,8 @@ Recherche_Indicatif::Recherche_Indicatif()
     setWindowTitle(QStringLiteral("Moteur de recherche"));
     resize(Twips(14940), Twips(8160));
     setFixedSize(size());
+    // The buttons are in the window's font.
+    setFont(Police(QStringLiteral("MS Sans Serif"), 8.25));
     const QFont gras = Police(QStringLiteral("MS Sans Serif"), 8.25, true);
 
     Frame1 = new QGroupBox(this);

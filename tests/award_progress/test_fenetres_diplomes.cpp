@@ -6,6 +6,7 @@
 #include "main_window/notices.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QScrollBar>
 #include <QTest>
 
@@ -299,6 +300,18 @@ TEST_F(Fenetres_Diplomes, HeadingsStandOverTheColumnsOfTheResultLines)
     Verifier_Entete(Fenetre<DPF_Simple>().Label3, Fenetre<DPF_Simple>().Liste_Prefixes,
                     colonnes({"Provinces", 2}, 25, false));
     Verifier_Entete(Fenetre<DPF_5B>().Label3, Fenetre<DPF_5B>().Liste_Dpt, colonnes({"Provinces", 2}, 24, false));
+}
+
+// The band box of every award window is drawn in the face of the five-band windows' one.
+TEST_F(Fenetres_Diplomes, BandBoxesShareOneFace)
+{
+    const QString face = QFontInfo(Fenetre<DDFM_5B>().Bande_E->font()).family();
+    EXPECT_EQ(face, QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(QFontInfo(Fenetre<DPF_5B>().Bande_E->font()).family(), face);
+    for (Fenetre_Diplome *f : std::initializer_list<Fenetre_Diplome *>{&Fenetre<DDFM_Simple>(), &Fenetre<DPF_Simple>()}) {
+        EXPECT_EQ(QFontInfo(f->Bande_E->font()).family(), face) << f->windowTitle().toStdString();
+        EXPECT_EQ(QFontInfo(f->Mode_E->font()).family(), face) << f->windowTitle().toStdString();
+    }
 }
 
 TEST_F(Fenetres_Diplomes_DDFM, MenusOpenTheWindowsAndTheRulesWindowTakesTheOtherPage)

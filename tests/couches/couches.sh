@@ -6,7 +6,7 @@
 # Fails, naming each include that goes the wrong way.
 # Argument: the source folder.
 set -eu
-racine="$1"
+cd "$1"
 
 # The folders each folder may include, besides its own.
 permis() {
@@ -21,27 +21,51 @@ permis() {
   esac
 }
 
-fautes="$(
-  cd "$racine"
-  for d in src/*/; do
-    dossier="$(basename "$d")"
-    if [ "$(permis "$dossier")" = "?" ]; then
-      echo "src/$dossier n'a pas de place dans l'ordre des bibliothèques (tests/couches/couches.sh)"
-      continue
-    fi
-    autorises=" $dossier $(permis "$dossier") "
-    # Every include of a header of a folder of src/: "folder/file.h" or <folder/file.h>.
-    grep -HnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<][A-Za-z0-9_]+/' "$d"*.h "$d"*.cpp 2>/dev/null |
-      while IFS= read -r ligne; do
-        inclus="$(echo "$ligne" | sed -E 's/^[^"<]*["<]([A-Za-z0-9_]+)\/.*/\1/')"
-        # <QtCore/…>, <sys/…>: not a folder of src/.
-        [ -d "src/$inclus" ] || continue
-        case "$autorises" in
-        *" $inclus "*) ;;
-        *) echo "$ligne : $inclus/ n'est pas en dessous de $dossier/" ;;
-        esac
-      done
+# Every folder of src/, each with the folders it may include ("folder:allowed ..."), and the
+# headers and sources of the folders that have a place; all their lines are then read in one pass.
+dossiers="" regles="" sans_place=""
+set --
+for d in src/*/; do
+  dossier="${d%/}"
+  dossier="${dossier#src/}"
+  dossiers="$dossiers $dossier"
+  autorises="$(permis "$dossier")"
+  if [ "$autorises" = "?" ]; then
+    sans_place="${sans_place}src/$dossier n'a pas de place dans l'ordre des bibliothèques (tests/couches/couches.sh)
+"
+    continue
+  fi
+  regles="$regles;$dossier:$dossier $autorises"
+  for f in "$d"*.h "$d"*.cpp; do
+    if [ -f "$f" ]; then set -- "$@" "$f"; fi
   done
+done
+
+fautes="$(
+  printf '%s' "$sans_place"
+  # Every include of a header of a folder of src/: "folder/file.h" or <folder/file.h>; <QtCore/…>,
+  # <sys/…> name no folder of src/.
+  [ $# -eq 0 ] || awk -v dossiers="$dossiers" -v regles="$regles" '
+    BEGIN {
+      n = split(dossiers, d, " ")
+      for (i = 1; i <= n; i++) existe[d[i]] = 1
+      n = split(regles, r, ";")
+      for (i = 1; i <= n; i++) {
+        if (r[i] == "") continue
+        split(r[i], p, ":")
+        m = split(p[2], a, " ")
+        for (j = 1; j <= m; j++) permis[p[1] SUBSEP a[j]] = 1
+      }
+    }
+    /^[[:space:]]*#[[:space:]]*include[[:space:]]*["<][A-Za-z0-9_]+\// {
+      match($0, /["<][A-Za-z0-9_]+\//)
+      inclus = substr($0, RSTART + 1, RLENGTH - 2)
+      if (!(inclus in existe)) next
+      split(FILENAME, chemin, "/")
+      dossier = chemin[2]
+      if (!((dossier SUBSEP inclus) in permis))
+        printf "%s:%d:%s : %s/ n'\''est pas en dessous de %s/\n", FILENAME, FNR, $0, inclus, dossier
+    }' "$@"
 )"
 if [ -n "$fautes" ]; then
   echo "ÉCHEC : des inclusions vont à contre-sens des bibliothèques :" >&2

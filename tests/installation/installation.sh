@@ -1,8 +1,10 @@
 #!/bin/sh
-# The installed program. "cmake --install" into a scratch prefix puts the program, its desktop
-# entry and its icon in place; the installed program keeps no path into the source tree, and,
-# started from another folder on an empty home, fills the program folder with the blank
-# templates and the nomenclature it carries inside itself.
+# The installed program. "cmake --install --strip" into a scratch prefix (with a blank in its
+# path) puts the program, its desktop entry and its icon in place; the desktop entry starts the
+# program by its full path, so that a menu finds it whether or not that folder is on its PATH; the
+# installed program keeps no path into the source tree, and, started as the desktop entry says
+# from another folder on an empty home, fills the program folder with the blank templates and the
+# nomenclature it carries inside itself.
 # Arguments: the cmake command, the build folder, the source folder.
 set -eu
 cmake="$1"
@@ -17,15 +19,17 @@ echec() {
   exit 1
 }
 
-p="$t/prefixe"
-"$cmake" --install "$build" --prefix "$p" >/dev/null
+p="$t/mon prefixe"
+"$cmake" --install "$build" --prefix "$p" --strip >/dev/null
 [ -x "$p/bin/tervane" ] || echec "pas de programme $p/bin/tervane"
 
 bureau="$p/share/applications/tervane.desktop"
 [ -f "$bureau" ] || echec "pas d'entrée de bureau"
-for ligne in 'Type=Application' 'Exec=tervane' 'Icon=tervane' 'Categories=Network;HamRadio;'; do
+# The path holds a blank: the entry quotes it.
+for ligne in 'Type=Application' "Exec=\"$p/bin/tervane\"" 'Icon=tervane' 'Categories=Network;HamRadio;'; do
   grep -qxF "$ligne" "$bureau" || echec "« $ligne » manque dans tervane.desktop"
 done
+programme="$(sed -n 's/^Exec="\(.*\)"$/\1/p' "$bureau")"
 for cle in Name Comment; do
   grep -q "^$cle=..*" "$bureau" || echec "« $cle » manque dans tervane.desktop"
 done
@@ -61,7 +65,7 @@ dossier="$t/home/.local/share/Tervane"
 modeles="FXXXX.log FXXXX_Prefixe.txt FXXXX_Departement.txt FXXXX_Locator.txt Nomenclature.txt"
 cd "$t/ailleurs"
 env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME HOME="$t/home" XDG_RUNTIME_DIR="$t/runtime" \
-  "$p/bin/tervane" >"$t/sortie.txt" 2>&1 &
+  "$programme" >"$t/sortie.txt" 2>&1 &
 pid=$!
 n=0
 while :; do

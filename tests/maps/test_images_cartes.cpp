@@ -170,3 +170,51 @@ TEST(Images_Cartes, KnownPlacesAreLandOrSeaOnEveryPictureThatCoversThem)
         }
     }
 }
+
+TEST(Images_Cartes, EuropeFieldLettersStandWholeInBothSideMargins)
+{
+    const QImage image = Image_Carte(QStringLiteral("europe.png"), Largeur_Image_Europe, Hauteur_Image_Europe).toImage();
+    ASSERT_FALSE(image.isNull());
+    // The thick lines that bound the fields west and east, in pixels: the outer edges of the
+    // squares of the first and last columns (column 0 has no label: it is as wide as 1, 2 and 3).
+    std::vector<double> colonnes(30, Inconnu);
+    for (int k = 1; k <= Nombre_Cel; ++k) {
+        int c = 0, r = 0;
+        Colonne_Rangee(Carre_Cel(k), c, r);
+        colonnes[static_cast<std::size_t>(c)] = Place_Cel(k).x() + 375 / 2.0;
+    }
+    colonnes[0] = colonnes[1] - (colonnes[4] - colonnes[1]) / 3;
+    const int ouest = static_cast<int>(std::lround(Dans_Cellule(colonnes, 0, 0) / 15));
+    const int est = static_cast<int>(std::lround(Dans_Cellule(colonnes, 29, 1) / 15));
+    ASSERT_LT(est, image.width());
+
+    // Between the picture's edge and the thick line, each row of fields (16 pixels a row of squares
+    // below the top line at 16) shows two runs of inked columns, its letter and the line, with
+    // blank columns between them and between the letter and the edge.
+    for (int champ = 0; champ < 3; ++champ) {
+        const char lettre = "ONM"[champ];
+        const int haut = 16 + 160 * champ + 3, bas = 16 + 160 * (champ + 1) - 3;
+        const auto encre = [&](int x) {
+            for (int y = haut; y <= bas; ++y)
+                if (qGray(image.pixel(x, y)) < 200)
+                    return true;
+            return false;
+        };
+        const auto traits = [&](int de, int a) {
+            std::vector<std::pair<int, int>> t;
+            for (int x = de; x <= a; ++x)
+                if (encre(x)) {
+                    if (t.empty() || t.back().second != x - 1)
+                        t.push_back({x, x});
+                    t.back().second = x;
+                }
+            return t;
+        };
+        const auto ouest_traits = traits(0, ouest + 3), est_traits = traits(est - 3, image.width() - 1);
+        ASSERT_EQ(ouest_traits.size(), 2u) << lettre << " west: the letter, apart from the line";
+        EXPECT_GT(ouest_traits[0].first, 0) << lettre << " is cut by the west edge";
+        ASSERT_EQ(est_traits.size(), 2u) << lettre << " east: the line, apart from the letter";
+        EXPECT_LT(est_traits[1].second, image.width() - 1) << lettre << " is cut by the east edge";
+        EXPECT_GE(est_traits[1].second - est_traits[1].first, 5) << lettre << " east: a whole letter";
+    }
+}

@@ -43,6 +43,24 @@ protected:
 
 } // namespace
 
+// The frames' captions sit on their top border: the check box placed just under the caption of
+// "Options" stands inside the frame, not across its border.
+TEST_F(Impression_Etiquettes, TheCheckBoxUnderTheOptionsCaptionStandsInsideTheFrame)
+{
+    Etiquettes &e = Ouvrir(1);
+    const QImage cadre = e.Frame6->grab().toImage();
+    const QColor fond = e.Frame6->palette().color(QPalette::Window);
+    // The top border, in the column next to the right border (clear of the caption and the box).
+    const int x = cadre.width() - 4;
+    int bord = -1;
+    for (int y = 0; y < cadre.height() && bord < 0; ++y)
+        if (std::abs(qGray(cadre.pixel(x, y)) - qGray(fond.rgb())) > 12)
+            bord = y;
+    ASSERT_GE(bord, 0);
+    EXPECT_LT(bord, e.Arret_Imp->y()) << "the top border runs across the check box";
+    EXPECT_EQ(e.Frame6->title(), QStringLiteral("Options"));
+}
+
 TEST_F(Impression_Etiquettes, TooLongTextsAreRefusedBeforeAnythingIsStored)
 {
     Etiquettes &e = Ouvrir(2);

@@ -1,6 +1,7 @@
 // Test runner: a QApplication on the offscreen platform, with XDG folders inside the build tree,
 // so that a test binary started by hand behaves as under CTest.
 #include "platform/clavier.h"
+#include "platform/ui.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@ int main(int argc, char **argv)
     qputenv("XDG_CACHE_HOME", TERVANE_TEST_HOME "/cache");
     qputenv("XDG_RUNTIME_DIR", TERVANE_TEST_HOME "/runtime");
     QApplication app(argc, argv);
+    // The program's own language, whatever the caller's environment says.
+    Installer_Langue_Francaise();
     // Keys typed ahead and Return on buttons behave in the tests as in the program.
     Installer_Clavier();
     ::testing::InitGoogleTest(&argc, argv);

@@ -4,6 +4,8 @@
 #include "tools/recherche.h"
 #include "tools/recherche_indicatif.h"
 
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 namespace {
@@ -85,6 +87,17 @@ TEST_F(Recherche, OpensEmptyOnTheCallSignCriterion)
     EXPECT_TRUE(r->Option1[1]->isChecked());
     Verifier_Entete(r->Label13, r->QSO_Effectues, Colonnes_Marques_QSL("QTH ou N° activation"));
     EXPECT_EQ(r->QSO_Effectues->Nombre(), 0);
+}
+
+TEST_F(Recherche, TheButtonsShowTheirWholeCaptions)
+{
+    for (QPushButton *b : {r->Imprimer, r->Enregistrer, r->Command1}) {
+        QStyleOptionButton o;
+        o.initFrom(b);
+        o.text = b->text();
+        const QRect dedans = b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b);
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), dedans.width()) << b->text().toStdString();
+    }
 }
 
 TEST_F(Recherche, EachCriterionFindsItsQsosInListOrder)
