@@ -61,11 +61,6 @@ bool Correspond_Joker(std::string_view v, std::string_view c)
     return Commence_Par(v, c);
 }
 
-bool Ligne_Correspond(std::string_view ligne, Critere_Recherche critere, std::string_view texte)
-{
-    return Correspond(Valeur_Comparee(ligne, critere), critere, Texte_Compare(critere, texte));
-}
-
 std::vector<std::string> Rechercher_QSO(const std::vector<std::string> &lignes, Critere_Recherche critere,
                                         std::string_view texte)
 {

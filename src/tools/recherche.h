@@ -19,10 +19,6 @@ enum class Critere_Recherche { Indicatif = 1, Date = 2, Departement = 3, Locator
 // A "*" anywhere else is an ordinary character.
 bool Correspond_Joker(std::string_view valeur, std::string_view critere);
 
-// True when the list line (number, blank, record) answers the criterion. `texte` is the field's
-// text as typed; the call sign and date criteria are compared in upper case.
-bool Ligne_Correspond(std::string_view ligne_liste, Critere_Recherche critere, std::string_view texte);
-
 // The result lines (each line with its QSL marks) of the list lines that answer the criterion, in
 // list order.
 std::vector<std::string> Rechercher_QSO(const std::vector<std::string> &lignes_liste, Critere_Recherche critere,
