@@ -25,10 +25,10 @@ std::vector<std::string> Rechercher_QSO(const std::vector<std::string> &lignes_l
                                         std::string_view texte);
 
 // The column heading of the result list, each label over its column of the result lines.
-std::string En_Tete_Recherche();
+std::string Entete_Recherche();
 // The column heading of the printed extract (130 characters) and of the extract file (129: the
 // two QSL labels one column further left).
-std::string En_Tete_Extrait(bool papier);
+std::string Entete_Extrait(bool papier);
 // The whole document of the extract, without its footer: title, blank, heading, blank, the result
 // lines, blank. `indicatif` is the station's call as stored, `date` the local date.
 std::vector<std::string> Document_Extrait(const std::vector<std::string> &resultats, std::string_view indicatif,

@@ -73,7 +73,7 @@ class Impression_Log_DDFM : public Impression_Log_Base<Fenetre_Log>
 {
 };
 
-TEST_F(Impression_Log_Test, LogEntierImprimeTitreEnTeteQSOPuisPiedDePage)
+TEST_F(Impression_Log_Test, LogEntierImprimeTitreEnteteQSOPuisPiedDePage)
 {
     const std::string a = Record_Complet("01/02/21", "F5ABC", '1'), b = Record_Complet("02/02/21", "G4XYZ", '4');
     Charger({a, b});
