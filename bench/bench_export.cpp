@@ -23,7 +23,7 @@ struct Banc_Export {
     {
         QDir().mkpath(banc.Chemin(QStringLiteral("sauve")));
         G().Message_Export_Adif = false;
-        Reglages::Ecrire_Station(Reglages::Cle::Chemin_Sauvegarde, banc.Chemin(QStringLiteral("sauve/F1ABC")));
+        Reglages::Ecrire(Section_Station(), Reglages::Cle::Chemin_Sauvegarde, banc.Chemin(QStringLiteral("sauve/F1ABC")));
         banc.Ecrire_Log(Generer_Records(Nombre_QSO_Maximum));
         banc.Copier_Prefixe();
         Ecrire_Lignes(Fichier_Station("_Activite.txt"), {"QSO", "DFCF", "DMF", "DIFI", "DIFM"});

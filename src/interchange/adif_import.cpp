@@ -101,7 +101,7 @@ bool Lire_Balise(std::string_view t, std::size_t i, Balise &b)
 }
 
 // Just after the header's <EOH>, or npos when the text has none.
-std::size_t Fin_En_Tete(std::string_view t)
+std::size_t Fin_Entete(std::string_view t)
 {
     std::size_t p = 0;
     while (true) {
@@ -223,7 +223,7 @@ Lecteur_ADIF::Lecteur_ADIF(std::string_view octets)
     t_ = s.corps;
     utf8_ = s.utf8;
     if (!t_.empty() && t_.front() != '<') {
-        const std::size_t fin = Fin_En_Tete(t_);
+        const std::size_t fin = Fin_Entete(t_);
         if (fin != std::string_view::npos)
             pos_ = fin;
     }

@@ -152,12 +152,6 @@ std::string Bande_EDI(std::string_view pband)
     return Index_Bande_De(b) >= 0 ? b : ecrit;
 }
 
-bool Est_Record_EDI(std::string_view l)
-{
-    Debut_Record d;
-    return Lire_Debut(Champs(l), d);
-}
-
 Bloc_Import Lire_EDI(std::string_view octets, const std::string &locator_station)
 {
     Bloc_Import b;

@@ -16,10 +16,6 @@ std::string Mode_EDI(std::string_view code);
 // otherwise the value as written (blanks trimmed).
 std::string Bande_EDI(std::string_view pband);
 
-// True for a QSO record line: a date yymmdd or yyyymmdd, ";", a time hhmm, ";" (blanks
-// around either allowed).
-bool Est_Record_EDI(std::string_view ligne);
-
 // Reads the whole file (Windows-1252 or UTF-8, CR LF or LF) and converts every QSO record into
 // a 199-column record. The records run from the "[QSORecords" line to the end of the file or
 // the next line that opens a "[" section (a trailer such as "[END;...]"); lines between them

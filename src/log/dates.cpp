@@ -7,12 +7,6 @@
 
 namespace {
 
-Date_Courante &Courante()
-{
-    static Date_Courante d;
-    return d;
-}
-
 std::string Deux(int v)
 {
     char b[8];
@@ -23,11 +17,7 @@ std::string Deux(int v)
 std::string Date_De(const QDateTime &t)
 {
     const QDate d = t.date();
-    auto &c = Courante();
-    c.Annee_Courante = Deux(d.year() % 100);
-    c.Mois_Courant = Deux(d.month());
-    c.Jour_Courant = Deux(d.day());
-    return c.Jour_Courant + "/" + c.Mois_Courant + "/" + c.Annee_Courante;
+    return Deux(d.day()) + "/" + Deux(d.month()) + "/" + Deux(d.year() % 100);
 }
 
 std::string Heure_De(const QDateTime &t)
@@ -57,7 +47,6 @@ std::string Date_Jour_UTC() { return Date_De(services().Maintenant_UTC()); }
 std::string Date_Jour_Locale() { return Date_De(services().Maintenant_Local()); }
 std::string Heure_Courante_UTC() { return Heure_De(services().Maintenant_UTC()); }
 std::string Heure_Courante_Locale() { return Heure_De(services().Maintenant_Local()); }
-const Date_Courante &Derniere_Date() { return Courante(); }
 
 int Controle_Date(const std::string &t)
 {

@@ -11,12 +11,6 @@ std::string Date_Jour_Locale();
 std::string Heure_Courante_UTC();
 std::string Heure_Courante_Locale();
 
-// The two-digit year, month and day of the last date built by the two procedures above.
-struct Date_Courante {
-    std::string Annee_Courante, Mois_Courant, Jour_Courant;
-};
-const Date_Courante &Derniere_Date();
-
 // Form checks: 0 when the text has the form, 1 when not.
 int Controle_Date(const std::string &texte);   // dd/mm/yy (positions 1-8 only)
 int Controle_Heure(const std::string &texte);  // hh:mm (positions 1-5 only)

@@ -3,7 +3,6 @@
 #include "log/globales.h"
 #include "log/qso.h"
 #include "log/vue_colonnes.h"
-#include "platform/dossier.h"
 #include "platform/services.h"
 
 #include <QDir>
@@ -393,36 +392,4 @@ bool Trier_Lignes(Modele_Lignes &liste)
     }
     liste.Remplacer(std::move(triees));
     return true;
-}
-
-bool Remplace_Ligne_Fichier(const std::string &ancienne, const std::string &nouvelle, const QString &nom)
-{
-    QString chemin = Chemin_Programme(nom);
-    if (!QFileInfo(chemin).isFile()) {
-        // Names are given as the operator's system wrote them ("<call>.Log"): find the file
-        // whatever the case of its name.
-        const QFileInfo demande(chemin);
-        const QStringList trouves = demande.dir().entryList({demande.fileName()}, QDir::Files);
-        if (trouves.size() == 1)
-            chemin = demande.dir().filePath(trouves.front());
-    }
-    auto lignes = Lire_Lignes(chemin);
-    if (!lignes || !QFileInfo(chemin).isFile()) {
-        services().Message(QStringLiteral("Erreur : le fichier %1 est introuvable ou illisible. "
-                                          "Il n'a pas \u00e9t\u00e9 modifi\u00e9.")
-                               .arg(Nom_Affiche(chemin)),
-                           Boutons::OK, Icone::Critique);
-        return false;
-    }
-    for (auto &l : *lignes)
-        if (l == ancienne)
-            l = nouvelle;
-    const QString temporaire = Chemin_Programme(QStringLiteral("Temporaire4.txt"));
-    if (Remplacer_Via_Temporaire(temporaire, chemin, *lignes))
-        return true;
-    services().Message(QStringLiteral("Erreur : le fichier %1 n'a pas pu \u00eatre \u00e9crit. "
-                                      "Il est rest\u00e9 tel qu'il \u00e9tait.")
-                           .arg(Nom_Affiche(chemin)),
-                       Boutons::OK, Icone::Critique);
-    return false;
 }

@@ -62,11 +62,6 @@ bool Insertion_QSO_Chronologique(Modele_Lignes &liste, const std::string &record
 // followed by two blanks). The notice and the selection of the last line are the caller's
 // (Trier_Log).
 bool Trier_Lignes(Modele_Lignes &liste);
-// In the file named (relative to the program folder; a leading "\" or "/" counts once), every
-// line equal to `ancienne` becomes `nouvelle`, through the scratch file "Temporaire4.txt" renamed
-// over the file. The list is not touched. A missing file or a failed write is reported and
-// leaves the file as it was.
-bool Remplace_Ligne_Fichier(const std::string &ancienne, const std::string &nouvelle, const QString &nom);
 
 // The moment of a record as yyyymmddhhmm, or -1 when its date or start time is not valid.
 long long Moment_QSO(std::string_view record);

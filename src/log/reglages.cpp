@@ -71,7 +71,6 @@ bool Ecrire_Booleen(const QString &section, const QString &cle, bool valeur)
 QString Lire_Station(const QString &cle, const QString &defaut) { return Lire(Section_Station(), cle, defaut); }
 int Lire_Station_Entier(const QString &cle, int defaut) { return Lire_Entier(Section_Station(), cle, defaut); }
 bool Lire_Station_Booleen(const QString &cle, bool defaut) { return Lire_Booleen(Section_Station(), cle, defaut); }
-bool Ecrire_Station(const QString &cle, const QString &valeur) { return Ecrire(Section_Station(), cle, valeur); }
 bool Ecrire_Station_Entier(const QString &cle, int valeur) { return Ecrire_Entier(Section_Station(), cle, valeur); }
 bool Ecrire_Station_Booleen(const QString &cle, bool valeur) { return Ecrire_Booleen(Section_Station(), cle, valeur); }
 

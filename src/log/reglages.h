@@ -90,7 +90,6 @@ bool Ecrire_Booleen(const QString &section, const QString &cle, bool valeur);
 QString Lire_Station(const QString &cle, const QString &defaut);
 int Lire_Station_Entier(const QString &cle, int defaut);
 bool Lire_Station_Booleen(const QString &cle, bool defaut);
-bool Ecrire_Station(const QString &cle, const QString &valeur);
 bool Ecrire_Station_Entier(const QString &cle, int valeur);
 bool Ecrire_Station_Booleen(const QString &cle, bool valeur);
 

@@ -64,6 +64,3 @@ std::string Nom_Etat_US(const std::string &code)
             return e.nom;
     return {};
 }
-
-int Nombre_Locators_Prefectures() { return static_cast<int>(Table_Locators_Prefectures.size()); }
-int Nombre_Etats_US() { return static_cast<int>(Etats_US.size()); }

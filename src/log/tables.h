@@ -9,6 +9,3 @@ std::string Locator_Prefecture(int numero);
 std::string Locator_Prefecture(const std::string &numero);
 // The state's name for its two-letter code (exact, case counts); "" when none.
 std::string Nom_Etat_US(const std::string &code);
-// Number of rows of each table (101 and 49).
-int Nombre_Locators_Prefectures();
-int Nombre_Etats_US();

@@ -206,7 +206,7 @@ protected:
     void Migrer_Ancienne_Application();
     // Fits the letter spacing and the place of the column header Label29 so that each column
     // name starts over its column of Liste_QSO.
-    void Aligner_En_Tete_Log();
+    void Aligner_Entete_Log();
 
     // ddfm_menus.cpp
     // Choosing "Oui" (valeur true) or "Non" of an option pair.

@@ -29,7 +29,7 @@ using namespace Reglages;
 
 namespace {
 
-const QString En_Tete_Log = QStringLiteral(
+const QString Entete_Log = QStringLiteral(
     "  Indicatif             Debut         Fin        Dpt        Locator         Bande        Mode            RstE"
     "                RstR                   QTH                                            Prénom");
 
@@ -270,7 +270,7 @@ void DDFM::Migrer_Ancienne_Application()
         Completer_Station(indicatif, g.Locator_Station);
 }
 
-void DDFM::Aligner_En_Tete_Log()
+void DDFM::Aligner_Entete_Log()
 {
     // The header is one proportional text whose blanks were counted for other fonts than ours.
     // Its letter spacing and its left edge are fitted (least squares) so that each name starts
@@ -286,7 +286,7 @@ void DDFM::Aligner_En_Tete_Log()
         {QStringLiteral("Mode"), Col::Mode},           {QStringLiteral("RstE"), Col::RST_Envoye},
         {QStringLiteral("RstR"), Col::RST_Recu},       {QStringLiteral("QTH"), Col::QTH},
         {QStringLiteral("Prénom"), Col::Prenom}};
-    const QString en_tete = Label29->text();
+    const QString entete = Label29->text();
     QFont police = Label29->font();
     police.setLetterSpacing(QFont::AbsoluteSpacing, 0);
     const QFontMetricsF texte(police);
@@ -299,12 +299,12 @@ void DDFM::Aligner_En_Tete_Log()
     double n = 0, sc = 0, sy = 0, scc = 0, scy = 0;
     qsizetype depuis = 0;
     for (const Colonne &c : colonnes) {
-        const qsizetype i = en_tete.indexOf(c.nom, depuis);
+        const qsizetype i = entete.indexOf(c.nom, depuis);
         if (i < 0)
             return;
         depuis = i + c.nom.size();
         const double cible = origine + liste.horizontalAdvance(QString(Decalage_Liste + c.champ.debut - 1, QLatin1Char(' ')));
-        const double y = cible - texte.horizontalAdvance(en_tete.left(i));
+        const double y = cible - texte.horizontalAdvance(entete.left(i));
         n += 1;
         sc += static_cast<double>(i);
         sy += y;
@@ -419,8 +419,8 @@ void DDFM::Form_Load()
     // 18-22: the last line highlighted (list clicks are still inactive, so nothing is shown),
     // the entry prepared for the next QSO.
     g.Ligne_Selectionnee.clear();
-    Label29->setText(En_Tete_Log);
-    Aligner_En_Tete_Log();
+    Label29->setText(Entete_Log);
+    Aligner_Entete_Log();
     Log_QSO->Surligner(Log_QSO->Nombre() - 1);
     Annuler_Tout();
     Fond(Effacer, Couleurs::Face_Bouton());

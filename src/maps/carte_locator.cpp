@@ -136,18 +136,3 @@ Carte_Champ &Fenetre_Champ(int i)
     }
     return *p;
 }
-
-bool Champ_Charge(int i)
-{
-    return !Fenetres_Champs()[static_cast<std::size_t>(i)].isNull();
-}
-
-void Decharger_Champ(int i)
-{
-    QPointer<Carte_Champ> &p = Fenetres_Champs()[static_cast<std::size_t>(i)];
-    if (p) {
-        Carte_Champ *w = p.data();
-        p = nullptr;
-        delete w;
-    }
-}

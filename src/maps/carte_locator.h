@@ -37,8 +37,6 @@ public:
 
 // The window of field i (0..8 in the order of Champs_Carte), loaded when it is not.
 Carte_Champ &Fenetre_Champ(int i);
-bool Champ_Charge(int i);
-void Decharger_Champ(int i);
 
 // Colours the window of `champ` (when it names one of the nine) for `bande` and makes the main
 // window's board follow that field; returns the number of squares of the field worked there.

@@ -48,14 +48,6 @@ char Car(std::string_view texte, int c)
     return texte[static_cast<std::size_t>(c - 1)];
 }
 
-std::string LTrim(std::string_view texte)
-{
-    std::size_t i = 0;
-    while (i < texte.size() && texte[i] == ' ')
-        ++i;
-    return std::string(texte.substr(i));
-}
-
 std::string RTrim(std::string_view texte)
 {
     std::size_t n = texte.size();

@@ -22,7 +22,6 @@ char Car(std::string_view texte, int c);
 
 // Blanks (spaces only, as Basic's Trim$) removed at either end.
 std::string Trim(std::string_view texte);
-std::string LTrim(std::string_view texte);
 std::string RTrim(std::string_view texte);
 
 // The text left-aligned and filled with blanks to exactly largeur characters (cut when longer).

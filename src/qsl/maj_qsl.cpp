@@ -10,8 +10,6 @@
 #include "platform/fichiers.h"
 #include "platform/services.h"
 
-#include <QFile>
-
 namespace {
 
 QString Nom_Log()
@@ -43,64 +41,6 @@ void Signaler_Ecriture()
 bool Ecrire_Log(const Lignes &lignes)
 {
     return Remplacer_Via_Temporaire(Chemin_Programme(QStringLiteral("Temporaire4.txt")), Chemin_Log(), lignes);
-}
-
-Resultat_QSL Enregistrement_QSL(Sens_QSL sens)
-{
-    auto &g = G();
-    const std::string ancienne = Record_De_Ligne(g.Ligne_Selectionnee);
-    const std::string nouvelle = Record_QSL_Mis_A_Jour(ancienne, Code_QSL, sens, Date_QSL_Du_Jour());
-    if (nouvelle.empty()) {
-        if (ancienne.size() < static_cast<std::size_t>(Longueur_Enregistrement)) {
-            services().Message(QStringLiteral("Ce QSO n'est pas un enregistrement complet du log : "
-                                              "sa QSL n'a pas été enregistrée."),
-                               Boutons::OK, Icone::Exclamation);
-            return Resultat_QSL::Introuvable;
-        }
-        return Resultat_QSL::Inchange;
-    }
-    auto lignes = Lire_Lignes(Chemin_Log());
-    if (!lignes) {
-        Signaler_Lecture();
-        return Resultat_QSL::Echec;
-    }
-    bool trouve = false;
-    for (auto &l : *lignes)
-        if (l == ancienne) {
-            l = nouvelle;
-            trouve = true;
-        }
-    if (!trouve) {
-        services().Message(QStringLiteral("Le QSO n° %1 avec %2 n'est plus dans le log tel qu'il a été "
-                                          "choisi : sa QSL n'a pas été enregistrée.")
-                               .arg(Numero_De_Ligne(g.Ligne_Selectionnee))
-                               .arg(Vers_QString(Trim(Mid(ancienne, Col::Indicatif.debut, Col::Indicatif.largeur)))),
-                           Boutons::OK, Icone::Exclamation);
-        return Resultat_QSL::Introuvable;
-    }
-    if (!Ecrire_Log(*lignes)) {
-        Signaler_Ecriture();
-        return Resultat_QSL::Echec;
-    }
-    Nouvelle_Ligne_QSO = nouvelle;
-    g.Ligne_Selectionnee = Left(g.Ligne_Selectionnee, Decalage_Liste) + nouvelle;
-    return Resultat_QSL::Mis_A_Jour;
-}
-
-bool Controle_QSL(const std::string &indicatif, const std::string &bande, char a, char b)
-{
-    QFile f(Chemin_Log());
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    while (!f.atEnd()) {
-        const QByteArray brut = f.readLine();
-        const std::string_view l(brut.constData(), static_cast<std::size_t>(brut.size()));
-        const char etat = Car(l, Col::Etat_QSL.debut);
-        if ((etat == a || etat == b) && Trim(Mid(l, Col::Indicatif.debut, 10)) == indicatif &&
-            Trim(Mid(l, Col::Bande.debut, 8)) == bande)
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -151,16 +91,6 @@ std::string Date_QSL_Du_Jour()
     return utc ? Date_Jour_UTC() : Date_Jour_Locale();
 }
 
-Resultat_QSL Enregistrement_QSL_Recue()
-{
-    return Enregistrement_QSL(Sens_QSL::Recue);
-}
-
-Resultat_QSL Enregistrement_QSL_Envoyee()
-{
-    return Enregistrement_QSL(Sens_QSL::Envoyee);
-}
-
 Bilan_QSL Appliquer_QSL(std::vector<std::string> &fichier, const std::vector<std::string> &lignes_liste,
                         Sens_QSL sens, std::string_view date)
 {
@@ -209,14 +139,4 @@ Bilan_QSL Enregistrement_QSL_Lot(const std::vector<std::string> &lignes_liste, S
         bilan.mis_a_jour = 0;
     }
     return bilan;
-}
-
-bool Controle_QSL_Envoyee(const std::string &indicatif, const std::string &bande)
-{
-    return Controle_QSL(indicatif, bande, '2', '4');
-}
-
-bool Controle_QSL_Recue(const std::string &indicatif, const std::string &bande)
-{
-    return Controle_QSL(indicatif, bande, '3', '4');
 }

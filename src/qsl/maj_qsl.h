@@ -1,6 +1,5 @@
-// QSL state of the QSOs in the station log file: marking a QSO as QSL received or sent (its
-// state digit raised and the day's date written in the matching QSL date field), for one QSO or
-// for a batch in one rewrite, and the look-ups "was a QSL already sent / received".
+// QSL state of the QSOs in the station log file: marking QSOs as QSL received or sent (each
+// state digit raised and the day's date written in the matching QSL date field) in one rewrite.
 //
 // States (record column 135): "1" (or blank) nothing, "2" sent, "3" received, "4" both.
 #pragma once
@@ -10,12 +9,6 @@
 #include <vector>
 
 enum class Sens_QSL { Recue, Envoyee };
-
-// The current QSL state of the QSO to update, set by the caller: the value of its state digit
-// (a blank digit gives 0).
-inline int Code_QSL = 0;
-// The rebuilt record of the last update that changed a QSO.
-inline std::string Nouvelle_Ligne_QSO;
 
 // The value of the state digit of a record (0 for a blank or anything that is not a digit).
 int Code_QSL_De(std::string_view record);
@@ -29,20 +22,6 @@ std::string Record_QSL_Mis_A_Jour(std::string_view record, int code, Sens_QSL se
 // The day's date as dd/mm/yy: in UTC when the main window's option "Heure en UTC" is on (the
 // stored option when the main window is not there), else in local time.
 std::string Date_QSL_Du_Jour();
-
-enum class Resultat_QSL {
-    Mis_A_Jour,   // the log file holds the new record
-    Inchange,     // the state would not be raised: nothing written
-    Introuvable,  // the QSO is no longer in the file as it was: nothing written, operator told
-    Echec         // the file could not be read or written: unchanged, operator told
-};
-
-// Marks the QSO of Ligne_Selectionnee (number, blank, record) as QSL received / sent according to
-// Code_QSL: every line of the station log equal to its record is replaced through the scratch
-// file "Temporaire4.txt"; Nouvelle_Ligne_QSO and Ligne_Selectionnee then carry the new record.
-// They keep their values on any other result.
-Resultat_QSL Enregistrement_QSL_Recue();
-Resultat_QSL Enregistrement_QSL_Envoyee();
 
 // A batch of QSOs marked in one rewrite of the station log. Each list line names its QSO by its
 // number and its record: the QSO is the file line of that number when it still equals the record,
@@ -60,10 +39,3 @@ Bilan_QSL Appliquer_QSL(std::vector<std::string> &fichier, const std::vector<std
 // Applies the batch to the station log file (one atomic rewrite, none when nothing changes).
 // A file that cannot be read or written is reported and left as it was.
 Bilan_QSL Enregistrement_QSL_Lot(const std::vector<std::string> &lignes_liste, Sens_QSL sens);
-
-// True when the running station's log file holds a QSO with this call sign (the first 10
-// characters of its call field, trimmed) and band (8 characters from column 50, trimmed), exact
-// comparisons, whose QSL was sent (states 2, 4) / received (states 3, 4). Stops at the first
-// such QSO; a log that cannot be read answers false.
-bool Controle_QSL_Envoyee(const std::string &indicatif, const std::string &bande);
-bool Controle_QSL_Recue(const std::string &indicatif, const std::string &bande);

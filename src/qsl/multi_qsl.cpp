@@ -53,11 +53,6 @@ void Modele_Coches::Remplacer(std::vector<std::string> lignes)
     endResetModel();
 }
 
-void Modele_Coches::Cocher(int i, bool coche)
-{
-    setData(index(i), coche ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
-}
-
 std::vector<std::string> Modele_Coches::Cochees() const
 {
     std::vector<std::string> r;

@@ -17,7 +17,6 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     void Remplacer(std::vector<std::string> lignes);
-    void Cocher(int i, bool coche);
     const std::vector<std::string> &Lignes() const { return lignes_; }
     std::vector<std::string> Cochees() const;
 

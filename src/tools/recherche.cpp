@@ -61,11 +61,6 @@ bool Correspond_Joker(std::string_view v, std::string_view c)
     return Commence_Par(v, c);
 }
 
-bool Ligne_Correspond(std::string_view ligne, Critere_Recherche critere, std::string_view texte)
-{
-    return Correspond(Valeur_Comparee(ligne, critere), critere, Texte_Compare(critere, texte));
-}
-
 std::vector<std::string> Rechercher_QSO(const std::vector<std::string> &lignes, Critere_Recherche critere,
                                         std::string_view texte)
 {
@@ -77,12 +72,12 @@ std::vector<std::string> Rechercher_QSO(const std::vector<std::string> &lignes, 
     return r;
 }
 
-std::string En_Tete_Recherche()
+std::string Entete_Recherche()
 {
     return Entete_Marques_QSL("QTH ou N\xB0 activation");
 }
 
-std::string En_Tete_Extrait(bool papier)
+std::string Entete_Extrait(bool papier)
 {
     const int qsl = papier ? 0 : -1; // in the file the two QSL labels stand one column further left
     return Ligne_De_Libelles({{"N\xB0", 4},        {"Date", 9},   {"Indicatif", 17}, {"Debut", 29},
@@ -99,7 +94,7 @@ std::vector<std::string> Document_Extrait(const std::vector<std::string> &result
     d.push_back("          Extrait du log de " + std::string(indicatif) + " le " +
                 date.toString(QStringLiteral("dd/MM/yyyy")).toStdString());
     d.emplace_back();
-    d.push_back(En_Tete_Extrait(papier));
+    d.push_back(Entete_Extrait(papier));
     d.emplace_back();
     d.insert(d.end(), resultats.begin(), resultats.end());
     d.emplace_back();

@@ -19,20 +19,16 @@ enum class Critere_Recherche { Indicatif = 1, Date = 2, Departement = 3, Locator
 // A "*" anywhere else is an ordinary character.
 bool Correspond_Joker(std::string_view valeur, std::string_view critere);
 
-// True when the list line (number, blank, record) answers the criterion. `texte` is the field's
-// text as typed; the call sign and date criteria are compared in upper case.
-bool Ligne_Correspond(std::string_view ligne_liste, Critere_Recherche critere, std::string_view texte);
-
 // The result lines (each line with its QSL marks) of the list lines that answer the criterion, in
 // list order.
 std::vector<std::string> Rechercher_QSO(const std::vector<std::string> &lignes_liste, Critere_Recherche critere,
                                         std::string_view texte);
 
 // The column heading of the result list, each label over its column of the result lines.
-std::string En_Tete_Recherche();
+std::string Entete_Recherche();
 // The column heading of the printed extract (130 characters) and of the extract file (129: the
 // two QSL labels one column further left).
-std::string En_Tete_Extrait(bool papier);
+std::string Entete_Extrait(bool papier);
 // The whole document of the extract, without its footer: title, blank, heading, blank, the result
 // lines, blank. `indicatif` is the station's call as stored, `date` the local date.
 std::vector<std::string> Document_Extrait(const std::vector<std::string> &resultats, std::string_view indicatif,

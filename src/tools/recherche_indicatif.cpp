@@ -115,7 +115,7 @@ void Recherche_Indicatif::Form_Load()
     Indica->setFocus();
     for (int i = 1; i <= 5; ++i)
         Champ_De_Critere(i)->clear();
-    Label13->setText(Vers_QString(En_Tete_Recherche()));
+    Label13->setText(Vers_QString(Entete_Recherche()));
     Option1[1]->Selectionner();
 }
 

@@ -71,8 +71,8 @@ namespace {
 // Left edges of the eight band columns, from left to right, and the band k each shows.
 constexpr int Gauche_Colonne[8] = {1920, 2760, 3600, 4440, 5280, 6120, 6960, 7800};
 constexpr int Bande_Colonne[8] = {8, 1, 2, 3, 4, 5, 6, 7};
-const char16_t *const En_Tete_Colonne[9] = {u"", u"144 MHz", u"432 MHz", u"1.3 GHz", u"2.3 GHz",
-                                            u"5.7 GHz", u"10 GHz",  u"24 GHz",  u"50 MHz"};
+const char16_t *const Entete_Colonne[9] = {u"", u"144 MHz", u"432 MHz", u"1.3 GHz", u"2.3 GHz",
+                                           u"5.7 GHz", u"10 GHz",  u"24 GHz",  u"50 MHz"};
 } // namespace
 
 QString Texte_Sans_Distance(const Statistiques_Distances &s)
@@ -83,7 +83,7 @@ QString Texte_Sans_Distance(const Statistiques_Distances &s)
         const int n = s.sans_distance[static_cast<std::size_t>(k)];
         total += n;
         if (n > 0)
-            bandes << QString::fromUtf16(En_Tete_Colonne[k]) + QStringLiteral(" : ") + QString::number(n);
+            bandes << QString::fromUtf16(Entete_Colonne[k]) + QStringLiteral(" : ") + QString::number(n);
     }
     if (total == 0)
         return QStringLiteral("Tous les QSO de ces bandes ont une distance.");
@@ -145,7 +145,7 @@ Statistiques::Statistiques()
         const int k = Bande_Colonne[col];
         const int x = Gauche_Colonne[col];
         const std::size_t kk = static_cast<std::size_t>(k);
-        Cellule_Grille(Frame2, QString::fromUtf16(En_Tete_Colonne[k]), x, 360, 855);
+        Cellule_Grille(Frame2, QString::fromUtf16(Entete_Colonne[k]), x, 360, 855);
         for (int c = 1; c <= Nombre_Classes_Distance; ++c)
             Text11[static_cast<std::size_t>((k - 1) * Nombre_Classes_Distance + c)] =
                 Cellule_Grille(Frame2, QString(), x, 720 + (c - 1) * 240, 855);

@@ -9,6 +9,7 @@
 #include "platform/fichiers.h"
 #include "platform/registre.h"
 #include "support/log_test.h"
+#include "support/reglages_test.h"
 
 #include <QDir>
 #include <QTest>
@@ -56,7 +57,7 @@ std::string Record(const std::string &qth, const std::string &bande, const std::
 TEST_F(Activites, AddingAnAwardStoresItInCapitalsAndRewritesTheFile)
 {
     Principal_Test w;
-    Ecrire_Station(Cle::Activite, QStringLiteral("2"));
+    Ecrire_Reglage_Station(Cle::Activite, QStringLiteral("2"));
     auto &f = Fenetre<Ajout_Activite>();
     f.Montrer();
     EXPECT_EQ(f.Activ_Exist->modele()->Lignes(), (std::vector<std::string>{"DFCF", "DMF", "DIFI", "DIFM"}));
@@ -99,7 +100,7 @@ TEST_F(Activites, RestoringTheSavedList)
 {
     const QString prefixe = temp->path() + QStringLiteral("/sauve/F4ABC");
     QDir().mkpath(temp->path() + QStringLiteral("/sauve"));
-    Ecrire_Station(Cle::Chemin_Sauvegarde, prefixe);
+    Ecrire_Reglage_Station(Cle::Chemin_Sauvegarde, prefixe);
 
     // No saved list: told, the window does not stay, the program goes on.
     Montrer_Restoration_Activite();
@@ -138,7 +139,7 @@ TEST_F(Activites, RestoringTheSavedList)
     EXPECT_EQ(Base_Registre::Lire(Application, Section_Station(), QStringLiteral("Activite4"), QString()), "WLOTA");
 
     // With the program folder as prefix, the station's own award file is the saved list.
-    Ecrire_Station(Cle::Chemin_Sauvegarde, Dossier());
+    Ecrire_Reglage_Station(Cle::Chemin_Sauvegarde, Dossier());
     EXPECT_EQ(QDir::cleanPath(Fichier_Sauvegarde_Activite()), QDir::cleanPath(Chemin("F4ABC_Activite.txt")));
 }
 
@@ -153,7 +154,7 @@ TEST_F(Activites, AwardListWriteThatFailsKeepsTheOldListWhole)
     const QStringList ancienne = Store();
 
     const QString prefixe = temp->path() + QStringLiteral("/F4ABC");
-    Ecrire_Station(Cle::Chemin_Sauvegarde, prefixe);
+    Ecrire_Reglage_Station(Cle::Chemin_Sauvegarde, prefixe);
     const auto avec_prefixe = Lire_Octets(store);
     std::vector<std::string> sauvegarde;
     for (int i = 0; i < 45; ++i)

@@ -1,4 +1,5 @@
 #include "support/test_support.h"
+#include "support/reglages_test.h"
 
 #include "awards/activites.h"
 #include "interchange/adif_import.h"
@@ -238,7 +239,7 @@ protected:
         // Stored the way an older installation wrote it, with "\" and a stem of the operator's.
         QString prefixe = sauve + "/MaSauvegardeDuLog";
         prefixe.replace('/', '\\');
-        Reglages::Ecrire_Station(Reglages::Cle::Chemin_Sauvegarde, prefixe);
+        Ecrire_Reglage_Station(Reglages::Cle::Chemin_Sauvegarde, prefixe);
         for (int i = 1; i <= 6; ++i)
             log.push_back(Record("0" + std::to_string(i) + "/02/21", "F" + std::to_string(i) + "ZZ", "7.0 Mhz"));
         Ecrire_Fichier_Test(Chemin("F1ABC_P.log"), log);
@@ -377,7 +378,7 @@ TEST_F(Export_ADIF, UnusableFolderOrMissingLogWritesNothingAndSaysSo)
     };
     for (const QString &chemin : {QString("X:\\XXXXXXX"), QString("C:\\Radio\\F1ABC_P"),
                                   QString(temp->path() + "/absent/F1ABC_P")}) {
-        Reglages::Ecrire_Station(Reglages::Cle::Chemin_Sauvegarde, chemin);
+        Ecrire_Reglage_Station(Reglages::Cle::Chemin_Sauvegarde, chemin);
         essayer(qPrintable(chemin));
         EXPECT_EQ(Dossier_Export_ADIF(), QString());
     }
@@ -389,7 +390,7 @@ TEST_F(Export_ADIF, UnusableFolderOrMissingLogWritesNothingAndSaysSo)
     EXPECT_TRUE(QDir(Dossier()).entryList({"*.adi"}).isEmpty());
 
     G().Indicatif_Station = "F1ABC_P";
-    Reglages::Ecrire_Station(Reglages::Cle::Chemin_Sauvegarde, sauve + "/F1ABC_P");
+    Ecrire_Reglage_Station(Reglages::Cle::Chemin_Sauvegarde, sauve + "/F1ABC_P");
     QFile::remove(Chemin("F1ABC_P.log"));
     svc->messages.clear();
     EXPECT_FALSE(Exporter_Log_Adif_Complet());

@@ -12,10 +12,8 @@ TEST_F(Dates, ClockTextsInUtcAndLocal)
     svc->utc = QDateTime(QDate(2000, 1, 1), QTime(0, 0, 0), Qt::UTC);
     svc->local = QDateTime(QDate(2021, 7, 9), QTime(7, 5, 9));
     EXPECT_EQ(Date_Jour_UTC(), "01/01/00");
-    EXPECT_EQ(Derniere_Date().Annee_Courante, "00");
     EXPECT_EQ(Heure_Courante_UTC(), "00:00:00");
     EXPECT_EQ(Date_Jour_Locale(), "09/07/21");
-    EXPECT_EQ(Derniere_Date().Jour_Courant, "09");
     EXPECT_EQ(Heure_Courante_Locale(), "07:05:09");
     svc->local = QDateTime(QDate(2021, 7, 9), QTime(23, 59, 59));
     EXPECT_EQ(Heure_Courante_Locale(), "23:59:59");
@@ -125,8 +123,6 @@ TEST(Geometrie, ShortLocatorKeepsPreviousResults)
 
 TEST(Tables, ReferenceLocatorsAndStates)
 {
-    EXPECT_EQ(Nombre_Locators_Prefectures(), 101);
-    EXPECT_EQ(Nombre_Etats_US(), 49);
     const struct { int n; const char *loc; } loc[] = {
         {1, "JN26QC"}, {96, "JN41MW"}, {97, "JN42NJ"}, {0, "JN07MN"}, {75, "JN18EU"},
         {20, ""}, {98, ""}, {99, ""}, {100, ""}, {-1, ""}, {101, ""}};

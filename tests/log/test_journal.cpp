@@ -7,7 +7,6 @@
 #include "platform/fichiers.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <algorithm>
 #include <functional>
 
@@ -391,42 +390,4 @@ TEST_F(Journal, ModificationReplacesTheEqualLineOrAddsTheNewOne)
                                                          Ligne_Liste(3, records[2])}));
     EXPECT_EQ(Lire_Fichier_Test(Log()), Records_De(liste));
     EXPECT_EQ(G().Nombre_QSO, 3);
-}
-
-// ---- line replacement in a file ----
-
-TEST_F(Journal, LineReplacementChangesEveryEqualLineOnly)
-{
-    const std::string a = Record_Test("01/01/21", "F1A"), b = Record_Test("02/01/21", "F1B");
-    const std::string nouvelle = Record_Test("01/01/21", "F1A", "12:00", "144 Mhz", "", "", '4');
-    Charger({a, b, a, a + " "});
-    const auto lignes = liste.Lignes();
-    ASSERT_TRUE(Remplace_Ligne_Fichier(a, nouvelle, QStringLiteral("\\F4TST.log")));
-    EXPECT_EQ(Lire_Fichier_Test(Log()), (std::vector<std::string>{nouvelle, b, nouvelle, a + " "}));
-    EXPECT_EQ(liste.Lignes(), lignes);
-    EXPECT_FALSE(QFileInfo::exists(Chemin(QStringLiteral("Temporaire4.txt"))));
-
-    // The name as the operator's older system wrote it finds the same file.
-    ASSERT_TRUE(Remplace_Ligne_Fichier(b, a, QStringLiteral("\\F4TST.Log")));
-    EXPECT_EQ(Lire_Fichier_Test(Log())[1], a);
-    EXPECT_TRUE(svc->messages.empty());
-}
-
-TEST_F(Journal, LineReplacementFailuresKeepTheFile)
-{
-    const std::string a = Record_Test("01/01/21", "F1A");
-    EXPECT_FALSE(Remplace_Ligne_Fichier(a, "x", QStringLiteral("/F4TST.log")));
-    EXPECT_FALSE(QFileInfo::exists(Log()));
-    Verifier_Message_Erreur();
-
-    svc->messages.clear();
-    Charger({a, a});
-    const auto avant = Lire_Octets(Log());
-    {
-        Limite_Taille_Fichier limite(300);
-        EXPECT_FALSE(Remplace_Ligne_Fichier(a, a + "x", QStringLiteral("F4TST.log")));
-    }
-    EXPECT_EQ(Lire_Octets(Log()), avant);
-    EXPECT_FALSE(QFileInfo::exists(Chemin(QStringLiteral("Temporaire4.txt"))));
-    Verifier_Message_Erreur();
 }

@@ -1,4 +1,5 @@
 #include "support/test_support.h"
+#include "support/reglages_test.h"
 
 #include "log/globales.h"
 #include "log/reglages.h"
@@ -40,7 +41,7 @@ TEST_F(Schema_Reglages, StationSectionFollowsTheRunningCallInStoredForm)
     G().Indicatif_Station = QStringLiteral("F_P");
     EXPECT_EQ(Section_Station(), "Setup F_P");
     EXPECT_EQ(Indicatif_Affiche(), "F/P");
-    Ecrire_Station(Cle::Transceiver, QStringLiteral("IC-706"));
+    Ecrire_Reglage_Station(Cle::Transceiver, QStringLiteral("IC-706"));
     EXPECT_EQ(Base_Registre::Lire(Application, QStringLiteral("Setup F_P"), Cle::Transceiver, QString()), "IC-706");
     // Another station reads its own section.
     G().Indicatif_Station = QStringLiteral("F4ABC");
@@ -75,15 +76,15 @@ TEST_F(Schema_Reglages, NewStationSectionHoldsItsDefaultsOnly)
 TEST_F(Schema_Reglages, AwardListReadsEachAbsentNameAsTheDefault)
 {
     G().Indicatif_Station = QStringLiteral("F4ABC");
-    Ecrire_Station(Cle::NB_Activite, QStringLiteral("3"));
-    Ecrire_Station(Cle::Activite_N(0), QStringLiteral("QSO"));
-    Ecrire_Station(Cle::Activite_N(2), QStringLiteral("DMF"));
+    Ecrire_Reglage_Station(Cle::NB_Activite, QStringLiteral("3"));
+    Ecrire_Reglage_Station(Cle::Activite_N(0), QStringLiteral("QSO"));
+    Ecrire_Reglage_Station(Cle::Activite_N(2), QStringLiteral("DMF"));
     EXPECT_EQ(Lire_Activites(5, QStringLiteral("err1")), (QStringList{"QSO", "err1", "DMF"}));
     EXPECT_EQ(Lire_Activites(2, QStringLiteral("XXX")), (QStringList{"QSO", "XXX", "DMF"}));
     // A count that is not one reads as the reader's default, as an absent one.
     EXPECT_FALSE(Nombre_Activites_Errone());
     for (const char *absurde : {"-4", "abc", "3x", "10001", "99999999999", ""}) {
-        Ecrire_Station(Cle::NB_Activite, QString::fromLatin1(absurde));
+        Ecrire_Reglage_Station(Cle::NB_Activite, QString::fromLatin1(absurde));
         EXPECT_EQ(Lire_Activites(5, QStringLiteral("err1")), (QStringList{"QSO", "err1", "DMF", "err1", "err1"}))
             << absurde;
         EXPECT_EQ(Lire_Activites(2, QStringLiteral("XXX")), (QStringList{"QSO", "XXX"})) << absurde;

@@ -1,4 +1,5 @@
 #include "main_window/ddfm_log_test.h"
+#include "support/reglages_test.h"
 
 #include "log/reglages.h"
 
@@ -141,8 +142,8 @@ TEST_F(Annuler, MissingOrUnusableSettingsSelectTheFirstEntries)
     for (const bool absents : {true, false}) {
         SCOPED_TRACE(absents ? "absent" : "unusable");
         if (!absents) {
-            Reglages::Ecrire_Station(Reglages::Cle::Bande_Utilisee, QStringLiteral("99"));
-            Reglages::Ecrire_Station(Reglages::Cle::Activite, QStringLiteral("abc"));
+            Ecrire_Reglage_Station(Reglages::Cle::Bande_Utilisee, QStringLiteral("99"));
+            Ecrire_Reglage_Station(Reglages::Cle::Activite, QStringLiteral("abc"));
             Reglages::Ecrire_Station_Entier(Reglages::Cle::Mode_Utilise, -1); // a mode typed outside the list
         }
         Saisie_En_Cours();

@@ -155,10 +155,10 @@ TEST_F(Demarrage, FramesAtTheirPlacesAndTheHeaderOverTheLogColumns)
     EXPECT_EQ(w.Label39->text(), "Vellox");
     EXPECT_FALSE(w.Label39->isEnabled());
 
-    const QString en_tete = QString::fromUtf8(
+    const QString entete = QString::fromUtf8(
         "  Indicatif             Debut         Fin        Dpt        Locator         Bande        Mode            RstE"
         "                RstR                   QTH                                            Prénom");
-    EXPECT_EQ(w.Label29->text(), en_tete);
+    EXPECT_EQ(w.Label29->text(), entete);
     EXPECT_TRUE(QFontInfo(w.Liste_QSO->font()).fixedPitch());
 
     // Each name starts within a character and a half of its column's first character.
@@ -170,8 +170,8 @@ TEST_F(Demarrage, FramesAtTheirPlacesAndTheHeaderOverTheLogColumns)
         {"Indicatif", 11}, {"Debut", 23}, {"Fin", 30}, {"Dpt", 37}, {"Locator", 42}, {"Bande", 50},
         {"Mode", 60},      {"RstE", 69},  {"RstR", 79}, {"QTH", 89}, {"Prénom", 111}};
     for (const auto &c : colonnes) {
-        const qsizetype i = en_tete.indexOf(QString::fromUtf8(c.nom));
-        const double nom = w.Label29->x() + texte.horizontalAdvance(en_tete.left(i));
+        const qsizetype i = entete.indexOf(QString::fromUtf8(c.nom));
+        const double nom = w.Label29->x() + texte.horizontalAdvance(entete.left(i));
         const double colonne = origine + largeur * (c.colonne + 5);
         EXPECT_LE(std::abs(nom - colonne), 1.5 * largeur) << c.nom;
     }

@@ -2,6 +2,7 @@
 // the nomenclature question, the export rule, the periodic backup and the failures that must
 // lose nothing.
 #include "main_window/ddfm_log_test.h"
+#include "support/reglages_test.h"
 
 #include "interchange/export_adif.h"
 #include "interchange/export_adif_fenetre.h"
@@ -330,7 +331,7 @@ TEST_F(Enregistrement, SauvegardePeriodique)
     QDir().mkpath(Chemin(QStringLiteral("sauve")));
     for (const char *f : {"F6ABC_Activite.txt", "F6ABC_Absent.txt"})
         Ecrire_Fichier_Test(Chemin(QString::fromLatin1(f)), {"x"});
-    Reglages::Ecrire_Station(Reglages::Cle::Chemin_Sauvegarde, prefixe);
+    Ecrire_Reglage_Station(Reglages::Cle::Chemin_Sauvegarde, prefixe);
     const struct {
         const char *nom;
         int fin;
@@ -348,7 +349,7 @@ TEST_F(Enregistrement, SauvegardePeriodique)
         G().Sauvegarde_Fin = c.fin;
         G().Delta_Sauvegarde = c.delta;
         G().Numero_Sauvegarde = 1;
-        Reglages::Ecrire_Station(Reglages::Cle::Numero_Sauvegarde, QStringLiteral("1"));
+        Ecrire_Reglage_Station(Reglages::Cle::Numero_Sauvegarde, QStringLiteral("1"));
         std::vector<int> vues;
         for (int n = 10; n <= 13; ++n) {
             Saisir({});
@@ -375,7 +376,7 @@ TEST_F(Enregistrement, LaCopieAdifDeLaSauvegardeTientToutLeLog)
     QDir().mkpath(dossier);
     for (const char *f : {"F6ABC_Activite.txt", "F6ABC_Absent.txt"})
         Ecrire_Fichier_Test(Chemin(QString::fromLatin1(f)), {"x"});
-    Reglages::Ecrire_Station(Reglages::Cle::Chemin_Sauvegarde, dossier + QStringLiteral("/F6ABC"));
+    Ecrire_Reglage_Station(Reglages::Cle::Chemin_Sauvegarde, dossier + QStringLiteral("/F6ABC"));
     Charger(Records(9));
     G().Sauvegarde_Fin = 0;
     G().Sauvegarde_ADIF = 1;

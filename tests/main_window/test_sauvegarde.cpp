@@ -1,4 +1,5 @@
 #include "support/test_support.h"
+#include "support/reglages_test.h"
 
 #include "interchange/delta_qso.h"
 #include "log/globales.h"
@@ -27,7 +28,7 @@ protected:
         prefixe = temp->path() + "/sauve/F1ABC";
         QString stocke = prefixe;
         stocke.replace('/', '\\');  // either separator is accepted
-        Reglages::Ecrire_Station(Reglages::Cle::Chemin_Sauvegarde, stocke);
+        Ecrire_Reglage_Station(Reglages::Cle::Chemin_Sauvegarde, stocke);
         Ecrire_Station_Fichiers("v1");
         Ecrire_Fichier_Test(Chemin("F1ABC_Departement.txt"), {"departements"});
         Ecrire_Fichier_Test(Chemin("F1ABC_Locator.txt"), {"locators"});
@@ -109,7 +110,7 @@ TEST_F(Sauvegarde, FailuresAreReportedToTheCallers)
     // A folder that does not exist, or the "not set" marker: nothing written anywhere.
     Ecrire_Fichier_Test(Chemin("F1ABC_Absent.txt"), {});
     for (const QString &chemin : {temp->path() + "/absent/F1ABC", QString("X:\\XXXXXXX")}) {
-        Reglages::Ecrire_Station(Reglages::Cle::Chemin_Sauvegarde, chemin);
+        Ecrire_Reglage_Station(Reglages::Cle::Chemin_Sauvegarde, chemin);
         EXPECT_FALSE(w.Sauvegarde_Auto()) << chemin.toStdString();
     }
     EXPECT_FALSE(QDir(temp->path() + "/absent").exists());
@@ -198,8 +199,8 @@ TEST_F(Sauvegarde, RestoreThatCannotWriteAFilePutsBackTheOthers)
 
 TEST_F(Sauvegarde, SettingsWindowShowsStoresAndRefusesANonNumericInterval)
 {
-    Reglages::Ecrire_Station(Reglages::Cle::Delta_Sauvegarde, "25");
-    Reglages::Ecrire_Station(Reglages::Cle::Sauvegarde_ADIF, "1");
+    Ecrire_Reglage_Station(Reglages::Cle::Delta_Sauvegarde, "25");
+    Ecrire_Reglage_Station(Reglages::Cle::Sauvegarde_ADIF, "1");
     auto &d = Fenetre<Delta_QSO>();
     d.Montrer();
     EXPECT_EQ(d.Val_Delta->text(), "25");

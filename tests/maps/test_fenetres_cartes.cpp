@@ -3,6 +3,7 @@
 // run with the stand-in main window; those that refresh its board or open from its menus, with
 // the real one.
 #include "main_window/ddfm_log_test.h"
+#include "support/reglages_test.h"
 
 #include "log/reglages.h"
 #include "maps/carte.h"
@@ -11,7 +12,7 @@
 
 #include "platform/dossier.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -26,6 +27,15 @@ std::string Rec(const std::string &bande, const std::string &dep, const std::str
     return r;
 }
 
+// The window of locator field i while it is loaded (nullptr once closed and deleted).
+Carte_Champ *Champ_Charge(int i)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *c = qobject_cast<Carte_Champ *>(w); c && c->champ == i)
+            return c;
+    return nullptr;
+}
+
 template <class Fenetre_Principale> class Cartes_Log : public Fenetre_Principale
 {
 protected:
@@ -35,7 +45,7 @@ protected:
         Decharger<Carte_Acti>();
         Decharger<Carte_Europe>();
         for (int i = 0; i < Nombre_Champs; ++i)
-            Decharger_Champ(i);
+            delete Champ_Charge(i);
         Decharger<Select_Locator>();
         Fenetre_Principale::TearDown();
     }
@@ -132,10 +142,10 @@ TEST_F(Cartes_DDFM, DepartementMapSwitchesALocatorBoardBackToDepartements)
 TEST_F(Cartes, AwardMapListsTheAwardsAndColoursTheMatchingQsos)
 {
     using namespace Reglages;
-    Ecrire_Station(Cle::NB_Activite, QStringLiteral("3"));
-    Ecrire_Station(Cle::Activite_N(0), QStringLiteral("QSO"));
-    Ecrire_Station(Cle::Activite_N(1), QStringLiteral("DFCF"));
-    Ecrire_Station(Cle::Activite_N(2), QStringLiteral("DMF"));
+    Ecrire_Reglage_Station(Cle::NB_Activite, QStringLiteral("3"));
+    Ecrire_Reglage_Station(Cle::Activite_N(0), QStringLiteral("QSO"));
+    Ecrire_Reglage_Station(Cle::Activite_N(1), QStringLiteral("DFCF"));
+    Ecrire_Reglage_Station(Cle::Activite_N(2), QStringLiteral("DMF"));
     Charger({Rec("144 Mhz", "2a", "", '3', "1"), Rec("432 Mhz", "2a", "", '2', "1"), Rec("7.0 Mhz", "13", "", '4', "1"),
              Rec("144 Mhz", "  ", "", '1', "1"), Rec("144 Mhz", "14", "", '5', "1"), Rec("144 Mhz", "15", "", '4', "10"),
              Rec("144 Mhz", "16", "", '4', "2"), Rec("144 Mhz", "17", "", '4', "0")});
@@ -199,7 +209,7 @@ TEST_F(Cartes, AwardMapTellsApartAwardsWhoseMissingNamesReadAlike)
 {
     // Awards 1 and 2 have no name stored: both read "err3", each standing for its own index.
     using namespace Reglages;
-    Ecrire_Station(Cle::NB_Activite, QStringLiteral("3"));
+    Ecrire_Reglage_Station(Cle::NB_Activite, QStringLiteral("3"));
     Charger({Rec("144 Mhz", "13", "", '4', "1"), Rec("144 Mhz", "14", "", '2', "2"), Rec("144 Mhz", "15", "", '1', "2")});
     Carte_Acti &c = Fenetre<Carte_Acti>();
     ASSERT_EQ(c.Activite_A->count(), 2);
@@ -215,7 +225,7 @@ TEST_F(Cartes, AwardMapCopesWithAnEmptyOrWrongAwardCount)
 {
     using namespace Reglages;
     for (const char *nombre : {"1", "0", "abc", "999999999"}) {
-        Ecrire_Station(Cle::NB_Activite, QString::fromLatin1(nombre));
+        Ecrire_Reglage_Station(Cle::NB_Activite, QString::fromLatin1(nombre));
         Carte_Acti &c = Fenetre<Carte_Acti>();
         c.Aff_Carte->click();
         Decharger<Carte_Acti>();

@@ -1,4 +1,5 @@
 #include "main_window/ddfm_log_test.h"
+#include "support/reglages_test.h"
 
 #include "interchange/export_adif_fenetre.h"
 #include "log/marques_qsl.h"
@@ -39,7 +40,7 @@ protected:
     void SetUp() override
     {
         Fenetre_Principale::SetUp();
-        Reglages::Ecrire_Station(Reglages::Cle::Chemin_Sauvegarde, this->Dossier() + QStringLiteral("/F6ABC"));
+        Ecrire_Reglage_Station(Reglages::Cle::Chemin_Sauvegarde, this->Dossier() + QStringLiteral("/F6ABC"));
         this->Charger({Record("01/02/21", "F1AAA", '1'), Record("02/02/21", "F1BBB", '2'), Record("03/02/21", "F1CCC", '3'),
                        Record("04/02/21", "F1DDD", '4'), Record("05/02/21", "F1EEE", '1')});
     }
@@ -225,7 +226,7 @@ TEST_F(Fichier_Etiquettes, NoUsableBackupFolderWritesNothingAndAsksNothing)
     Choisir({0});
     for (const QString &chemin : {Reglages::Pas_De_Chemin, Dossier() + QStringLiteral("/absent/F6ABC")}) {
         svc->messages.clear();
-        Reglages::Ecrire_Station(Reglages::Cle::Chemin_Sauvegarde, chemin);
+        Ecrire_Reglage_Station(Reglages::Cle::Chemin_Sauvegarde, chemin);
         Fenetre<Etiquettes>().ADIF->click();
         ASSERT_EQ(svc->messages.size(), 1u) << chemin.toStdString();
         EXPECT_TRUE(svc->messages[0].texte.contains(QStringLiteral("n'a pas été écrit"))) << chemin.toStdString();
@@ -233,7 +234,7 @@ TEST_F(Fichier_Etiquettes, NoUsableBackupFolderWritesNothingAndAsksNothing)
     EXPECT_EQ(Etats(), (std::vector<char>{'1', '2', '3', '4', '1'}));
 
     // The folder part of the prefix, whatever the stem's length.
-    Reglages::Ecrire_Station(Reglages::Cle::Chemin_Sauvegarde, Dossier() + QStringLiteral("\\x"));
+    Ecrire_Reglage_Station(Reglages::Cle::Chemin_Sauvegarde, Dossier() + QStringLiteral("\\x"));
     svc->reponses = {Reponse::OK, Reponse::Non};
     Fenetre<Etiquettes>().ADIF->click();
     EXPECT_TRUE(Fichier_Existe(Fichier_ADIF()));

@@ -1,4 +1,5 @@
 #include "support/log_test.h"
+#include "support/reglages_test.h"
 
 #include "log/marques_qsl.h"
 #include "log/reglages.h"
@@ -111,7 +112,7 @@ TEST_F(Impression_Etiquettes, SettingsAreStoredAndReadBackAtTheNextOpening)
     EXPECT_EQ(f.Label14->text(), QStringLiteral("Merci pour le QSO   Pse QSL"));
 
     // An unknown stored format leaves the first sheet selected.
-    Reglages::Ecrire_Station(Reglages::Cle::Format_Etiquette, QStringLiteral("7"));
+    Ecrire_Reglage_Station(Reglages::Cle::Format_Etiquette, QStringLiteral("7"));
     Decharger<Etiquettes>();
     EXPECT_EQ(Fenetre<Etiquettes>().Planche_Choisie(), 1);
 }

@@ -1,4 +1,5 @@
 #include "main_window/ddfm_log_test.h"
+#include "support/reglages_test.h"
 
 #include "log/impression.h"
 #include "log/reglages.h"
@@ -72,7 +73,7 @@ class Impression_Log_DDFM : public Impression_Log_Base<Fenetre_Log>
 {
 };
 
-TEST_F(Impression_Log_Test, LogEntierImprimeTitreEnTeteQSOPuisPiedDePage)
+TEST_F(Impression_Log_Test, LogEntierImprimeTitreEnteteQSOPuisPiedDePage)
 {
     const std::string a = Record_Complet("01/02/21", "F5ABC", '1'), b = Record_Complet("02/02/21", "G4XYZ", '4');
     Charger({a, b});
@@ -221,9 +222,9 @@ TEST_F(Impression_Log_DDFM, ActivationsImprimeesEtEnregistrees)
 {
     using namespace Reglages;
     const char *noms[] = {"QSO", "DFCF", "DMF", "DIFI", "DIFM"};
-    Ecrire_Station(Cle::NB_Activite, QStringLiteral("5"));
+    Ecrire_Reglage_Station(Cle::NB_Activite, QStringLiteral("5"));
     for (int i = 0; i < 5; ++i)
-        Ecrire_Station(Cle::Activite_N(i), QString::fromLatin1(noms[i]));
+        Ecrire_Reglage_Station(Cle::Activite_N(i), QString::fromLatin1(noms[i]));
     const std::string dmf1 = Record_Complet("01/02/21", "F5AAA", '3', "7.0 Mhz", "2");
     const std::string dmf2 = Record_Complet("03/02/21", "F5CCC", '2', "7.0 Mhz", "2");
     Charger({Record_Complet("01/01/21", "F1AAA", '1', "7.0 Mhz", "1"), dmf1,

@@ -40,39 +40,33 @@ protected:
 
 TEST_F(Maj_QSL, TableDesEtatsParSens)
 {
-    // code, sens, expected state ('\0': unchanged), which date becomes today's.
+    // state digit in the file, sens, expected state ('\0': unchanged).
     const struct {
-        int code;
+        char digit;
         Sens_QSL sens;
         char etat;
     } cas[] = {
-        {0, Sens_QSL::Recue, '3'},   {1, Sens_QSL::Recue, '3'},   {2, Sens_QSL::Recue, '4'},
-        {3, Sens_QSL::Recue, '\0'},  {4, Sens_QSL::Recue, '\0'},  {7, Sens_QSL::Recue, '\0'},
-        {0, Sens_QSL::Envoyee, '2'}, {1, Sens_QSL::Envoyee, '2'}, {2, Sens_QSL::Envoyee, '\0'},
-        {3, Sens_QSL::Envoyee, '4'}, {4, Sens_QSL::Envoyee, '\0'}, {-1, Sens_QSL::Envoyee, '\0'},
+        {' ', Sens_QSL::Recue, '3'},   {'1', Sens_QSL::Recue, '3'},   {'2', Sens_QSL::Recue, '4'},
+        {'3', Sens_QSL::Recue, '\0'},  {'4', Sens_QSL::Recue, '\0'},  {'7', Sens_QSL::Recue, '\0'},
+        {' ', Sens_QSL::Envoyee, '2'}, {'1', Sens_QSL::Envoyee, '2'}, {'2', Sens_QSL::Envoyee, '\0'},
+        {'3', Sens_QSL::Envoyee, '4'}, {'4', Sens_QSL::Envoyee, '\0'}, {'9', Sens_QSL::Envoyee, '\0'},
     };
     for (const auto &c : cas) {
-        SCOPED_TRACE(testing::Message() << "code " << c.code << (c.sens == Sens_QSL::Recue ? " recue" : " envoyee"));
-        const char digit = c.code <= 0 ? ' ' : static_cast<char>('0' + c.code);
-        const std::string avant = Record_Dates("F5ABC", digit);
+        SCOPED_TRACE(testing::Message() << "etat '" << c.digit << (c.sens == Sens_QSL::Recue ? "' recue" : "' envoyee"));
+        const std::string avant = Record_Dates("F5ABC", c.digit);
         Ecrire_Fichier_Test(Log(), {Record_Test("01/01/21", "F1AAA"), avant});
         const std::string octets = Octets_Log();
-        G().Ligne_Selectionnee = Ligne_Liste(2, avant);
-        Code_QSL = c.code;
-        const Resultat_QSL r = c.sens == Sens_QSL::Recue ? Enregistrement_QSL_Recue() : Enregistrement_QSL_Envoyee();
+        const Bilan_QSL b = Enregistrement_QSL_Lot({Ligne_Liste(2, avant)}, c.sens);
         if (c.etat == '\0') {
-            EXPECT_EQ(r, Resultat_QSL::Inchange);
+            EXPECT_EQ(b.inchanges, 1);
             EXPECT_EQ(Octets_Log(), octets);
-            EXPECT_EQ(G().Ligne_Selectionnee, Ligne_Liste(2, avant));
             continue;
         }
-        ASSERT_EQ(r, Resultat_QSL::Mis_A_Jour);
+        ASSERT_EQ(b.mis_a_jour, 1);
         std::string attendu = avant;
         attendu[134] = c.etat;
         attendu.replace(c.sens == Sens_QSL::Recue ? 145 : 136, 8, "09/07/21");
         EXPECT_EQ(Lire_Fichier_Test(Log()), (std::vector<std::string>{Record_Test("01/01/21", "F1AAA"), attendu}));
-        EXPECT_EQ(G().Ligne_Selectionnee, Ligne_Liste(2, attendu));
-        EXPECT_EQ(Nouvelle_Ligne_QSO, attendu);
         EXPECT_EQ(attendu.size(), 199u);
         EXPECT_EQ(attendu.back(), '*');
         EXPECT_TRUE(svc->messages.empty());
@@ -87,68 +81,34 @@ TEST_F(Maj_QSL, DateUtcOuLocaleJusteApresMinuitLocal)
         Reglages::Ecrire_Station_Booleen(Reglages::Cle::Heure_UTC, utc);
         const std::string avant = Record_Test("01/02/21", "F5ABC");
         Ecrire_Fichier_Test(Log(), {avant});
-        G().Ligne_Selectionnee = Ligne_Liste(1, avant);
-        Code_QSL = 1;
-        ASSERT_EQ(Enregistrement_QSL_Recue(), Resultat_QSL::Mis_A_Jour);
+        ASSERT_EQ(Enregistrement_QSL_Lot({Ligne_Liste(1, avant)}, Sens_QSL::Recue).mis_a_jour, 1);
         EXPECT_EQ(Mid(Lire_Fichier_Test(Log()).at(0), 146, 8), utc ? "09/07/21" : "10/07/21");
-    }
-}
-
-TEST_F(Maj_QSL, DeuxEnregistrementsIdentiquesSontMisAJourTousDeux)
-{
-    const std::string r = Record_Test("01/02/21", "F5ABC");
-    Ecrire_Fichier_Test(Log(), {r, Record_Test("01/02/21", "F6XYZ"), r});
-    G().Ligne_Selectionnee = Ligne_Liste(1, r);
-    Code_QSL = 1;
-    ASSERT_EQ(Enregistrement_QSL_Envoyee(), Resultat_QSL::Mis_A_Jour);
-    const auto l = Lire_Fichier_Test(Log());
-    EXPECT_EQ(Car(l[0], 135), '2');
-    EXPECT_EQ(Car(l[1], 135), '1');
-    EXPECT_EQ(Car(l[2], 135), '2');
-}
-
-TEST_F(Maj_QSL, QSOAbsentOuCourtEstSignaleEtRienNeChange)
-{
-    const std::string dans_le_fichier = Record_Test("01/02/21", "F5ABC");
-    Ecrire_Fichier_Test(Log(), {dans_le_fichier});
-    const std::string octets = Octets_Log();
-    const std::string lignes[] = {
-        Ligne_Liste(1, Record_Test("01/02/21", "F5ABD")),  // changed since it was chosen
-        Ligne_Liste(1, Left(dans_le_fichier, 150)),         // short
-    };
-    for (const auto &ligne : lignes) {
-        svc->messages.clear();
-        G().Ligne_Selectionnee = ligne;
-        Code_QSL = 1;
-        EXPECT_EQ(Enregistrement_QSL_Recue(), Resultat_QSL::Introuvable);
-        EXPECT_EQ(G().Ligne_Selectionnee, ligne);
-        EXPECT_EQ(Octets_Log(), octets);
-        EXPECT_EQ(svc->messages.size(), 1u);
     }
 }
 
 TEST_F(Maj_QSL, LogIllisibleOuNonEcritEstSignale)
 {
     const std::string r = Record_Test("01/02/21", "F5ABC");
-    G().Ligne_Selectionnee = Ligne_Liste(1, r);
-    Code_QSL = 1;
-    EXPECT_EQ(Enregistrement_QSL_Recue(), Resultat_QSL::Echec);  // no log file at all
+    const std::vector<std::string> cochee = {Ligne_Liste(1, r)};
+    Bilan_QSL b = Enregistrement_QSL_Lot(cochee, Sens_QSL::Recue);  // no log file at all
+    EXPECT_FALSE(b.ecrit);
     EXPECT_EQ(svc->messages.size(), 1u);
-    EXPECT_EQ(G().Ligne_Selectionnee, Ligne_Liste(1, r));
 
     std::vector<std::string> beaucoup(200, r);
     Ecrire_Fichier_Test(Log(), beaucoup);
     const std::string octets = Octets_Log();
     {
         Limite_Taille_Fichier limite(4096);
-        EXPECT_EQ(Enregistrement_QSL_Recue(), Resultat_QSL::Echec);
+        b = Enregistrement_QSL_Lot(cochee, Sens_QSL::Recue);
     }
+    EXPECT_FALSE(b.ecrit);
+    EXPECT_EQ(b.mis_a_jour, 0);
     EXPECT_EQ(Octets_Log(), octets);
-    EXPECT_EQ(G().Ligne_Selectionnee, Ligne_Liste(1, r));
+    EXPECT_EQ(svc->messages.size(), 2u);
 }
 
 // A log the operator made read-only (mode 444; root could write it all the same) is not replaced
-// through the scratch file, neither by one QSL nor by "MAJ du log": told, bytes and mode kept.
+// through the scratch file by "MAJ du log": told, bytes and mode kept.
 TEST_F(Maj_QSL, LogEnLectureSeuleNEstPasRemplace)
 {
     const std::string r = Record_Test("01/02/21", "F5ABC");
@@ -158,15 +118,11 @@ TEST_F(Maj_QSL, LogEnLectureSeuleNEstPasRemplace)
     ASSERT_TRUE(QFile::setPermissions(Log(), lecture_seule));
     const std::string octets = Octets_Log();
 
-    G().Ligne_Selectionnee = Ligne_Liste(1, r);
-    Code_QSL = 1;
-    EXPECT_EQ(Enregistrement_QSL_Recue(), Resultat_QSL::Echec);
-    EXPECT_EQ(G().Ligne_Selectionnee, Ligne_Liste(1, r));
     const Bilan_QSL b = Enregistrement_QSL_Lot({Ligne_Liste(1, r)}, Sens_QSL::Envoyee);
     EXPECT_FALSE(b.ecrit);
     EXPECT_EQ(b.mis_a_jour, 0);
 
-    EXPECT_EQ(svc->messages.size(), 2u);
+    EXPECT_EQ(svc->messages.size(), 1u);
     EXPECT_EQ(Octets_Log(), octets);
     EXPECT_EQ(QFileInfo(Log()).permissions() & 0x7077, lecture_seule);
     EXPECT_FALSE(QFile::exists(Chemin(QStringLiteral("Temporaire4.txt"))));
@@ -211,17 +167,4 @@ TEST_F(Maj_QSL, LotEcritLeLogUneFoisOuPasDuTout)
     const auto l = Lire_Fichier_Test(Log());
     EXPECT_EQ(Car(l[0], 135), '1');  // only the numbered one of two equal records
     EXPECT_EQ(Car(l[1], 135), '2');
-}
-
-TEST_F(Maj_QSL, ControlesDuLog)
-{
-    Ecrire_Fichier_Test(Log(), {Record_Test("01/02/21", "F5ABC", "12:00", "144 Mhz", "", "", '2'),
-                                Record_Test("01/02/21", "F5XYZ", "12:00", "14 Mhz", "", "", '3'),
-                                Record_Test("01/02/21", "F5ABCDEFGHI", "12:00", "144 Mhz", "", "", '4')});
-    EXPECT_TRUE(Controle_QSL_Envoyee("F5ABC", "144 Mhz"));
-    EXPECT_FALSE(Controle_QSL_Recue("F5ABC", "144 Mhz"));
-    EXPECT_FALSE(Controle_QSL_Envoyee("F5ABC", "14 Mhz"));
-    EXPECT_TRUE(Controle_QSL_Recue("F5XYZ", "14 Mhz"));
-    EXPECT_FALSE(Controle_QSL_Recue("F5xyz", "14 Mhz"));
-    EXPECT_FALSE(Controle_QSL_Envoyee("F5ABCDEFGHI", "144 Mhz"));  // only 10 characters compared
 }

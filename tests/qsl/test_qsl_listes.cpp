@@ -26,6 +26,12 @@ std::vector<int> Numeros(const std::vector<std::string> &lignes)
     return n;
 }
 
+// Ticks or clears the box of line i, as a click on it does.
+void Cocher(Modele_Coches &coches, int i, bool coche)
+{
+    coches.setData(coches.index(i), coche ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+}
+
 } // namespace
 
 // The QSL window open on a log of six QSOs, the first selected: shown by the stand-in main window,
@@ -249,7 +255,7 @@ TEST_F(Multi, MajDuLogSansCocheOuPendantUneModification)
     EXPECT_EQ(Lire_Octets(Fichier_Log()), avant);
 
     svc->messages.clear();
-    m().Coches->Cocher(0, true);
+    Cocher(*m().Coches, 0, true);
     G().Mode_Edition = true;
     m().Enregistre->click();
     EXPECT_EQ(svc->messages.size(), 1u);
@@ -265,8 +271,8 @@ TEST_F(Multi_DDFM, MajDuLogApresChangementDuLog)
              Qso("04/02/21", "G4XYZ", '1', "29")});
     m().Recherche->click();  // not received: QSOs 1, 2 and 3
     ASSERT_EQ(Numeros(m().Coches->Lignes()), (std::vector<int>{1, 2, 3}));
-    m().Coches->Cocher(1, true);  // the twin in state 2
-    m().Coches->Cocher(2, true);
+    Cocher(*m().Coches, 1, true);  // the twin in state 2
+    Cocher(*m().Coches, 2, true);
     // Since the search a QSO was inserted first, so that number 2 is now the twin in state 1,
     // and QSO 3 was marked sent by the labels: it is no longer the QSO ticked.
     Charger({Qso("01/01/21", "F5ABC", '1', "75"), Qso("01/02/21", "F5ABC", '1', "75"),
@@ -299,7 +305,7 @@ TEST_F(Multi_DDFM, MajDuLogRemetLeTableauSurLesDepartementsDeSaBande)
     ASSERT_FALSE(w->Option1_1->isChecked());
     ASSERT_EQ(w->Bande_DDFM->Texte(), QStringLiteral("432 Mhz"));
     m().Recherche->click();
-    m().Coches->Cocher(1, true); // QSO 2, its QSL sent: now confirmed
+    Cocher(*m().Coches, 1, true); // QSO 2, its QSL sent: now confirmed
     m().Enregistre->click();
     ASSERT_EQ(Car(Lire_Fichier_Test(Fichier_Log())[1], 135), '4');
     EXPECT_TRUE(w->Option1_1->isChecked());
@@ -329,7 +335,7 @@ TEST_F(Multi, FeuilleDeConfirmation)
     } cas[] = {{0, 28}, {1, 28}, {24, 59}};
     for (const auto &c : cas) {
         for (int i = 0; i < 24; ++i)
-            m().Coches->Cocher(i, i < c.cochees);
+            Cocher(*m().Coches, i, i < c.cochees);
         imp->appels.clear();
         m().Imprimer->click();
         const auto &d = imp->documents.back();

@@ -1,4 +1,5 @@
 #include "main_window/ddfm_log_test.h"
+#include "support/reglages_test.h"
 
 #include "log/reglages.h"
 
@@ -199,8 +200,8 @@ TEST_F(Fenetre_Distances_DDFM, GeneralStatisticsReadTheLogAndTheAwardList)
 {
     using namespace Reglages;
     Ecrire_Station_Entier(Cle::NB_Activite, 3);
-    Ecrire_Station(Cle::Activite_N(0), QStringLiteral("QSO"));
-    Ecrire_Station(Cle::Activite_N(1), QStringLiteral("DFCF"));
+    Ecrire_Reglage_Station(Cle::Activite_N(0), QStringLiteral("QSO"));
+    Ecrire_Reglage_Station(Cle::Activite_N(1), QStringLiteral("DFCF"));
     Charger({Record_Test("01/01/21", "F6AAA"), Record_Test("01/01/21", "DL1AA")});
     w->Mnu_Stat_QSO->trigger();
     ASSERT_TRUE(Fenetre_Chargee<Statistique_QSO>());
