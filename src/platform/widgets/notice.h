@@ -3,7 +3,7 @@
 // are held and given out once it has closed (platform/clavier.h).
 #pragma once
 
-#include "platform/ui.h"
+#include "platform/widgets/ui.h"
 
 #include <QTimer>
 

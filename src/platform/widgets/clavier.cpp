@@ -1,7 +1,8 @@
-#include "platform/clavier.h"
+#include "platform/widgets/clavier.h"
 
-#include "platform/barre_clavier.h"
-#include "platform/ui.h"
+#include "platform/evenements.h"
+#include "platform/widgets/barre_clavier.h"
+#include "platform/widgets/ui.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
