@@ -1,4 +1,4 @@
-#include "support/test_support.h"
+#include "support/log_test.h"
 
 #include "log/globales.h"
 #include "log/nomenclature.h"
@@ -9,18 +9,14 @@
 
 namespace {
 
-class Nomenclature : public Test_Tervane
+// The editor unloaded after each test.
+class Editeur_Nomenclature : public Log_Station
 {
 protected:
-    void SetUp() override
-    {
-        Test_Tervane::SetUp();
-        Reinitialiser_Globales();
-    }
     void TearDown() override
     {
         Decharger<Fichier_Nomenclature>();
-        Test_Tervane::TearDown();
+        Log_Station::TearDown();
     }
     const std::vector<std::string> lignes = {"F6ABC      75 JN18DU", "F5XYZ      5  JN03",
                                              "F6ABC      13 JN23", "ON4AA      00 JO20AA"};
@@ -28,7 +24,7 @@ protected:
 
 } // namespace
 
-TEST_F(Nomenclature, EditorAddsChangesDeletesAndSavesSorted)
+TEST_F(Editeur_Nomenclature, EditorAddsChangesDeletesAndSavesSorted)
 {
     Ecrire_Fichier_Test(Chemin_Nomenclature(), lignes);
     G().Locator_Nomenclature = "JN18DU";
@@ -113,7 +109,7 @@ TEST_F(Nomenclature, EditorAddsChangesDeletesAndSavesSorted)
 }
 
 // A save that cannot be written leaves the file, the list and the typed fields as they were.
-TEST_F(Nomenclature, EditorSaveThatFailsLosesNothing)
+TEST_F(Editeur_Nomenclature, EditorSaveThatFailsLosesNothing)
 {
     Ecrire_Fichier_Test(Chemin_Nomenclature(), lignes);
     const auto octets = Lire_Octets(Chemin_Nomenclature());

@@ -10,19 +10,14 @@
 
 namespace {
 
-class Prefixes : public Test_Tervane
+// The station F6ABC with its prefix file, the window unloaded after each test.
+class Ajout_Prefixes : public Log_Station
 {
 protected:
-    void SetUp() override
-    {
-        Test_Tervane::SetUp();
-        Reinitialiser_Globales();
-        G().Indicatif_Station = QStringLiteral("F4ABC");
-    }
     void TearDown() override
     {
         Decharger<Ajout_Prefixe>();
-        Test_Tervane::TearDown();
+        Log_Station::TearDown();
     }
 };
 
@@ -33,7 +28,7 @@ std::string Octets(const QString &chemin)
 
 } // namespace
 
-TEST_F(Prefixes, AddWindowRefusesThenAppendsTheExactLine)
+TEST_F(Ajout_Prefixes, AddWindowRefusesThenAppendsTheExactLine)
 {
     const std::string avant = "F      00000000000000000  France"; // last line without its end
     ASSERT_TRUE(Ecrire_Octets(Chemin_Fichier_Prefixe(), avant));
