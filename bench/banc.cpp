@@ -1,6 +1,6 @@
 #include "banc.h"
 
-#include "platform/imprimante.h"
+#include "platform/widgets/imprimante_qt.h"
 
 #include "log/globales.h"
 #include "log/qso.h"

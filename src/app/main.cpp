@@ -1,7 +1,9 @@
 #include "main_window/ddfm.h"
-#include "platform/clavier.h"
 #include "platform/dossier.h"
-#include "platform/ui.h"
+#include "platform/widgets/clavier.h"
+#include "platform/widgets/imprimante_qt.h"
+#include "platform/widgets/services_qt.h"
+#include "platform/widgets/ui.h"
 
 #include <QApplication>
 
@@ -16,6 +18,9 @@ int main(int argc, char **argv)
     // dates and numbers the French way, whatever language the session has.
     Installer_Langue_Francaise();
     Installer_Traductions_Qt();
+    // Message boxes, file and printer dialogs on screen; the printer chosen in the print dialog.
+    Installer_Services(std::make_unique<Services_Qt>());
+    Installer_Imprimante(std::make_unique<Imprimante_Qt>());
     Installer_Clavier();
     Installer_Fichiers_Absents();
     auto *fenetre = new DDFM();

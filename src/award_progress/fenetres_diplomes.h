@@ -3,7 +3,7 @@
 #pragma once
 
 #include "award_progress/comptage_diplomes.h"
-#include "platform/ui.h"
+#include "platform/widgets/ui.h"
 
 #include <optional>
 #include <string>

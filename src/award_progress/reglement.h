@@ -1,7 +1,7 @@
 // The award rules window: the rules page of the DDFM or of the DPF award in a web view.
 #pragma once
 
-#include "platform/ui.h"
+#include "platform/widgets/ui.h"
 
 #include <QUrl>
 #include <functional>

@@ -2,7 +2,7 @@
 // the list saved by the last backup.
 #pragma once
 
-#include "platform/ui.h"
+#include "platform/widgets/ui.h"
 
 #include <QListWidget>
 

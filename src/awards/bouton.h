@@ -1,7 +1,7 @@
 // A push button placed in twips, as the award windows lay theirs out.
 #pragma once
 
-#include "platform/ui.h"
+#include "platform/widgets/ui.h"
 
 inline QPushButton *Bouton(QWidget *parent, const QString &texte, int gauche, int haut, int largeur, int hauteur)
 {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "awards/lignes_diplomes.h"
-#include "platform/ui.h"
+#include "platform/widgets/ui.h"
 
 class Exporter_QSO : public Fiche
 {

@@ -4,10 +4,11 @@
 #include "log/reglages.h"
 #include "platform/colonnes.h"
 #include "platform/dossier.h"
+#include "platform/evenements.h"
 #include "platform/fichiers.h"
 #include "platform/registre.h"
 #include "platform/services.h"
-#include "platform/ui.h"
+#include "platform/widgets/ui.h"
 
 #include <QDir>
 #include <QFile>

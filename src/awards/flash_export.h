@@ -1,7 +1,7 @@
 // The notice shown after each line appended to an award program's file.
 #pragma once
 
-#include "platform/notice.h"
+#include "platform/widgets/notice.h"
 
 // "Exportation effectuée" above "vers <program>"; closes itself after two seconds.
 class Flash_Export : public Notice

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/hotes_web.h"
-#include "platform/ui.h"
+#include "platform/widgets/ui.h"
 
 #include <QString>
 #include <QUrl>

@@ -3,7 +3,7 @@
 // to one of them in the main window.
 #pragma once
 
-#include "platform/ui.h"
+#include "platform/widgets/ui.h"
 
 #include <QDate>
 #include <string>

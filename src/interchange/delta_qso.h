@@ -3,7 +3,7 @@
 #pragma once
 
 #include "log/reglages.h"
-#include "platform/ui.h"
+#include "platform/widgets/ui.h"
 
 class Delta_QSO : public Fiche
 {

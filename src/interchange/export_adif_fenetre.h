@@ -1,7 +1,7 @@
 // The window of the ADIF export: whole log or a range of QSO numbers.
 #pragma once
 
-#include "platform/ui.h"
+#include "platform/widgets/ui.h"
 
 class Export_Adif : public Fiche
 {

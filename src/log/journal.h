@@ -14,7 +14,7 @@
 #pragma once
 
 #include "platform/fichiers.h"
-#include "platform/ui.h"
+#include "platform/modele_lignes.h"
 
 #include <QString>
 #include <string>

@@ -3,7 +3,7 @@
 // selection; the other windows read the lines and may select one.
 #pragma once
 
-#include "platform/ui.h"
+#include "platform/modele_lignes.h"
 
 #include <QItemSelectionModel>
 #include <QObject>

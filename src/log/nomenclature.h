@@ -6,7 +6,7 @@
 #pragma once
 
 #include "platform/fichiers.h"
-#include "platform/ui.h"
+#include "platform/modele_lignes.h"
 
 #include <string>
 #include <string_view>

@@ -1,12 +1,12 @@
 #include "log/prefixe.h"
 
 #include "log/globales.h"
-#include "log/progression.h"
 #include "log/qso.h"
+#include "log/services_principaux.h"
 #include "platform/colonnes.h"
 #include "log/vue_colonnes.h"
 #include "platform/dossier.h"
-#include "platform/notice.h"
+#include "platform/evenements.h"
 #include "platform/services.h"
 
 #include <algorithm>
@@ -180,12 +180,9 @@ void Cherche_Prefixe_Nouveau(const std::vector<std::string> &liste_qso, const st
         pays = nom_pays;
     }
 
-    if (!Prefixe_Deja_Contacte(liste_qso, bande, p)) {
-        Notice n(3000);
-        n.Label2->setText(QStringLiteral("Nouveau prefixe "));
-        n.Label1->setText(Vers_QString(p + " : " + nom_pays));
-        n.Montrer_Et_Attendre();
-    }
+    if (!Prefixe_Deja_Contacte(liste_qso, bande, p))
+        if (Services_Principaux *principal = Principal())
+            principal->Afficher_Notice(QStringLiteral("Nouveau prefixe "), Vers_QString(p + " : " + nom_pays));
     if (!trouve)
         Message(Message_Inconnu_Saisie);
 }
@@ -238,6 +235,50 @@ Etat_Modif_Prefixe Modif_Prefixe_Nouveau(const std::string &indicatif, const std
         return Etat_Modif_Prefixe::Erreur;
     }
     return Etat_Modif_Prefixe::OK;
+}
+
+// ---- a prefix added by hand ------------------------------------------------------------------
+
+std::string Ligne_Ajout_Prefixe(const std::string &prefixe, const std::string &pays)
+{
+    std::string l = prefixe;
+    if (l.size() < 7)
+        l.append(7 - l.size(), ' ');
+    return l + "00000000000000000  " + pays;
+}
+
+bool Ajout_Ligne_Prefixe(const std::string &prefixe, const std::string &pays)
+{
+    if (prefixe.empty()) {
+        Message(QStringLiteral("Entrez un prefixe"));
+        return false;
+    }
+    if (prefixe.size() > 6) {
+        Message(QStringLiteral("6 caracteres maximum pour le prefixe"));
+        return false;
+    }
+    if (pays.empty()) {
+        Message(QStringLiteral("Entrez un Pays"));
+        return false;
+    }
+    // The rebuild in progress writes the whole prefix file at its end: a line added meanwhile
+    // would be lost.
+    if (G().MAJ_Prefixe_En_Cours) {
+        Message(QStringLiteral(" Mise a jour du fichier Prefixe en cours "));
+        return false;
+    }
+    const QString chemin = Chemin_Fichier_Prefixe();
+    // A last line without its end must not be glued to the new one.
+    std::string ligne = Ligne_Ajout_Prefixe(prefixe, pays);
+    const auto octets = Lire_Octets(chemin);
+    if (octets && !octets->empty() && octets->back() != '\n')
+        ligne = "\r\n" + ligne;
+    if (!Ajouter_Ligne(chemin, ligne)) {
+        Message(QStringLiteral("Erreur d'ecriture du fichier ") + Nom_Fichier(chemin) +
+                QStringLiteral(", le prefixe n'est pas ajoute"));
+        return false;
+    }
+    return true;
 }
 
 // ---- rebuild from the log -------------------------------------------------------------------
@@ -346,12 +387,14 @@ void Mise_A_Jour_Prefixe()
 
     Message(QStringLiteral("Le fichier Prefixe va etre mis a jour a partir du fichier log.\r\n"
                            "  Attention la mise a jour peut prendre plusieurs minutes.\r\n"));
-    Progression notice;
-    notice.Montrer_Sans_Attendre();
-    Reconstruire_Fichiers_Prefixe([&notice](int n) {
-        if (n % 100 == 0)
-            notice.Montrer_Sans_Attendre();
+    Services_Principaux *principal = Principal();
+    if (principal)
+        principal->Montrer_Progression();
+    Reconstruire_Fichiers_Prefixe([principal](int n) {
+        if (n % 100 == 0 && principal)
+            principal->Montrer_Progression();
         Laisser_Evenements();
     });
-    notice.close();
+    if (principal)
+        principal->Fermer_Progression();
 }

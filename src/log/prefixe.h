@@ -47,8 +47,9 @@ QString Chemin_Fichier_Prefixe();
 QString Chemin_Fichier_Absent();
 
 // ---- look-up at call-sign entry -------------------------------------------------------------
-// liste_qso: the lines of Liste_QSO. Shows the "Nouveau prefixe" notice when no QSO of the
-// prefix is logged on the band, and the unknown-prefix message when no line matches. pays and
+// liste_qso: the lines of Liste_QSO. Shows the "Nouveau prefixe" notice (through the running main
+// window, log/services_principaux.h) when no QSO of the prefix is logged on the band, and the
+// unknown-prefix message when no line matches. pays and
 // prefixe are left as they were when no line matches. A missing prefix file: the message
 // "Fichier Liste_Prefixes.txt absent" and nothing else.
 void Cherche_Prefixe_Nouveau(const std::vector<std::string> &liste_qso, const std::string &indicatif,
@@ -66,6 +67,16 @@ enum class Etat_Modif_Prefixe { OK, Fichier_Absent, Erreur };
 // unknown-prefix message is shown and the file is left untouched.
 Etat_Modif_Prefixe Modif_Prefixe_Nouveau(const std::string &indicatif, const std::string &bande,
                                          std::string &drapeau, std::string &pays, std::string &prefixe);
+
+// ---- a prefix added by hand ------------------------------------------------------------------
+// The line appended for a prefix and a country, exactly as typed: the prefix padded to 7, 17 flags
+// "0", two blanks, the country.
+std::string Ligne_Ajout_Prefixe(const std::string &prefixe, const std::string &pays);
+// Appends that line to the prefix file, after CR LF when its last line has no end. Refused with a
+// message, the file untouched: an empty prefix, a prefix longer than 6 characters, an empty
+// country, a rebuild running (its end rewrites the whole file), a failed write. True when the line
+// was appended.
+bool Ajout_Ligne_Prefixe(const std::string &prefixe, const std::string &pays);
 
 // ---- rebuild from the log -------------------------------------------------------------------
 // The prefix lines and the absent list being rebuilt.
@@ -97,6 +108,7 @@ bool Reconstruire_Fichiers_Prefixe(const std::function<void(int)> &progression =
 // from changing meanwhile (recording, edits, deletion, sort, a second rebuild).
 void Definir_Verrou_Journal(std::function<void(bool verrouille)> verrou);
 
-// The rebuild with its opening message and its Progression notice; sets G().MAJ_Prefixe_En_Cours
-// while it runs. A call while a rebuild runs does nothing.
+// The rebuild with its opening message and its Progression notice (shown through the running main
+// window, log/services_principaux.h); sets G().MAJ_Prefixe_En_Cours while it runs. A call while a
+// rebuild runs does nothing.
 void Mise_A_Jour_Prefixe();

@@ -5,11 +5,12 @@
 #pragma once
 
 #include "log/log_en_memoire.h"
-#include "platform/ui.h"
 
 #include <QString>
 #include <string>
 #include <vector>
+
+class Combo;
 
 class Services_Principaux
 {
@@ -38,6 +39,14 @@ public:
     // Shown with this first line without waiting; Fermer_Chargement closes it.
     virtual void Montrer_Chargement(const QString &premiere_ligne) = 0;
     virtual void Fermer_Chargement() = 0;
+
+    // ---- the notices of the prefix file -----------------------------------------------------
+    // The two-line notice of a new prefix, shown modally: returns once it has closed itself.
+    virtual void Afficher_Notice(const QString &premiere_ligne, const QString &seconde_ligne) = 0;
+    // The notice Progression while the prefix file is rebuilt: shown without waiting, or brought
+    // back to the front when it is up; Fermer_Progression closes it.
+    virtual void Montrer_Progression() = 0;
+    virtual void Fermer_Progression() = 0;
 
     // ---- the worked board -------------------------------------------------------------------
     // Colours the board for `bande` in département mode (Option1 "Dpt"), makes it the board's

@@ -2,7 +2,7 @@
 // them shows that QSO in the main window's log list.
 #pragma once
 
-#include "platform/ui.h"
+#include "platform/widgets/ui.h"
 
 class Affiche_Dpt : public Fiche
 {

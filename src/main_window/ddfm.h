@@ -3,7 +3,7 @@
 #pragma once
 
 #include "log/services_principaux.h"
-#include "platform/ui.h"
+#include "platform/widgets/ui.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -167,6 +167,9 @@ public:
     void Afficher_Chargement() override;
     void Montrer_Chargement(const QString &premiere_ligne) override;
     void Fermer_Chargement() override;
+    void Afficher_Notice(const QString &premiere_ligne, const QString &seconde_ligne) override;
+    void Montrer_Progression() override;
+    void Fermer_Progression() override;
     bool Tableau_Departements() const override;
     QString Texte_Bande_DDFM() const override;
     void Texte_Carre_DDFM(const QString &champ) override;

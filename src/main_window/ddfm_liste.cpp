@@ -9,6 +9,7 @@
 #include "log/qso.h"
 #include "main_window/notices.h"
 #include "platform/colonnes.h"
+#include "platform/evenements.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"
 #include "tools/recherche_indicatif.h"

@@ -6,6 +6,7 @@
 #include "log/globales.h"
 #include "main_window/gestion_erreur.h"
 #include "main_window/notices.h"
+#include "main_window/progression.h"
 
 void DDFM::Debut_Chargement_Log()
 {
@@ -44,6 +45,21 @@ void DDFM::Montrer_Chargement(const QString &premiere_ligne)
 void DDFM::Fermer_Chargement()
 {
     Decharger<Chargement>();
+}
+
+void DDFM::Afficher_Notice(const QString &premiere_ligne, const QString &seconde_ligne)
+{
+    Afficher_Flash_Sauvegarde(premiere_ligne, seconde_ligne);
+}
+
+void DDFM::Montrer_Progression()
+{
+    Fenetre<Progression>().Montrer_Sans_Attendre();
+}
+
+void DDFM::Fermer_Progression()
+{
+    Decharger<Progression>();
 }
 
 bool DDFM::Tableau_Departements() const

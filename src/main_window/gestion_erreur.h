@@ -2,7 +2,7 @@
 // folder. Both of its buttons, and its close box, end the program.
 #pragma once
 
-#include "platform/ui.h"
+#include "platform/widgets/ui.h"
 
 class Gestion_Erreur : public Fiche
 {

@@ -1,7 +1,7 @@
 // The self-closing notices of the main window.
 #pragma once
 
-#include "platform/notice.h"
+#include "platform/widgets/notice.h"
 
 // "Chargement du log" / "de <call>": shown while the log loads and while it is sorted.
 class Chargement : public Notice

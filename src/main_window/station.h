@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/fichiers.h"
-#include "platform/ui.h"
+#include "platform/widgets/ui.h"
 
 #include <functional>
 #include <vector>

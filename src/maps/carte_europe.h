@@ -3,7 +3,7 @@
 #pragma once
 
 #include "maps/europe.h"
-#include "platform/ui.h"
+#include "platform/widgets/ui.h"
 
 #include <array>
 

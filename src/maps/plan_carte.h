@@ -3,7 +3,7 @@
 #pragma once
 
 #include "log/tableau.h"
-#include "platform/ui.h"
+#include "platform/widgets/ui.h"
 
 #include <QPixmap>
 #include <array>

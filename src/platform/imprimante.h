@@ -3,18 +3,12 @@
 // run has one document per sheet). The font (name, size, bold) stays from one printout to the
 // next, as on a real printer, so that a printout can remember it and put it back.
 //
-// The real printer is a QPrinter chosen in the French print dialog (a printer or a PDF file), on
-// A4 pages: lines flow down the page and a new page starts when the next line would not fit. A
-// line wider than the page between its borders goes on over the next lines, so that nothing is
-// lost past the paper's edge.
-// Tests install a recording printer instead.
+// The real printer (platform/widgets/imprimante_qt.h) is a QPrinter chosen in the French print
+// dialog; tests install a recording printer instead.
 #pragma once
 
 #include <QString>
 #include <memory>
-
-class QPainter;
-class QPrinter;
 
 class Imprimante
 {
@@ -74,37 +68,9 @@ private:
     double echelle_lignes_ = 1.0;
 };
 
-// The printer in use (the real one unless a test or a benchmark installed another).
+// The printer in use: the one installed last (the program installs the real one, Imprimante_Qt of
+// platform/widgets/imprimante_qt.h; a test or a benchmark installs its own). With none installed,
+// a program without windows has no printer: every print run is refused as a cancelled dialog.
 Imprimante &imprimante();
 void Installer_Imprimante(std::unique_ptr<Imprimante> i);
 
-// The real printer, on Qt. The printer chosen stays from one run to the next. On a printer every
-// document is a print job of its own; printed to a PDF file, the documents of a run are the
-// pages of that one file, written from the run's first document to its end. With a PDF file
-// named here, the dialog is not shown and every run goes to that file (the benchmarks and the
-// PDF tests use this).
-class Imprimante_Qt : public Imprimante
-{
-public:
-    explicit Imprimante_Qt(const QString &fichier_pdf = QString());
-    ~Imprimante_Qt() override;
-    bool Choisir(const QString &nom_fichier) override;
-    void Imprimer(const QString &ligne) override;
-    bool Fin_Document() override;
-    void Abandonner() override;
-    bool Fin_Impression() override;
-    // Documents ended so far.
-    int Documents() const { return documents_; }
-
-private:
-    struct Page;
-    void Commencer();
-    bool Dessiner(QPainter &p, bool premier);
-    std::unique_ptr<QPrinter> printer_;
-    std::unique_ptr<Page> page_;
-    // The PDF file of the run, open from the run's first document to its end.
-    std::unique_ptr<QPainter> pdf_;
-    bool pdf_en_echec_ = false;
-    QString fichier_pdf_;
-    int documents_ = 0;
-};

@@ -1,4 +1,5 @@
-// Services behind small interfaces: real Qt forms in the program, scripted forms in tests.
+// Services behind small interfaces: real Qt forms in the program (platform/widgets/services_qt.h),
+// scripted forms in tests, plain ones in a program without windows.
 #pragma once
 
 #include <QDateTime>
@@ -8,7 +9,6 @@
 #include <memory>
 
 class QPrinter;
-class QWidget;
 
 enum class Boutons { OK, OK_Annuler, Oui_Non, Oui_Non_Annuler };
 enum class Icone { Aucune, Information, Question, Critique, Exclamation };
@@ -57,34 +57,31 @@ public:
     virtual void Quitter_Programme() = 0;
 };
 
-// The services in use (the real ones unless a test installed others).
+// The services in use: those installed last (the program installs the Qt services, a test its
+// scripted ones); Services_Sans_Fenetre while none is.
 Services &services();
 void Installer_Services(std::unique_ptr<Services> s);
 
 // Shortcut for the common OK message box.
 inline void Message(const QString &texte) { services().Message(texte); }
 
-// The real services, on Qt.
-class Services_Qt : public Services
+// The services of a program without windows, what services() gives while none is installed: the
+// real clock, notices of 2000 ms, and the end of the program at once. A message box is written on
+// the standard error output and its question refused (Annuler, or Non where there is no Annuler),
+// so that nothing an operator did not confirm is done; the file and printer dialogs are cancelled.
+// The program with windows installs the Qt services (platform/widgets/services_qt.h).
+class Services_Sans_Fenetre : public Services
 {
 public:
     Reponse Message(const QString &texte, Boutons boutons, Icone icone, const QString &titre) override;
-    Reponse Message_Refus_Par_Defaut(const QString &texte, Boutons boutons, Icone icone,
-                                     const QString &titre) override;
     int Duree_Notice() const override { return 2000; }
     QDateTime Maintenant_UTC() const override { return QDateTime::currentDateTimeUtc(); }
     QDateTime Maintenant_Local() const override { return QDateTime::currentDateTime(); }
-    QString Choisir_Fichier_Ouvrir(const QString &filtre, const QString &nom_propose) override;
-    QString Choisir_Fichier_Enregistrer(const QString &nom_propose, const QString &filtre,
-                                        const QString &extension) override;
-    bool Choisir_Imprimante(QPrinter &imprimante) override;
+    QString Choisir_Fichier_Ouvrir(const QString &, const QString &) override { return {}; }
+    QString Choisir_Fichier_Enregistrer(const QString &, const QString &, const QString &) override { return {}; }
+    bool Choisir_Imprimante(QPrinter &) override { return false; }
     void Quitter_Programme() override;
 };
-
-// The message box of the real services: shown modally, over the active window; the operator's
-// answer. refus_par_defaut: Annuler or Non is the default button.
-Reponse Boite_Message(const QString &texte, Boutons boutons, Icone icone, const QString &titre,
-                      bool refus_par_defaut);
 
 // The title of message boxes that name none.
 QString Titre_Programme();

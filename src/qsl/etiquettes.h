@@ -5,7 +5,7 @@
 #pragma once
 
 #include "log/reglages.h"
-#include "platform/ui.h"
+#include "platform/widgets/ui.h"
 #include "qsl/rangee_etiquettes.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 // received, ticked and recorded in one go, or printed as a confirmation sheet to be signed.
 #pragma once
 
-#include "platform/ui.h"
+#include "platform/widgets/ui.h"
 
 #include <QAbstractListModel>
 

@@ -1,7 +1,7 @@
 // "Impression d'une activité": the QSOs of one award on one band, printed or saved as text.
 #pragma once
 
-#include "platform/ui.h"
+#include "platform/widgets/ui.h"
 
 class Print_Activite : public Fiche
 {

@@ -2,7 +2,7 @@
 // printed.
 #pragma once
 
-#include "platform/ui.h"
+#include "platform/widgets/ui.h"
 
 class Print_Log : public Fiche
 {

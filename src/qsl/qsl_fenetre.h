@@ -2,7 +2,7 @@
 // several-QSO QSL window.
 #pragma once
 
-#include "platform/ui.h"
+#include "platform/widgets/ui.h"
 
 class QSL : public Fiche
 {

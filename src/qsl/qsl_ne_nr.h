@@ -3,7 +3,7 @@
 // chooser.
 #pragma once
 
-#include "platform/ui.h"
+#include "platform/widgets/ui.h"
 
 class QSL_NE_NR : public Fiche
 {

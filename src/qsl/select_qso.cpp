@@ -6,6 +6,7 @@
 #include "log/qso.h"
 #include "log/services_principaux.h"
 #include "platform/colonnes.h"
+#include "platform/evenements.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"
 #include "qsl/etiquettes.h"

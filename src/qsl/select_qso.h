@@ -9,7 +9,7 @@
 #pragma once
 
 #include "log/globales.h"
-#include "platform/ui.h"
+#include "platform/widgets/ui.h"
 
 #include <string>
 #include <vector>

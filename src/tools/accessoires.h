@@ -2,7 +2,7 @@
 // look-up and the product's web page. Nothing in the program opens them yet.
 #pragma once
 
-#include "platform/ui.h"
+#include "platform/widgets/ui.h"
 
 #include <QUrl>
 #include <functional>

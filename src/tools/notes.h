@@ -2,7 +2,7 @@
 // through the clipboard, and notes files (".not") loaded at the caret and saved whole.
 #pragma once
 
-#include "platform/ui.h"
+#include "platform/widgets/ui.h"
 
 #include <QString>
 #include <string>

@@ -3,7 +3,7 @@
 // text extract.
 #pragma once
 
-#include "platform/ui.h"
+#include "platform/widgets/ui.h"
 #include "tools/recherche.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 // prefix file (which it never writes).
 #pragma once
 
-#include "platform/ui.h"
+#include "platform/widgets/ui.h"
 
 #include <string>
 #include <vector>

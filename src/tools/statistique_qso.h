@@ -3,7 +3,7 @@
 // read afresh from the station's log file when the window opens.
 #pragma once
 
-#include "platform/ui.h"
+#include "platform/widgets/ui.h"
 
 #include <QStringList>
 #include <string>

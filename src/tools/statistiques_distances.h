@@ -3,7 +3,7 @@
 // read afresh from the station's log file at each opening.
 #pragma once
 
-#include "platform/ui.h"
+#include "platform/widgets/ui.h"
 
 #include <array>
 #include <string>

@@ -7,7 +7,7 @@
 #include "main_window/ddfm.h"
 #include "log/qso.h"
 #include "platform/fichiers.h"
-#include "platform/notice.h"
+#include "platform/widgets/notice.h"
 #include "platform/registre.h"
 #include "support/test_support.h"
 

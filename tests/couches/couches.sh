@@ -1,6 +1,9 @@
 #!/bin/sh
 # The folders of src/ include one another one way, as their libraries link:
 #   platform <- log <- interchange <- qsl, awards, award_progress, maps, tools <- main_window <- app
+#   platform <- platform/widgets <- interchange
+# The log needs no widget: platform/widgets (controls, notices, keyboard, printer, dialogs) is for
+# the windows, from the interchange up.
 # The windows of qsl, awards, award_progress, maps and tools use the main window only through
 # log/services_principaux.h, and none of them includes another of the five.
 # Fails, naming each include that goes the wrong way.
@@ -12,20 +15,23 @@ cd "$1"
 permis() {
   case "$1" in
   platform) echo "" ;;
+  platform/widgets) echo "platform" ;;
   log) echo "platform" ;;
-  interchange) echo "platform log" ;;
-  qsl | awards | award_progress | maps | tools) echo "platform log interchange" ;;
-  main_window) echo "platform log interchange qsl awards award_progress maps tools" ;;
-  app) echo "platform log interchange qsl awards award_progress maps tools main_window" ;;
+  interchange) echo "platform platform/widgets log" ;;
+  qsl | awards | award_progress | maps | tools) echo "platform platform/widgets log interchange" ;;
+  main_window) echo "platform platform/widgets log interchange qsl awards award_progress maps tools" ;;
+  app) echo "platform platform/widgets log interchange qsl awards award_progress maps tools main_window" ;;
   *) echo "?" ;;
   esac
 }
 
-# Every folder of src/, each with the folders it may include ("folder:allowed ..."), and the
-# headers and sources of the folders that have a place; all their lines are then read in one pass.
+# Every folder of src/ and its sub-folders, each with the folders it may include
+# ("folder:allowed ..."), and the headers and sources of the folders that have a place; all their
+# lines are then read in one pass.
 dossiers="" regles="" sans_place=""
 set --
-for d in src/*/; do
+for d in src/*/ src/*/*/; do
+  [ -d "$d" ] || continue
   dossier="${d%/}"
   dossier="${dossier#src/}"
   dossiers="$dossiers $dossier"
@@ -43,8 +49,8 @@ done
 
 fautes="$(
   printf '%s' "$sans_place"
-  # Every include of a header of a folder of src/: "folder/file.h" or <folder/file.h>; <QtCore/…>,
-  # <sys/…> name no folder of src/.
+  # Every include of a header of a folder of src/: "folder/file.h", "folder/sub-folder/file.h" or
+  # the same in <>; <QtCore/…>, <sys/…> name no folder of src/.
   [ $# -eq 0 ] || awk -v dossiers="$dossiers" -v regles="$regles" '
     BEGIN {
       n = split(dossiers, d, " ")
@@ -58,11 +64,12 @@ fautes="$(
       }
     }
     /^[[:space:]]*#[[:space:]]*include[[:space:]]*["<][A-Za-z0-9_]+\// {
-      match($0, /["<][A-Za-z0-9_]+\//)
+      match($0, /["<][A-Za-z0-9_\/]+\//)
       inclus = substr($0, RSTART + 1, RLENGTH - 2)
       if (!(inclus in existe)) next
-      split(FILENAME, chemin, "/")
-      dossier = chemin[2]
+      dossier = FILENAME
+      sub(/^src\//, "", dossier)
+      sub(/\/[^\/]*$/, "", dossier)
       if (!((dossier SUBSEP inclus) in permis))
         printf "%s:%d:%s : %s/ n'\''est pas en dessous de %s/\n", FILENAME, FNR, $0, inclus, dossier
     }' "$@"

@@ -3,7 +3,7 @@
 
 #include "log/impression.h"
 #include "platform/fichiers.h"
-#include "platform/imprimante.h"
+#include "platform/widgets/imprimante_qt.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -1,15 +1,12 @@
-#include "support/test_support.h"
+#include "support/log_test.h"
 
-#include "log/ajout_prefixe.h"
 #include "log/globales.h"
 #include "log/prefixe.h"
 #include "log/qso.h"
 #include "platform/colonnes.h"
 #include "platform/dossier.h"
 #include "platform/fichiers.h"
-#include "platform/notice.h"
 
-#include <QTest>
 #include <map>
 #include <set>
 
@@ -47,9 +44,10 @@ protected:
     void TearDown() override
     {
         Definir_Verrou_Journal({});
-        Decharger<Ajout_Prefixe>();
         Test_Tervane::TearDown();
     }
+    // The running main window, which shows the notices.
+    Principal_Test principal;
     // F stands before FK on purpose: FK calls take the line of F.
     std::vector<std::string> Fichier_Exemple()
     {
@@ -103,18 +101,18 @@ TEST_F(Prefixes, LookUpShowsNoticeOnlyForPrefixNewOnBand)
     Cherche_Prefixe_Nouveau(liste, "TK5XY", "144 Mhz", pays, prefixe);
     EXPECT_EQ(prefixe, "TK");
     EXPECT_EQ(pays, "  Corse  ");
-    EXPECT_TRUE(Notice::Journal().empty());
+    EXPECT_TRUE(principal.notices.empty());
 
     Cherche_Prefixe_Nouveau(liste, "TK5XY", "7.0 Mhz", pays, prefixe);
-    ASSERT_EQ(Notice::Journal().size(), 1u);
-    EXPECT_EQ(Notice::Journal()[0].first, QStringLiteral("Nouveau prefixe "));
-    EXPECT_EQ(Notice::Journal()[0].second, QStringLiteral("TK :   Corse  "));
+    ASSERT_EQ(principal.notices.size(), 1u);
+    EXPECT_EQ(principal.notices[0].first, QStringLiteral("Nouveau prefixe "));
+    EXPECT_EQ(principal.notices[0].second, QStringLiteral("TK :   Corse  "));
 
     // FK8AA takes the line of F, which a F6 QSO on 14 Mhz already worked.
     Cherche_Prefixe_Nouveau(liste, "FK8AA", "14 Mhz", pays, prefixe);
     EXPECT_EQ(prefixe, "F");
     EXPECT_EQ(pays, "France");
-    EXPECT_EQ(Notice::Journal().size(), 1u);
+    EXPECT_EQ(principal.notices.size(), 1u);
     EXPECT_TRUE(svc->messages.empty());
 
     // No line: outputs untouched, the notice " : " while the band has no QSO, then the message.
@@ -123,11 +121,11 @@ TEST_F(Prefixes, LookUpShowsNoticeOnlyForPrefixNewOnBand)
     Cherche_Prefixe_Nouveau(liste, "Q1AAA", "50 Mhz", pays, prefixe);
     EXPECT_EQ(pays, "avant");
     EXPECT_EQ(prefixe, "avant");
-    ASSERT_EQ(Notice::Journal().size(), 2u);
-    EXPECT_EQ(Notice::Journal()[1].second, QStringLiteral(" : "));
+    ASSERT_EQ(principal.notices.size(), 2u);
+    EXPECT_EQ(principal.notices[1].second, QStringLiteral(" : "));
     EXPECT_EQ(svc->Textes(), std::vector<QString>{Inconnu_Saisie});
     Cherche_Prefixe_Nouveau(liste, "Q1AAA", "144 Mhz", pays, prefixe);
-    EXPECT_EQ(Notice::Journal().size(), 2u);
+    EXPECT_EQ(principal.notices.size(), 2u);
     EXPECT_EQ(svc->messages.size(), 2u);
 }
 
@@ -138,7 +136,7 @@ TEST_F(Prefixes, LookUpWithoutFileTellsAndGoesOn)
     Cherche_Prefixe_Nouveau({}, "F6ABC", "144 Mhz", pays, prefixe);
     EXPECT_EQ(svc->Textes(), std::vector<QString>{QStringLiteral("Fichier Liste_Prefixes.txt absent")});
     EXPECT_EQ(svc->sorties, 0);
-    EXPECT_TRUE(Notice::Journal().empty());
+    EXPECT_TRUE(principal.notices.empty());
     EXPECT_EQ(pays, "p");
     EXPECT_EQ(prefixe, "x");
 }
@@ -191,59 +189,6 @@ TEST_F(Prefixes, UpdateRaisesZeroToOneAndKeepsEverythingElse)
     QFile::remove(Chemin_Fichier_Prefixe());
     EXPECT_EQ(Modif_Prefixe_Nouveau("F6ABC", "144 Mhz", drapeau, pays, prefixe), Etat_Modif_Prefixe::Fichier_Absent);
     EXPECT_FALSE(Fichier_Existe(Chemin_Fichier_Prefixe()));
-}
-
-TEST_F(Prefixes, AddWindowRefusesThenAppendsTheExactLine)
-{
-    const std::string avant = "F      00000000000000000  France"; // last line without its end
-    ASSERT_TRUE(Ecrire_Octets(Chemin_Fichier_Prefixe(), avant));
-    Ajout_Prefixe &w = Fenetre<Ajout_Prefixe>();
-    w.show();
-    const struct { const char *prefixe, *pays, *message; } refus[] = {
-        {"", "Pays", "Entrez un prefixe"},
-        {"ABCDEFG", "Pays", "6 caracteres maximum pour le prefixe"},
-        {"ZZ9PQR", "", "Entrez un Pays"}};
-    for (const auto &r : refus) {
-        w.N_Prefixe->setText(QString::fromUtf8(r.prefixe));
-        w.N_Pays->setText(QString::fromUtf8(r.pays));
-        svc->messages.clear();
-        QTest::mouseClick(w.Ajouter, Qt::LeftButton);
-        EXPECT_EQ(svc->Textes(), std::vector<QString>{QString::fromUtf8(r.message)}) << r.prefixe;
-        EXPECT_TRUE(w.isVisible());
-    }
-    EXPECT_EQ(Octets(Chemin_Fichier_Prefixe()), avant);
-
-    svc->messages.clear();
-    w.N_Prefixe->clear();
-    w.N_Pays->clear();
-    QTest::keyClicks(w.N_Prefixe, QStringLiteral("ZZ9PQR"));
-    QTest::keyClicks(w.N_Pays, QStringLiteral("Île  test "));
-    QTest::mouseClick(w.Ajouter, Qt::LeftButton);
-    EXPECT_TRUE(svc->messages.empty());
-    EXPECT_FALSE(w.isVisible());
-    ASSERT_TRUE(Fenetre_Chargee<Ajout_Prefixe>());
-    EXPECT_EQ(w.N_Prefixe->text(), QStringLiteral("ZZ9PQR"));
-    EXPECT_EQ(Octets(Chemin_Fichier_Prefixe()), avant + "\r\nZZ9PQR 00000000000000000  \xCEle  test \r\n");
-    EXPECT_EQ(Ligne_Du_Prefixe(*Lire_Lignes(Chemin_Fichier_Prefixe()), "ZZ9PQA"), 1);
-
-    // While the prefix file is rebuilt, whose end rewrites the whole file, nothing is appended.
-    G().MAJ_Prefixe_En_Cours = true;
-    svc->messages.clear();
-    const auto pendant = Octets(Chemin_Fichier_Prefixe());
-    w.show();
-    QTest::mouseClick(w.Ajouter, Qt::LeftButton);
-    EXPECT_EQ(svc->Textes(), std::vector<QString>{QStringLiteral(" Mise a jour du fichier Prefixe en cours ")});
-    EXPECT_EQ(Octets(Chemin_Fichier_Prefixe()), pendant);
-    G().MAJ_Prefixe_En_Cours = false;
-
-    // Typed in lower case, kept so: it matches no call sign.
-    w.N_Prefixe->clear();
-    QTest::keyClicks(w.N_Prefixe, QStringLiteral("qq"));
-    QTest::mouseClick(w.Ajouter, Qt::LeftButton);
-    const auto lignes = *Lire_Lignes(Chemin_Fichier_Prefixe());
-    ASSERT_EQ(lignes.size(), 3u);
-    EXPECT_EQ(lignes[2], "qq     00000000000000000  \xCEle  test ");
-    EXPECT_EQ(Ligne_Du_Prefixe(lignes, "QQ1AA"), -1);
 }
 
 // ---- rebuild ----------------------------------------------------------------------------------
@@ -353,8 +298,8 @@ TEST_F(Prefixes, RebuildOnTheShippedTableMatchesTheProcedure)
     EXPECT_EQ(verrou_faux, 1);
     EXPECT_TRUE(en_cours_pendant);
     EXPECT_FALSE(G().MAJ_Prefixe_En_Cours);
-    ASSERT_EQ(Notice::Journal().size(), 3u);
-    EXPECT_EQ(Notice::Journal()[0].first, QStringLiteral("   Mise a jour des préfixes  en cours      d'actualisation"));
+    EXPECT_EQ(principal.demandes, (std::vector<std::string>{"Montrer_Progression", "Montrer_Progression",
+                                                            "Montrer_Progression", "Fermer_Progression"}));
 
     // A second rebuild asked while one runs does nothing.
     G().MAJ_Prefixe_En_Cours = true;

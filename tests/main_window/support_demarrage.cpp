@@ -3,7 +3,7 @@
 #include "log/globales.h"
 #include "log/journal.h"
 #include "log/reglages.h"
-#include "log/station_c.h"
+#include "main_window/station_c.h"
 #include "main_window/gestion_erreur.h"
 #include "main_window/notices.h"
 #include "main_window/station.h"

@@ -2,7 +2,7 @@
 #include "main_window/ddfm_log_test.h"
 
 #include "log/geometrie.h"
-#include "platform/notice.h"
+#include "platform/widgets/notice.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -13,7 +13,7 @@
 #include "platform/colonnes.h"
 #include "platform/dossier.h"
 #include "platform/fichiers.h"
-#include "platform/notice.h"
+#include "platform/widgets/notice.h"
 
 #include <QFile>
 #include <QTest>

@@ -8,8 +8,8 @@
 #include "log/reglages.h"
 #include "main_window/ddfm.h"
 #include "platform/colonnes.h"
-#include "platform/barre_clavier.h"
-#include "platform/notice.h"
+#include "platform/widgets/barre_clavier.h"
+#include "platform/widgets/notice.h"
 #include "platform/registre.h"
 
 #include "qsl/qsl_fenetre.h"

@@ -2,7 +2,7 @@
 #include "main_window/support_demarrage.h"
 
 #include "log/reglages.h"
-#include "log/station_c.h"
+#include "main_window/station_c.h"
 #include "platform/registre.h"
 
 #include <QTest>

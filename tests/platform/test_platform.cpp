@@ -1,13 +1,15 @@
 #include "support/test_support.h"
 
-#include "platform/barre_clavier.h"
+#include "platform/evenements.h"
+#include "platform/widgets/barre_clavier.h"
 #include "platform/colonnes.h"
 #include "platform/dossier.h"
 #include "platform/fichiers.h"
-#include "platform/notice.h"
+#include "platform/widgets/notice.h"
 #include "platform/registre.h"
 #include "platform/services.h"
-#include "platform/ui.h"
+#include "platform/widgets/services_qt.h"
+#include "platform/widgets/ui.h"
 
 #include <QApplication>
 #include <QDirIterator>

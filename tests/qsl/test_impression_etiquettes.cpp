@@ -3,7 +3,7 @@
 
 #include "log/marques_qsl.h"
 #include "log/reglages.h"
-#include "platform/imprimante.h"
+#include "platform/widgets/imprimante_qt.h"
 #include "qsl/etiquettes.h"
 #include "qsl/select_qso.h"
 

@@ -1,7 +1,7 @@
 #include "main_window/ddfm_log_test.h"
 
 #include "log/marques_qsl.h"
-#include "platform/notice.h"
+#include "platform/widgets/notice.h"
 #include "qsl/etiquettes.h"
 #include "qsl/select_qso.h"
 

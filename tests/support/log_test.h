@@ -42,6 +42,8 @@ public:
     std::vector<int> clics;
     // The other services asked for, in order ("Recompter_Tableau_QSL", "Afficher_Chargement" ...).
     std::vector<std::string> demandes;
+    // The two lines of each notice shown through Afficher_Notice, in order.
+    std::vector<std::pair<QString, QString>> notices;
     // What the main window shows.
     QString i_station = QStringLiteral("F6ABC");
     bool heure_utc = true;
@@ -55,6 +57,12 @@ public:
     void Afficher_Chargement() override { demandes.push_back("Afficher_Chargement"); }
     void Montrer_Chargement(const QString &) override { demandes.push_back("Montrer_Chargement"); }
     void Fermer_Chargement() override { demandes.push_back("Fermer_Chargement"); }
+    void Afficher_Notice(const QString &premiere, const QString &seconde) override
+    {
+        notices.emplace_back(premiere, seconde);
+    }
+    void Montrer_Progression() override { demandes.push_back("Montrer_Progression"); }
+    void Fermer_Progression() override { demandes.push_back("Fermer_Progression"); }
     void Recompter_Tableau(const std::string &, const QString &) override { demandes.push_back("Recompter_Tableau"); }
     void Recompter_Tableau_QSL() override { demandes.push_back("Recompter_Tableau_QSL"); }
     bool Tableau_Departements() const override { return departements; }

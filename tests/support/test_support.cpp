@@ -3,8 +3,9 @@
 #include "platform/colonnes.h"
 #include "platform/dossier.h"
 #include "platform/fichiers.h"
-#include "platform/notice.h"
+#include "platform/widgets/notice.h"
 #include "platform/registre.h"
+#include "platform/widgets/services_qt.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -202,9 +203,10 @@ void Test_Tervane::SetUp()
 
 void Test_Tervane::TearDown()
 {
-    Installer_Services(nullptr);
+    // Back to the program's own services and printer.
+    Installer_Services(std::make_unique<Services_Qt>());
     svc = nullptr;
-    Installer_Imprimante(nullptr);
+    Installer_Imprimante(std::make_unique<Imprimante_Qt>());
     imp = nullptr;
 }
 

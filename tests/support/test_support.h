@@ -2,9 +2,9 @@
 // services (message boxes answered from a queue, a fixed clock, notices at 0 ms).
 #pragma once
 
-#include "platform/imprimante.h"
+#include "platform/widgets/imprimante_qt.h"
 #include "platform/services.h"
-#include "platform/ui.h"
+#include "platform/widgets/ui.h"
 
 #include <QString>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 // (section "Setup " without a call sign). Nothing else in the program reads them.
 #pragma once
 
-#include "platform/ui.h"
+#include "platform/widgets/ui.h"
 
 class Station_C : public Fiche
 {

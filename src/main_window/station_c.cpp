@@ -1,4 +1,4 @@
-#include "log/station_c.h"
+#include "main_window/station_c.h"
 
 #include "log/reglages.h"
 #include "platform/services.h"

@@ -2,7 +2,7 @@
 // the screen, without timer (the rebuild closes it).
 #pragma once
 
-#include "platform/notice.h"
+#include "platform/widgets/notice.h"
 
 class Progression : public Notice
 {

@@ -3,7 +3,7 @@
 // 2 add a line, 3 delete the selected line.
 #pragma once
 
-#include "platform/ui.h"
+#include "platform/widgets/ui.h"
 
 class Fichier_Nomenclature : public Fiche
 {

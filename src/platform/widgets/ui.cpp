@@ -1,12 +1,11 @@
-#include "platform/ui.h"
+#include "platform/widgets/ui.h"
 
-#include "platform/clavier.h"
+#include "platform/widgets/clavier.h"
 
 #include "platform/fichiers.h"
 #include "platform/services.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -598,64 +597,7 @@ void Combo::keyPressEvent(QKeyEvent *e)
     QComboBox::keyPressEvent(e);
 }
 
-// ---- Modele_Lignes / Liste ------------------------------------------------------------------
-
-int Modele_Lignes::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(lignes_.size());
-}
-
-QVariant Modele_Lignes::data(const QModelIndex &index, int role) const
-{
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= static_cast<int>(lignes_.size()))
-        return {};
-    return Vers_QString(lignes_[static_cast<std::size_t>(index.row())]);
-}
-
-void Modele_Lignes::Remplacer(std::vector<std::string> lignes)
-{
-    beginResetModel();
-    lignes_ = std::move(lignes);
-    endResetModel();
-}
-
-void Modele_Lignes::Ajouter(std::string ligne)
-{
-    const int n = Nombre();
-    beginInsertRows({}, n, n);
-    lignes_.push_back(std::move(ligne));
-    endInsertRows();
-}
-
-void Modele_Lignes::Inserer(int position, std::string ligne)
-{
-    position = std::clamp(position, 0, Nombre());
-    beginInsertRows({}, position, position);
-    lignes_.insert(lignes_.begin() + position, std::move(ligne));
-    endInsertRows();
-}
-
-void Modele_Lignes::Retirer(int position)
-{
-    if (position < 0 || position >= Nombre())
-        return;
-    beginRemoveRows({}, position, position);
-    lignes_.erase(lignes_.begin() + position);
-    endRemoveRows();
-}
-
-void Modele_Lignes::Changer(int position, std::string ligne)
-{
-    if (position < 0 || position >= Nombre())
-        return;
-    lignes_[static_cast<std::size_t>(position)] = std::move(ligne);
-    emit dataChanged(index(position), index(position));
-}
-
-void Modele_Lignes::Vider()
-{
-    Remplacer({});
-}
+// ---- Liste --------------------------------------------------------------------------------
 
 Liste::Liste(QWidget *parent, Modele_Lignes *modele, QItemSelectionModel *selection)
     : QListView(parent), modele_(modele ? modele : new Modele_Lignes(this))
@@ -821,38 +763,6 @@ void Option::keyPressEvent(QKeyEvent *e)
         return;
     }
     QRadioButton::keyPressEvent(e);
-}
-
-// ---- events -------------------------------------------------------------------------------
-
-namespace {
-int pompages = 0;
-
-void Pomper()
-{
-    ++pompages;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    --pompages;
-}
-} // namespace
-
-void Laisser_Evenements()
-{
-    static QElapsedTimer t;
-    if (!t.isValid() || t.elapsed() >= 50) {
-        Pomper();
-        t.restart();
-    }
-}
-
-void Laisser_Evenements_Maintenant()
-{
-    Pomper();
-}
-
-bool Evenements_En_Cours()
-{
-    return pompages > 0;
 }
 
 namespace {

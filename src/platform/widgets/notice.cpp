@@ -1,6 +1,6 @@
-#include "platform/notice.h"
+#include "platform/widgets/notice.h"
 
-#include "platform/clavier.h"
+#include "platform/widgets/clavier.h"
 #include "platform/services.h"
 
 Notice::Notice(int decalage_twips, bool minuterie) : decalage_(decalage_twips)

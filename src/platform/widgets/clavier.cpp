@@ -1,7 +1,8 @@
-#include "platform/clavier.h"
+#include "platform/widgets/clavier.h"
 
-#include "platform/barre_clavier.h"
-#include "platform/ui.h"
+#include "platform/evenements.h"
+#include "platform/widgets/barre_clavier.h"
+#include "platform/widgets/ui.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -465,9 +466,9 @@ private:
         envois_.pop_back();
     }
 
-    // The menu bar from the keyboard (platform/barre_clavier.h): Alt pressed and released alone,
-    // or F10, and the keys typed while the keyboard is on a bar or in its menus. True when the
-    // key was for the bar; Alt itself reaches no widget.
+    // The menu bar from the keyboard (platform/widgets/barre_clavier.h): Alt pressed and released
+    // alone, or F10, and the keys typed while the keyboard is on a bar or in its menus. True when
+    // the key was for the bar; Alt itself reaches no widget.
     bool Pour_La_Barre(QWidget *cible, const Touche &t, QEvent::Type type)
     {
         const bool alt = t.cle == Qt::Key_Alt || t.cle == Qt::Key_Meta;

@@ -1,4 +1,4 @@
-#include "platform/barre_clavier.h"
+#include "platform/widgets/barre_clavier.h"
 
 #include <QAction>
 #include <QApplication>

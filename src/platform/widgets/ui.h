@@ -3,6 +3,7 @@
 // can all be cleared, Enter-chained upper-casing fields).
 #pragma once
 
+#include "platform/modele_lignes.h"
 #include "platform/saisie.h"
 
 #include <QColor>
@@ -203,30 +204,9 @@ private:
     void Confirmer();
 };
 
-// A list of byte lines shown as Windows-1252 text. Selecting a row from code raises clic() as
-// the operator's click does, even for the row already selected. Return or Enter on the list
-// raises entree().
-class Modele_Lignes : public QAbstractListModel
-{
-    Q_OBJECT
-public:
-    using QAbstractListModel::QAbstractListModel;
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    const std::vector<std::string> &Lignes() const { return lignes_; }
-    std::vector<std::string> &Lignes_Modifiables() { return lignes_; }
-    // Replaces every line in one go.
-    void Remplacer(std::vector<std::string> lignes);
-    void Ajouter(std::string ligne);
-    void Inserer(int position, std::string ligne);
-    void Retirer(int position);
-    void Changer(int position, std::string ligne);
-    void Vider();
-    int Nombre() const { return static_cast<int>(lignes_.size()); }
-private:
-    std::vector<std::string> lignes_;
-};
-
+// A list of byte lines shown as Windows-1252 text (its lines: Modele_Lignes). Selecting a row from
+// code raises clic() as the operator's click does, even for the row already selected. Return or
+// Enter on the list raises entree().
 class Liste : public QListView
 {
     Q_OBJECT
@@ -284,15 +264,9 @@ private:
     std::vector<Option *> groupe_;
 };
 
-// Lets pending window events run, no more than every 50 ms, with user input excluded.
-void Laisser_Evenements();
-// True while one of the two above is running the pending events.
-bool Evenements_En_Cours();
 // Loads Qt's own French translations (standard dialogs, context menus), with the few captions of
 // the file dialogs that they lack; false when they are not installed.
 bool Installer_Traductions_Qt();
 // French (France) as the program's locale and as the system's locale that Qt's own dialogs read
 // (sizes in octets and Ko, French dates), whatever language the session has.
 void Installer_Langue_Francaise();
-// Lets pending events run now (user input excluded).
-void Laisser_Evenements_Maintenant();

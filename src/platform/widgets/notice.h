@@ -1,9 +1,9 @@
 // A small borderless two-line notice that closes itself after the notice duration
 // (services().Duree_Notice(), 2000 ms in the program). The keys typed while a modal notice is up
-// are held and given out once it has closed (platform/clavier.h).
+// are held and given out once it has closed (platform/widgets/clavier.h).
 #pragma once
 
-#include "platform/ui.h"
+#include "platform/widgets/ui.h"
 
 #include <QTimer>
 

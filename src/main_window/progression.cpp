@@ -1,4 +1,4 @@
-#include "log/progression.h"
+#include "main_window/progression.h"
 
 Progression::Progression() : Notice(3000, false)
 {

@@ -1,4 +1,4 @@
-#include "log/fichier_nomenclature.h"
+#include "main_window/fichier_nomenclature.h"
 
 #include "log/globales.h"
 #include "log/nomenclature.h"
