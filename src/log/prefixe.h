@@ -97,6 +97,7 @@ bool Reconstruire_Fichiers_Prefixe(const std::function<void(int)> &progression =
 // from changing meanwhile (recording, edits, deletion, sort, a second rebuild).
 void Definir_Verrou_Journal(std::function<void(bool verrouille)> verrou);
 
-// The rebuild with its opening message and its Progression notice; sets G().MAJ_Prefixe_En_Cours
+// The rebuild with its opening message and its Progression notice; MAJ_Prefixe_En_Cours is true
 // while it runs. A call while a rebuild runs does nothing.
 void Mise_A_Jour_Prefixe();
+bool MAJ_Prefixe_En_Cours();

@@ -11,7 +11,6 @@
 #include "log/ajout_prefixe.h"
 #include "log/dates.h"
 #include "log/fichier_nomenclature.h"
-#include "log/globales.h"
 #include "log/prefixe.h"
 #include "log/reglages.h"
 #include "main_window/station.h"
@@ -261,7 +260,7 @@ void DDFM::Mnu_Gerer_QSL_Click()
 void DDFM::Mnu_Exporter_Click()
 {
     const QString absent = QStringLiteral("Pas de logiciel de gestion de ce diplôme installé sur cet ordinateur ");
-    if (G().Ligne_Selectionnee.empty()) {
+    if (Log_QSO->Ligne_Selectionnee().empty()) {
         services().Message(QStringLiteral("Selectionnez un QSO a exporter"));
         return;
     }

@@ -1,10 +1,10 @@
 #include "qsl/maj_qsl.h"
 
 #include "log/dates.h"
-#include "log/globales.h"
 #include "log/qso.h"
 #include "log/reglages.h"
 #include "log/services_principaux.h"
+#include "log/station_courante.h"
 #include "platform/colonnes.h"
 #include "platform/dossier.h"
 #include "platform/fichiers.h"
@@ -16,7 +16,7 @@ namespace {
 
 QString Nom_Log()
 {
-    return G().Indicatif_Station.trimmed() + QStringLiteral(".log");
+    return Indicatif_Station().trimmed() + QStringLiteral(".log");
 }
 
 QString Chemin_Log()
@@ -45,11 +45,11 @@ bool Ecrire_Log(const Lignes &lignes)
     return Remplacer_Via_Temporaire(Chemin_Programme(QStringLiteral("Temporaire4.txt")), Chemin_Log(), lignes);
 }
 
-Resultat_QSL Enregistrement_QSL(Sens_QSL sens)
+Resultat_QSL Enregistrement_QSL(int code_qsl, Sens_QSL sens)
 {
-    auto &g = G();
-    const std::string ancienne = Record_De_Ligne(g.Ligne_Selectionnee);
-    const std::string nouvelle = Record_QSL_Mis_A_Jour(ancienne, Code_QSL, sens, Date_QSL_Du_Jour());
+    const std::string selection = Ligne_Selectionnee();
+    const std::string ancienne = Record_De_Ligne(selection);
+    const std::string nouvelle = Record_QSL_Mis_A_Jour(ancienne, code_qsl, sens, Date_QSL_Du_Jour());
     if (nouvelle.empty()) {
         if (ancienne.size() < static_cast<std::size_t>(Longueur_Enregistrement)) {
             services().Message(QStringLiteral("Ce QSO n'est pas un enregistrement complet du log : "
@@ -73,7 +73,7 @@ Resultat_QSL Enregistrement_QSL(Sens_QSL sens)
     if (!trouve) {
         services().Message(QStringLiteral("Le QSO n° %1 avec %2 n'est plus dans le log tel qu'il a été "
                                           "choisi : sa QSL n'a pas été enregistrée.")
-                               .arg(Numero_De_Ligne(g.Ligne_Selectionnee))
+                               .arg(Numero_De_Ligne(selection))
                                .arg(Vers_QString(Trim(Mid(ancienne, Col::Indicatif.debut, Col::Indicatif.largeur)))),
                            Boutons::OK, Icone::Exclamation);
         return Resultat_QSL::Introuvable;
@@ -82,8 +82,8 @@ Resultat_QSL Enregistrement_QSL(Sens_QSL sens)
         Signaler_Ecriture();
         return Resultat_QSL::Echec;
     }
-    Nouvelle_Ligne_QSO = nouvelle;
-    g.Ligne_Selectionnee = Left(g.Ligne_Selectionnee, Decalage_Liste) + nouvelle;
+    if (Services_Principaux *p = Principal())
+        p->Log().Noter_Ligne_Selectionnee(Left(selection, Decalage_Liste) + nouvelle);
     return Resultat_QSL::Mis_A_Jour;
 }
 
@@ -151,14 +151,14 @@ std::string Date_QSL_Du_Jour()
     return utc ? Date_Jour_UTC() : Date_Jour_Locale();
 }
 
-Resultat_QSL Enregistrement_QSL_Recue()
+Resultat_QSL Enregistrement_QSL_Recue(int code_qsl)
 {
-    return Enregistrement_QSL(Sens_QSL::Recue);
+    return Enregistrement_QSL(code_qsl, Sens_QSL::Recue);
 }
 
-Resultat_QSL Enregistrement_QSL_Envoyee()
+Resultat_QSL Enregistrement_QSL_Envoyee(int code_qsl)
 {
-    return Enregistrement_QSL(Sens_QSL::Envoyee);
+    return Enregistrement_QSL(code_qsl, Sens_QSL::Envoyee);
 }
 
 Bilan_QSL Appliquer_QSL(std::vector<std::string> &fichier, const std::vector<std::string> &lignes_liste,

@@ -11,12 +11,6 @@
 
 enum class Sens_QSL { Recue, Envoyee };
 
-// The current QSL state of the QSO to update, set by the caller: the value of its state digit
-// (a blank digit gives 0).
-inline int Code_QSL = 0;
-// The rebuilt record of the last update that changed a QSO.
-inline std::string Nouvelle_Ligne_QSO;
-
 // The value of the state digit of a record (0 for a blank or anything that is not a digit).
 int Code_QSL_De(std::string_view record);
 
@@ -37,12 +31,13 @@ enum class Resultat_QSL {
     Echec         // the file could not be read or written: unchanged, operator told
 };
 
-// Marks the QSO of Ligne_Selectionnee (number, blank, record) as QSL received / sent according to
-// Code_QSL: every line of the station log equal to its record is replaced through the scratch
-// file "Temporaire4.txt"; Nouvelle_Ligne_QSO and Ligne_Selectionnee then carry the new record.
-// They keep their values on any other result.
-Resultat_QSL Enregistrement_QSL_Recue();
-Resultat_QSL Enregistrement_QSL_Envoyee();
+// Marks the selected QSO of the running log (its Ligne_Selectionnee: number, blank, record) as QSL
+// received / sent according to code_qsl, the QSO's current QSL state given by the caller (the
+// value of its state digit, a blank digit giving 0): every line of the station log equal to its
+// record is replaced through the scratch file "Temporaire4.txt"; Ligne_Selectionnee then carries
+// the new record. It keeps its value on any other result.
+Resultat_QSL Enregistrement_QSL_Recue(int code_qsl);
+Resultat_QSL Enregistrement_QSL_Envoyee(int code_qsl);
 
 // A batch of QSOs marked in one rewrite of the station log. Each list line names its QSO by its
 // number and its record: the QSO is the file line of that number when it still equals the record,

@@ -1,4 +1,4 @@
-#include "support/test_support.h"
+#include "support/log_test.h"
 
 #include "log/globales.h"
 #include "log/qso.h"
@@ -33,9 +33,18 @@ protected:
         Reinitialiser_Globales();
         G().Indicatif_Station = QStringLiteral("F4TST");
         Reglages::Ecrire_Station_Booleen(Reglages::Cle::Heure_UTC, true);
+        principal = std::make_unique<Principal_Test>();
+    }
+    void TearDown() override
+    {
+        principal.reset();
+        Test_Tervane::TearDown();
     }
     QString Log() const { return Chemin(QStringLiteral("F4TST.log")); }
     std::string Octets_Log() const { return Lire_Octets(Log()).value_or(""); }
+
+    // The main window's stand-in, holding the selected QSO.
+    std::unique_ptr<Principal_Test> principal;
 };
 
 TEST_F(Maj_QSL, TableDesEtatsParSens)
@@ -57,13 +66,13 @@ TEST_F(Maj_QSL, TableDesEtatsParSens)
         const std::string avant = Record_Dates("F5ABC", digit);
         Ecrire_Fichier_Test(Log(), {Record_Test("01/01/21", "F1AAA"), avant});
         const std::string octets = Octets_Log();
-        G().Ligne_Selectionnee = Ligne_Liste(2, avant);
-        Code_QSL = c.code;
-        const Resultat_QSL r = c.sens == Sens_QSL::Recue ? Enregistrement_QSL_Recue() : Enregistrement_QSL_Envoyee();
+        principal->log.Noter_Ligne_Selectionnee(Ligne_Liste(2, avant));
+        const Resultat_QSL r =
+            c.sens == Sens_QSL::Recue ? Enregistrement_QSL_Recue(c.code) : Enregistrement_QSL_Envoyee(c.code);
         if (c.etat == '\0') {
             EXPECT_EQ(r, Resultat_QSL::Inchange);
             EXPECT_EQ(Octets_Log(), octets);
-            EXPECT_EQ(G().Ligne_Selectionnee, Ligne_Liste(2, avant));
+            EXPECT_EQ(principal->log.Ligne_Selectionnee(), Ligne_Liste(2, avant));
             continue;
         }
         ASSERT_EQ(r, Resultat_QSL::Mis_A_Jour);
@@ -71,8 +80,8 @@ TEST_F(Maj_QSL, TableDesEtatsParSens)
         attendu[134] = c.etat;
         attendu.replace(c.sens == Sens_QSL::Recue ? 145 : 136, 8, "09/07/21");
         EXPECT_EQ(Lire_Fichier_Test(Log()), (std::vector<std::string>{Record_Test("01/01/21", "F1AAA"), attendu}));
-        EXPECT_EQ(G().Ligne_Selectionnee, Ligne_Liste(2, attendu));
-        EXPECT_EQ(Nouvelle_Ligne_QSO, attendu);
+        EXPECT_EQ(principal->log.Ligne_Selectionnee(), Ligne_Liste(2, attendu));
+        EXPECT_EQ(Record_De_Ligne(principal->log.Ligne_Selectionnee()), attendu);
         EXPECT_EQ(attendu.size(), 199u);
         EXPECT_EQ(attendu.back(), '*');
         EXPECT_TRUE(svc->messages.empty());
@@ -84,13 +93,20 @@ TEST_F(Maj_QSL, DateUtcOuLocaleJusteApresMinuitLocal)
     svc->utc = QDateTime(QDate(2021, 7, 9), QTime(22, 30), Qt::UTC);
     svc->local = QDateTime(QDate(2021, 7, 10), QTime(0, 30));
     for (const bool utc : {true, false}) {
+        // The main window's option, and the stored one when there is no main window.
+        principal->heure_utc = utc;
         Reglages::Ecrire_Station_Booleen(Reglages::Cle::Heure_UTC, utc);
         const std::string avant = Record_Test("01/02/21", "F5ABC");
         Ecrire_Fichier_Test(Log(), {avant});
-        G().Ligne_Selectionnee = Ligne_Liste(1, avant);
-        Code_QSL = 1;
-        ASSERT_EQ(Enregistrement_QSL_Recue(), Resultat_QSL::Mis_A_Jour);
+        principal->log.Noter_Ligne_Selectionnee(Ligne_Liste(1, avant));
+        ASSERT_EQ(Enregistrement_QSL_Recue(1), Resultat_QSL::Mis_A_Jour);
         EXPECT_EQ(Mid(Lire_Fichier_Test(Log()).at(0), 146, 8), utc ? "09/07/21" : "10/07/21");
+
+        principal.reset();
+        Ecrire_Fichier_Test(Log(), {avant});
+        ASSERT_EQ(Enregistrement_QSL_Lot({Ligne_Liste(1, avant)}, Sens_QSL::Recue).mis_a_jour, 1);
+        EXPECT_EQ(Mid(Lire_Fichier_Test(Log()).at(0), 146, 8), utc ? "09/07/21" : "10/07/21");
+        principal = std::make_unique<Principal_Test>();
     }
 }
 
@@ -98,9 +114,8 @@ TEST_F(Maj_QSL, DeuxEnregistrementsIdentiquesSontMisAJourTousDeux)
 {
     const std::string r = Record_Test("01/02/21", "F5ABC");
     Ecrire_Fichier_Test(Log(), {r, Record_Test("01/02/21", "F6XYZ"), r});
-    G().Ligne_Selectionnee = Ligne_Liste(1, r);
-    Code_QSL = 1;
-    ASSERT_EQ(Enregistrement_QSL_Envoyee(), Resultat_QSL::Mis_A_Jour);
+    principal->log.Noter_Ligne_Selectionnee(Ligne_Liste(1, r));
+    ASSERT_EQ(Enregistrement_QSL_Envoyee(1), Resultat_QSL::Mis_A_Jour);
     const auto l = Lire_Fichier_Test(Log());
     EXPECT_EQ(Car(l[0], 135), '2');
     EXPECT_EQ(Car(l[1], 135), '1');
@@ -118,10 +133,9 @@ TEST_F(Maj_QSL, QSOAbsentOuCourtEstSignaleEtRienNeChange)
     };
     for (const auto &ligne : lignes) {
         svc->messages.clear();
-        G().Ligne_Selectionnee = ligne;
-        Code_QSL = 1;
-        EXPECT_EQ(Enregistrement_QSL_Recue(), Resultat_QSL::Introuvable);
-        EXPECT_EQ(G().Ligne_Selectionnee, ligne);
+        principal->log.Noter_Ligne_Selectionnee(ligne);
+        EXPECT_EQ(Enregistrement_QSL_Recue(1), Resultat_QSL::Introuvable);
+        EXPECT_EQ(principal->log.Ligne_Selectionnee(), ligne);
         EXPECT_EQ(Octets_Log(), octets);
         EXPECT_EQ(svc->messages.size(), 1u);
     }
@@ -130,21 +144,20 @@ TEST_F(Maj_QSL, QSOAbsentOuCourtEstSignaleEtRienNeChange)
 TEST_F(Maj_QSL, LogIllisibleOuNonEcritEstSignale)
 {
     const std::string r = Record_Test("01/02/21", "F5ABC");
-    G().Ligne_Selectionnee = Ligne_Liste(1, r);
-    Code_QSL = 1;
-    EXPECT_EQ(Enregistrement_QSL_Recue(), Resultat_QSL::Echec);  // no log file at all
+    principal->log.Noter_Ligne_Selectionnee(Ligne_Liste(1, r));
+    EXPECT_EQ(Enregistrement_QSL_Recue(1), Resultat_QSL::Echec);  // no log file at all
     EXPECT_EQ(svc->messages.size(), 1u);
-    EXPECT_EQ(G().Ligne_Selectionnee, Ligne_Liste(1, r));
+    EXPECT_EQ(principal->log.Ligne_Selectionnee(), Ligne_Liste(1, r));
 
     std::vector<std::string> beaucoup(200, r);
     Ecrire_Fichier_Test(Log(), beaucoup);
     const std::string octets = Octets_Log();
     {
         Limite_Taille_Fichier limite(4096);
-        EXPECT_EQ(Enregistrement_QSL_Recue(), Resultat_QSL::Echec);
+        EXPECT_EQ(Enregistrement_QSL_Recue(1), Resultat_QSL::Echec);
     }
     EXPECT_EQ(Octets_Log(), octets);
-    EXPECT_EQ(G().Ligne_Selectionnee, Ligne_Liste(1, r));
+    EXPECT_EQ(principal->log.Ligne_Selectionnee(), Ligne_Liste(1, r));
 }
 
 // A log the operator made read-only (mode 444; root could write it all the same) is not replaced
@@ -158,10 +171,9 @@ TEST_F(Maj_QSL, LogEnLectureSeuleNEstPasRemplace)
     ASSERT_TRUE(QFile::setPermissions(Log(), lecture_seule));
     const std::string octets = Octets_Log();
 
-    G().Ligne_Selectionnee = Ligne_Liste(1, r);
-    Code_QSL = 1;
-    EXPECT_EQ(Enregistrement_QSL_Recue(), Resultat_QSL::Echec);
-    EXPECT_EQ(G().Ligne_Selectionnee, Ligne_Liste(1, r));
+    principal->log.Noter_Ligne_Selectionnee(Ligne_Liste(1, r));
+    EXPECT_EQ(Enregistrement_QSL_Recue(1), Resultat_QSL::Echec);
+    EXPECT_EQ(principal->log.Ligne_Selectionnee(), Ligne_Liste(1, r));
     const Bilan_QSL b = Enregistrement_QSL_Lot({Ligne_Liste(1, r)}, Sens_QSL::Envoyee);
     EXPECT_FALSE(b.ecrit);
     EXPECT_EQ(b.mis_a_jour, 0);
