@@ -27,7 +27,7 @@ void BM_Chargement_Log(benchmark::State &state)
     auto w = std::make_unique<DDFM>();
     w->show();
     for (auto _ : state) {
-        if (!Chargement_Log(G().Indicatif_Station) || G().Nombre_QSO != Nombre_QSO_Maximum || Muets().messages != 0)
+        if (!Chargement_Log(G().Indicatif_Station) || Nombre_QSO() != Nombre_QSO_Maximum || Muets().messages != 0)
             state.SkipWithError("load failed");
     }
     w.reset();

@@ -4,13 +4,14 @@
 
 #include "awards/export_diplomes.h"
 #include "awards/lignes_diplomes.h"
-#include "log/globales.h"
 #include "log/qso.h"
+#include "main_window/ddfm.h"
 #include "platform/fichiers.h"
 #include "platform/registre.h"
 
 #include <QDir>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -51,7 +52,9 @@ void BM_Export_Diplome_100000_Lignes(benchmark::State &state)
     c.indicatif = "F5ABC";
     c.bande = "7.0 Mhz";
     c.qth = "DPLF PZ999";
-    G().Ligne_Selectionnee = Ligne_Liste(1, Construire_Enregistrement(c));
+    // The main window of this benchmark only, holding the selected QSO.
+    auto w = std::make_unique<DDFM>();
+    w->Log().Noter_Ligne_Selectionnee(Ligne_Liste(1, Construire_Enregistrement(c)));
     for (auto _ : state) {
         const Resultat_Export_Diplomes r = Exporter_Diplomes();
         benchmark::DoNotOptimize(r.trouve);

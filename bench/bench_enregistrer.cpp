@@ -45,13 +45,12 @@ struct Station_Bench {
 
     void Saisir(const QString &date)
     {
-        G().Nombre_QSO = static_cast<int>(lignes.size());
-        G().Clic_Liste_Actif = true;
-        G().Mode_Edition = false;
-        G().Prefixe_Nouveau = "O";
-        G().Indicatif_Saisi = "F5XYZ";
-        G().Departement_Saisi.clear();
-        G().Bande_Tableau = "144 Mhz";
+        w->Etat.Clic_Liste_Actif = true;
+        w->Etat.Mode_Edition = false;
+        w->Etat.Prefixe_Nouveau = "O";
+        w->Etat.Indicatif_Saisi = "F5XYZ";
+        w->Etat.Departement_Saisi.clear();
+        w->Etat.Bande_Tableau = "144 Mhz";
         w->Date_A->setText(date);
         w->Indicatif_A->setText(QStringLiteral("F5XYZ"));
         w->Debut_A->setText(QStringLiteral("11:55"));
@@ -87,7 +86,7 @@ void BM_Enregistrer_Date_Automatique(benchmark::State &etat)
         etat.ResumeTiming();
         s.w->Enregistrer_Click();
         etat.PauseTiming();
-        if (G().Nombre_QSO != static_cast<int>(s.lignes.size()) + 1)
+        if (s.w->Log().Nombre() != static_cast<int>(s.lignes.size()) + 1)
             etat.SkipWithError("QSO not recorded");
         s.w->Liste_QSO->modele()->Retirer(s.w->Liste_QSO->Nombre() - 1);
         QFile::resize(Fichier_Station(QStringLiteral(".log")), static_cast<qint64>(s.octets.size()));
@@ -106,7 +105,7 @@ void BM_Enregistrer_Date_Manuelle(benchmark::State &etat)
         etat.ResumeTiming();
         s.w->Enregistrer_Click();
         etat.PauseTiming();
-        if (G().Nombre_QSO != static_cast<int>(s.lignes.size()) + 1)
+        if (s.w->Log().Nombre() != static_cast<int>(s.lignes.size()) + 1)
             etat.SkipWithError("QSO not recorded");
         s.w->Liste_QSO->modele()->Remplacer(s.lignes);
         Ecrire_Octets(Fichier_Station(QStringLiteral(".log")), s.octets);

@@ -22,7 +22,7 @@ struct Banc_Export {
     Banc_Export()
     {
         QDir().mkpath(banc.Chemin(QStringLiteral("sauve")));
-        G().Message_Export_Adif = false;
+        Message_Export_Adif() = false;
         Reglages::Ecrire(Section_Station(), Reglages::Cle::Chemin_Sauvegarde, banc.Chemin(QStringLiteral("sauve/F1ABC")));
         banc.Ecrire_Log(Generer_Records(Nombre_QSO_Maximum));
         banc.Copier_Prefixe();

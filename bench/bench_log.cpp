@@ -86,8 +86,8 @@ void BM_Calcul_Distance(benchmark::State &state)
     std::size_t i = 0;
     for (auto _ : state) {
         auto &p = paires[i++ & 1023];
-        Calcul_Distance(p.first, p.second);
-        benchmark::DoNotOptimize(G().Distance.data());
+        const std::optional<std::string> distance = Calcul_Distance(p.first, p.second);
+        benchmark::DoNotOptimize(distance->data());
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -234,7 +234,7 @@ void BM_Insertion_QSO_Chronologique(benchmark::State &state)
         state.PauseTiming();
         modele.Remplacer(sans);
         state.ResumeTiming();
-        Verifier(state, Insertion_QSO_Chronologique(modele, e.records[milieu]), "insertion failed");
+        Verifier(state, Insertion_QSO_Chronologique(modele, e.records[milieu]).has_value(), "insertion failed");
     }
 }
 BENCHMARK(BM_Insertion_QSO_Chronologique)->Unit(benchmark::kMillisecond);

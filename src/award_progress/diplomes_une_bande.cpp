@@ -1,8 +1,8 @@
 #include "award_progress/fenetres_diplomes.h"
 
-#include "log/globales.h"
 #include "log/qso.h"
 #include "log/services_principaux.h"
+#include "log/station_courante.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"
 
@@ -60,9 +60,9 @@ void DDFM_Simple::Enregistrer_Click()
         Message(QStringLiteral("Rien a enregistrer : cliquez d'abord sur Afficher"));
         return;
     }
-    const QString nom = G().Indicatif_Station + QStringLiteral("_DDFM_") + Bande_Comptee() + QLatin1Char('_') +
+    const QString nom = Indicatif_Station() + QStringLiteral("_DDFM_") + Bande_Comptee() + QLatin1Char('_') +
                         Mode_Comptee() + QStringLiteral(".log");
-    if (!Ecrire_Lignes(Fichier_Station(nom.mid(G().Indicatif_Station.size())), Liste_Prefixes->modele()->Lignes()))
+    if (!Ecrire_Lignes(Fichier_Station(nom.mid(Indicatif_Station().size())), Liste_Prefixes->modele()->Lignes()))
         Message(QStringLiteral("Erreur d'ecriture du fichier ") + nom + QStringLiteral(", il n'a pas ete enregistre"));
 }
 

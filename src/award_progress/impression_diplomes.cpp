@@ -1,7 +1,7 @@
 #include "award_progress/fenetres_diplomes.h"
 
-#include "log/globales.h"
 #include "log/impression.h"
+#include "log/station_courante.h"
 #include "platform/colonnes.h"
 #include "platform/services.h"
 
@@ -15,7 +15,7 @@ void Fenetre_Diplome::Imprimer_Click()
     if (!impression.Acceptee())
         return;
     // The title names the band (and mode) of the count printed, not whatever the boxes show now.
-    QString titre = QString(forme_.retrait, QLatin1Char(' ')) + G().Indicatif_Station + forme_.titre_impression +
+    QString titre = QString(forme_.retrait, QLatin1Char(' ')) + Indicatif_Station() + forme_.titre_impression +
                     bande_comptee_;
     if (!mode_comptee_.isEmpty())
         titre += QLatin1Char(' ') + mode_comptee_;

@@ -1,6 +1,6 @@
 #include "award_progress/reglement.h"
 
-#include "log/globales.h"
+#include "log/station_courante.h"
 #include "platform/hotes_web.h"
 
 #include <QWebEngineView>
@@ -50,7 +50,7 @@ void Reglement::Form_Load()
 
 void Reglement::Naviguer()
 {
-    const QUrl adresse(G().Adresse_Web);
+    const QUrl adresse(Adresse_Web());
     if (const auto &f = Afficheur_Page()) {
         f(*this, adresse);
         return;
@@ -64,7 +64,7 @@ void Reglement::Naviguer()
 
 void Afficher_Reglement(const QUrl &adresse, const QString &legende)
 {
-    G().Adresse_Web = adresse.toString(QUrl::FullyEncoded);
+    Noter_Adresse_Web(adresse.toString(QUrl::FullyEncoded));
     const bool ouverte = Fenetre_Chargee<Reglement>();
     Reglement &w = Fenetre<Reglement>();
     w.setWindowTitle(legende);

@@ -1,7 +1,7 @@
 #include "awards/activites.h"
 
-#include "log/globales.h"
 #include "log/reglages.h"
+#include "log/station_courante.h"
 #include "platform/dossier.h"
 #include "platform/fichiers.h"
 
@@ -30,7 +30,7 @@ bool Ajouter_Activite(const QString &nom, QString &refus)
     if (!refus.isEmpty())
         return false;
     const int n = static_cast<int>(activites.size());
-    G().Nb_Activite = n;
+    Noter_Nb_Activite(n);
     // The name and the new count in one write: the list is either the old one or the longer one.
     if (!Ecritures().Station(Cle::Activite_N(n), nom).Station_Entier(Cle::NB_Activite, n + 1).Enregistrer()) {
         refus = Texte_Echec_Reglages(QStringLiteral("Le diplôme ") + nom + QStringLiteral(" n'a pas été ajouté."));
@@ -41,8 +41,8 @@ bool Ajouter_Activite(const QString &nom, QString &refus)
 
 QString Fichier_Sauvegarde_Activite()
 {
-    G().Chemin_Sauvegarde = Lire_Station(Cle::Chemin_Sauvegarde, Dossier_Programme());
-    const QString prefixe = Prefixe_Sauvegarde_Utilisable(G().Chemin_Sauvegarde);
+    Noter_Chemin_Sauvegarde(Lire_Station(Cle::Chemin_Sauvegarde, Dossier_Programme()));
+    const QString prefixe = Prefixe_Sauvegarde_Utilisable(Chemin_Sauvegarde());
     if (prefixe.isEmpty())
         return {};
     if (QDir::cleanPath(prefixe) == QDir::cleanPath(Dossier_Programme()))

@@ -2,9 +2,9 @@
 
 #include "awards/activites.h"
 #include "awards/bouton.h"
-#include "log/globales.h"
 #include "log/reglages.h"
 #include "log/services_principaux.h"
+#include "log/station_courante.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"
 
@@ -26,12 +26,9 @@ void Remplir_Activ_A()
     Services_Principaux *p = Principal();
     if (!p)
         return;
-    Combo &activ_a = p->Boite_Activ_A();
     const QStringList activites = Lire_Activites(2, QStringLiteral("err5"));
-    activ_a.clear();
-    activ_a.addItems(activites);
     const int choix = Lire_Station_Entier(Cle::Activite, 0);
-    activ_a.Selectionner(choix >= 0 && choix < activ_a.count() ? choix : 0);
+    p->Recharger_Activites(activites, choix >= 0 && choix < activites.size() ? choix : 0);
 }
 
 } // namespace
@@ -78,7 +75,7 @@ void Ajout_Activite::Form_Load()
 {
     Centrer(this);
     const QStringList activites = Lire_Activites(2, QStringLiteral("Err4"));
-    G().Nb_Activite = static_cast<int>(activites.size());
+    Noter_Nb_Activite(static_cast<int>(activites.size()));
     std::vector<std::string> lignes;
     for (qsizetype i = 1; i < activites.size(); ++i)
         lignes.push_back(Depuis_QString(activites[i]));
@@ -132,7 +129,7 @@ bool Restoration_Activite::Lecture_Sauvegarde_Activite()
     Liste_Fichiers->modele()->Vider();
     const QString chemin = Fichier_Sauvegarde_Activite();
     if (chemin.isEmpty()) {
-        services().Message(QStringLiteral("Le chemin de sauvegarde « ") + G().Chemin_Sauvegarde +
+        services().Message(QStringLiteral("Le chemin de sauvegarde « ") + Chemin_Sauvegarde() +
                                QStringLiteral(" » n'est pas utilisable : la liste des diplômes sauvegardée ne peut pas "
                                               "être lue.\r\nVérifiez-le dans Options, Paramètres de sauvegarde."),
                            Boutons::OK, Icone::Exclamation);

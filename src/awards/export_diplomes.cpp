@@ -2,7 +2,7 @@
 
 #include "awards/fichiers_diplomes.h"
 #include "awards/lignes_diplomes.h"
-#include "log/globales.h"
+#include "log/services_principaux.h"
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
 
@@ -31,7 +31,7 @@ int Preparer_Ligne_Diplome(int type, const std::string &ligne_liste)
 Resultat_Export_Diplomes Exporter_Diplomes()
 {
     // The QSO is taken once: whatever runs while the notices are up, every line comes from it.
-    const std::string qso = G().Ligne_Selectionnee;
+    const std::string qso = Ligne_Selectionnee();
     const std::string qth = Trim(Mid(qso, 95, 20));
     Resultat_Export_Diplomes r;
     for (std::size_t i = 0; i < Diplomes_Exportes.size(); ++i) {
@@ -41,7 +41,7 @@ Resultat_Export_Diplomes Exporter_Diplomes()
         // without a word, so that an operator without it is not told so at every QSO.
         r.trouve = 1;
         const int type = static_cast<int>(i) + 1;
-        Type_Diplome = type;
+        r.type = type;
         if (!Programme_Installe(QString::fromLatin1(Regle_De(Programme_Teste[i]).application)))
             continue;
         r.deja_contacte = Preparer_Ligne_Diplome(type, qso);
@@ -64,7 +64,7 @@ void Exporter_Multi_Activites(const QString &activite, int &installe, QString &p
         return;
     }
     programme = QString::fromLatin1(regle.programme);
-    const std::string qso = G().Ligne_Selectionnee;
+    const std::string qso = Ligne_Selectionnee();
     const std::string nom = Depuis_QString(activite);
     const std::string reference = Reference_Multi_Activites(nom, qso);
     Ajouter_QSO_Multi_Activites(nom == "WFF" ? "FFF" : nom, reference, Log_Multi_Activites(qso, reference));

@@ -15,6 +15,8 @@ struct Resultat_Export_Diplomes {
     int trouve = 0;         // 0: no award keyword in the QSO's QTH
     QString programme;      // the program last exported to
     int deja_contacte = 0;  // 1: the last reference was already in that program's file
+    int type = 0;           // the award type last found (Type_Diplome: 1 to 16 in the order of
+                            // Diplomes_Exportes), 0 when none
 };
 
 // Exports the QSO of Ligne_Selectionnee to the program of each award keyword found in its QTH

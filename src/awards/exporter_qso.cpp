@@ -2,7 +2,6 @@
 
 #include "awards/bouton.h"
 #include "awards/fichiers_diplomes.h"
-#include "log/globales.h"
 #include "log/services_principaux.h"
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
@@ -76,7 +75,7 @@ void Exporter_QSO::Form_Load()
     Label9->clear();
     Label10->clear();
     C_Oui->setEnabled(false);
-    const std::string &qso = G().Ligne_Selectionnee;
+    const std::string qso = Ligne_Selectionnee();
     Label3->setText(Vers_QString(Trim(Mid(qso, 17, 12))));
     Label5->setText(Vers_QString(Trim(Mid(qso, 95, 20))));
     const std::string qth = Depuis_QString(Label5->text());
@@ -118,7 +117,7 @@ void Exporter_QSO::C_Oui_Click()
     if (!d || !Programme_Installe(QString::fromLatin1(Regle_De(d->fichier).application)))
         return;
     // The first line of the award: the challenge file for DFCF and DMF, never the DCS copy.
-    Cherche_Double(Lignes_Diplome(d->type, G().Ligne_Selectionnee).at(0));
+    Cherche_Double(Lignes_Diplome(d->type, Ligne_Selectionnee()).at(0));
 }
 
 void Exporter_QSO::C_Non_Click()

@@ -17,6 +17,10 @@ public:
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label9, *Label10;
     QPushButton *C_Oui, *C_Non;
 
+    // The award of the program "Exporter" writes to (1 to 16 in the order of Diplomes_Exportes),
+    // 0 before one is found.
+    int Type_Diplome = 0;
+
     void C_Oui_Click();
     void C_Non_Click();
 

@@ -20,9 +20,6 @@ enum Type : int {
 };
 }
 
-// The award type last exported or chosen (1 to 16 in the order of Diplomes_Exportes).
-inline int Type_Diplome = 0;
-
 // The files an award QSO may be appended to.
 enum class Fichier_Diplome {
     Challenge_DFCF, DFCF, Challenge_DMF, DMF, DCI, DAI, DPLF, DCS, BCA, DMI, WFF, TDC, DLF, DOHF, DCPF,

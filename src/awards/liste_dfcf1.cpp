@@ -1,7 +1,7 @@
 #include "awards/liste_dfcf1.h"
 
-#include "log/globales.h"
 #include "log/services_principaux.h"
+#include "log/station_courante.h"
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"
@@ -59,14 +59,14 @@ std::function<void(Liste_DFCF1 &, const QUrl &)> &Liste_DFCF1::Afficheur_Page()
 void Liste_DFCF1::Form_Load()
 {
     Centrer(this, 2850);
-    const std::optional<QUrl> adresse = Adresse_Liste_Chateaux(G().Ligne_Selectionnee);
+    const std::optional<QUrl> adresse = Adresse_Liste_Chateaux(Ligne_Selectionnee());
     if (!adresse) {
         Message(QStringLiteral("Pas de département spécifié dans ce QSO"));
         return;
     }
     if (Services_Principaux *p = Principal())
         p->Focus_Remarques_A();
-    G().Adresse_Web = adresse->toString(QUrl::FullyEncoded);
+    Noter_Adresse_Web(adresse->toString(QUrl::FullyEncoded));
     Afficher_Page(*adresse);
 }
 

@@ -1,11 +1,11 @@
 #include "awards/statistique_dfcf.h"
 
 #include "awards/bouton.h"
-#include "log/globales.h"
 #include "log/nomenclature.h"
 #include "log/qso.h"
 #include "log/reglages.h"
 #include "log/services_principaux.h"
+#include "log/station_courante.h"
 #include "platform/colonnes.h"
 #include "platform/dossier.h"
 #include "platform/fichiers.h"
@@ -159,7 +159,7 @@ void Statistique_DFCF::Form_Load()
     for (const char *b : Liste_Bandes)
         Bande_E->addItem(QString::fromLatin1(b));
     const QStringList activites = Reglages::Lire_Activites(2, QStringLiteral("Err2"));
-    G().Nb_Activite = static_cast<int>(activites.size());
+    Noter_Nb_Activite(static_cast<int>(activites.size()));
     for (qsizetype i = 1; i < activites.size(); ++i)
         Activite_A->addItem(activites[i]);
     Bande_E->Selectionner(0);
@@ -193,9 +193,9 @@ void Statistique_DFCF::Enregistrement_Click()
 {
     const QDate date = services().Maintenant_Local().date();
     const QString activite = TypActiv->text(), choix = BandActiv->text();
-    const QString nom = Nom_Liste_Alphanumerique(G().Indicatif_Station, activite, choix, date);
+    const QString nom = Nom_Liste_Alphanumerique(Indicatif_Station(), activite, choix, date);
     const QString chemin = Chemin_Programme(nom);
-    if (!Ecrire_Lignes(chemin, Contenu_Liste_Alphanumerique(G().Indicatif_Station, activite, choix, date,
+    if (!Ecrire_Lignes(chemin, Contenu_Liste_Alphanumerique(Indicatif_Station(), activite, choix, date,
                                                             Liste_Chateaux->modele()->Lignes()))) {
         services().Message(QStringLiteral("Le fichier ") + nom + QStringLiteral(" n'a pas pu être enregistré."),
                            Boutons::OK, Icone::Exclamation);

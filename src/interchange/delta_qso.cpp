@@ -1,7 +1,7 @@
 #include "interchange/delta_qso.h"
 
-#include "log/globales.h"
 #include "log/reglages.h"
+#include "log/station_courante.h"
 #include "platform/colonnes.h"
 #include "platform/dossier.h"
 #include "platform/fichiers.h"
@@ -52,10 +52,11 @@ Delta_QSO::Delta_QSO()
 void Delta_QSO::Form_Load()
 {
     Centrer(this);
-    G().Delta_Sauvegarde = Reglages::Lire_Station(Reglages::Cle::Delta_Sauvegarde, QStringLiteral("10"));
-    Val_Delta->setText(G().Delta_Sauvegarde);
-    G().Chemin_Sauvegarde = Reglages::Lire_Station(Reglages::Cle::Chemin_Sauvegarde, Dossier_Programme());
-    chemin_ = G().Chemin_Sauvegarde;
+    const QString delta = Reglages::Lire_Station(Reglages::Cle::Delta_Sauvegarde, QStringLiteral("10"));
+    Noter_Delta_Sauvegarde(delta);
+    Val_Delta->setText(delta);
+    chemin_ = Reglages::Lire_Station(Reglages::Cle::Chemin_Sauvegarde, Dossier_Programme());
+    Noter_Chemin_Sauvegarde(chemin_);
     Le_Chemin->setText(chemin_);
     Sauve_ADIF->setChecked(Reglages::Lire_Station_Entier(Reglages::Cle::Sauvegarde_ADIF, 0) == 1);
     Sauve_Fin->setChecked(Reglages::Lire_Station_Entier(Reglages::Cle::Sauvegarde_Fin, 0) == 1);
@@ -75,12 +76,12 @@ void Delta_QSO::New_Rep_Click()
         Reglages::Signaler_Echec_Reglages();
     // The dialog opens in the folder of the present prefix when there is one, else in the
     // operator's home folder.
-    QString propose = QDir::home().filePath(G().Indicatif_Station);
+    QString propose = QDir::home().filePath(Indicatif_Station());
     const QString prefixe = Prefixe_Sauvegarde_Utilisable(chemin_);
     if (!prefixe.isEmpty()) {
         const QString dossier = QFileInfo(prefixe).absolutePath();
         if (QFileInfo(dossier).isDir())
-            propose = QDir(dossier).filePath(G().Indicatif_Station);
+            propose = QDir(dossier).filePath(Indicatif_Station());
     }
     const QString nom = services().Choisir_Fichier_Enregistrer(propose, QString(), QString());
     if (nom.isEmpty()) {
@@ -88,7 +89,7 @@ void Delta_QSO::New_Rep_Click()
         return;
     }
     chemin_ = nom;
-    G().Chemin_Sauvegarde = nom;
+    Noter_Chemin_Sauvegarde(nom);
     Le_Chemin->setText(nom);
 }
 
@@ -110,10 +111,10 @@ void Delta_QSO::Enregistrer_Click()
         Reglages::Signaler_Echec_Reglages(QStringLiteral("Les paramètres de sauvegarde n'ont pas été enregistrés."));
         return;
     }
-    G().Delta_Sauvegarde = delta;
-    G().Chemin_Sauvegarde = chemin_;
+    Noter_Delta_Sauvegarde(delta);
+    Noter_Chemin_Sauvegarde(chemin_);
     Le_Chemin->setText(chemin_);
-    G().Sauvegarde_ADIF = Sauve_ADIF->isChecked() ? 1 : 0;
-    G().Sauvegarde_Fin = Sauve_Fin->isChecked() ? 1 : 0;
+    Noter_Sauvegarde_ADIF(Sauve_ADIF->isChecked() ? 1 : 0);
+    Noter_Sauvegarde_Fin(Sauve_Fin->isChecked() ? 1 : 0);
     close();
 }

@@ -4,9 +4,9 @@
 #include "interchange/bandes_import.h"
 #include "interchange/imports.h"
 #include "log/dates.h"
-#include "log/globales.h"
 #include "log/qso.h"
 #include "log/reglages.h"
+#include "log/station_courante.h"
 #include "platform/colonnes.h"
 #include "platform/dossier.h"
 #include "platform/fichiers.h"
@@ -223,11 +223,17 @@ QString Bilan_Export(int sans_qso, int incomplets)
 
 } // namespace
 
+bool &Message_Export_Adif()
+{
+    static bool message = false;
+    return message;
+}
+
 bool Exporter_Log_Adif(const Choix_Export_Adif &choix)
 {
     // Whatever the outcome, the next caller starts with the flag cleared.
     struct Remise {
-        ~Remise() { G().Message_Export_Adif = false; }
+        ~Remise() { Message_Export_Adif() = false; }
     } remise;
 
     if (!choix.complet && (Trim(choix.debut).empty() || Trim(choix.fin).empty())) {
@@ -257,7 +263,7 @@ bool Exporter_Log_Adif(const Choix_Export_Adif &choix)
                 QStringLiteral("\r\n\r\nn'existe pas. Le fichier ADIF n'a pas été écrit."));
         return false;
     }
-    const QString nom = Nom_Fichier_ADIF(G().Indicatif_Station, services().Maintenant_Local());
+    const QString nom = Nom_Fichier_ADIF(Indicatif_Station(), services().Maintenant_Local());
     const QString chemin = QDir(dossier).filePath(nom);
 
     const QString fichier_log = Fichier_Station(QStringLiteral(".log"));
@@ -306,7 +312,7 @@ bool Exporter_Log_Adif(const Choix_Export_Adif &choix)
     }
     Noter_Dossier_Echanges(chemin);
 
-    if (G().Message_Export_Adif) {
+    if (Message_Export_Adif()) {
         Message(QStringLiteral("le fichier :  ") + nom + QStringLiteral("\r\n\r\n") +
                 QStringLiteral("              a été sauvegardé dans le répertoire ") + QStringLiteral("\r\n\r\n") +
                 QDir::toNativeSeparators(dossier + QLatin1Char('/')) + Bilan_Export(sans_qso, incomplets));

@@ -63,6 +63,10 @@ struct Choix_Export_Adif {
     std::string debut, fin;
 };
 
+// Set by a caller just before an export when the export is to tell the operator where it wrote
+// the file; every export clears it when it ends.
+bool &Message_Export_Adif();
+
 // Exports the whole log or the range chosen. Refuses an incomplete or reversed range and an end
 // beyond the log, an unusable folder and a missing log, each with a message. After a successful
 // write it tells where the file went when Message_Export_Adif is set. Message_Export_Adif is

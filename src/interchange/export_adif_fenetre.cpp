@@ -1,7 +1,6 @@
 #include "interchange/export_adif_fenetre.h"
 
 #include "interchange/export_adif.h"
-#include "log/globales.h"
 #include "platform/fichiers.h"
 
 Export_Adif::Export_Adif()
@@ -77,7 +76,7 @@ void Export_Adif::Option2_Click()
 // event loop; it counts as unloaded at once.
 void Export_Adif::Exporter_Click()
 {
-    G().Message_Export_Adif = true;
+    Message_Export_Adif() = true;
     Choix_Export_Adif choix;
     choix.complet = Log_Complet();
     choix.debut = Depuis_QString(Debut_Ligne->text());

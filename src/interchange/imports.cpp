@@ -3,8 +3,8 @@
 #include "interchange/adif_import.h"
 #include "interchange/edi_import.h"
 #include "interchange/vrn_import.h"
-#include "log/globales.h"
 #include "log/qso.h"
+#include "log/station_courante.h"
 #include "platform/dossier.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"
@@ -87,15 +87,25 @@ Bilan_Import Importer_Fichier(Format_Import f, const QString &fichier, const QSt
     return bilan;
 }
 
+namespace {
+// Folder of the file last imported or exported (ADIF, EDI, own layout, label ADIF), where the
+// import dialog opens; empty until the first one.
+QString &Dossier_Echanges()
+{
+    static QString dossier;
+    return dossier;
+}
+} // namespace
+
 QString Dossier_Dialogue_Import()
 {
-    const QString &dossier = G().Dossier_Echanges;
+    const QString &dossier = Dossier_Echanges();
     return !dossier.isEmpty() && QFileInfo(dossier).isDir() ? dossier : QDir::homePath();
 }
 
 void Noter_Dossier_Echanges(const QString &fichier)
 {
-    G().Dossier_Echanges = QFileInfo(fichier).absolutePath();
+    Dossier_Echanges() = QFileInfo(fichier).absolutePath();
 }
 
 Bilan_Import Executer_Import(Format_Import f, const Contexte_Import &contexte)

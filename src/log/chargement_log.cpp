@@ -1,7 +1,6 @@
 #include "log/chargement_log.h"
 
 #include "log/fin_coupee.h"
-#include "log/globales.h"
 #include "log/journal.h"
 #include "log/qso.h"
 #include "log/services_principaux.h"
@@ -80,7 +79,6 @@ bool Chargement_Log(const QString &indicatif)
 
     Modele_Lignes &liste = p->Log().Modele();
     liste.Vider();
-    G().Nombre_QSO = 0;
 
     const QString nom = indicatif + QStringLiteral(".log");
     const QString chemin = Chemin_Programme(nom);
@@ -110,7 +108,6 @@ bool Chargement_Log(const QString &indicatif)
     }
 
     liste.Remplacer(std::move(lignes));
-    G().Nombre_QSO = liste.Nombre();
     p->Fin_Chargement_Log();
     for (const QString &t : reparations)
         services().Message(t, Boutons::OK, Icone::Exclamation);

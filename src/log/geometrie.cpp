@@ -1,6 +1,5 @@
 #include "log/geometrie.h"
 
-#include "log/globales.h"
 #include "platform/colonnes.h"
 
 #include <cmath>
@@ -132,18 +131,18 @@ bool Locator_Calculable(const std::string &locator)
     return lettre(l[0]) && lettre(l[1]) && chiffre(l[2]) && chiffre(l[3]) && lettre(l[4]) && lettre(l[5]);
 }
 
-void Calcul_Distance(const std::string &A, std::string &B)
+std::optional<std::string> Calcul_Distance(const std::string &A, std::string &B)
 {
     B = Left(Trim(B), 6);
     if (B.size() < 6)
-        return;
-    G().Distance = std::to_string(Distance_Km(A, B));
+        return std::nullopt;
+    return std::to_string(Distance_Km(A, B));
 }
 
-void Calcul_Azimut(const std::string &A, const std::string &B)
+std::optional<int> Calcul_Azimut(const std::string &A, const std::string &B)
 {
     const std::string b = Trim(B);
     if (b.size() < 6)
-        return;
-    G().Azimut = static_cast<float>(Azimut_Degres(A, Left(b, 6)));
+        return std::nullopt;
+    return Azimut_Degres(A, Left(b, 6));
 }

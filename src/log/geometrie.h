@@ -2,6 +2,7 @@
 // the centre of the 6-character sub-square, on a sphere of circumference 40076.59 km.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace Geodesie {
@@ -21,12 +22,12 @@ double Latitude_Locator(const std::string &locator);  // radians
 double Arc_Cosinus_Partiel(double x);
 
 // B is replaced by its first six characters once trimmed; with fewer than six, nothing is
-// computed and G().Distance keeps its value. Otherwise G().Distance is the distance in whole
-// km as decimal digits.
-void Calcul_Distance(const std::string &A, std::string &B);
-// Sets G().Azimut to the bearing in whole degrees (0..360); with fewer than six characters in
-// B (trimmed), keeps its value.
-void Calcul_Azimut(const std::string &A, const std::string &B);
+// computed (no value: the caller keeps the distance it had). Otherwise the distance in whole km
+// as decimal digits.
+std::optional<std::string> Calcul_Distance(const std::string &A, std::string &B);
+// The bearing in whole degrees (0..360); with fewer than six characters in B (trimmed), no value
+// (the caller keeps the bearing it had).
+std::optional<int> Calcul_Azimut(const std::string &A, const std::string &B);
 
 // True when the text, without blanks at either end, is a 6-character locator the computations
 // give a place for: two letters, two digits, two letters (either case). Anything else (a blank

@@ -1,6 +1,6 @@
 #include "log/impression.h"
 
-#include "log/globales.h"
+#include "log/station_courante.h"
 #include "platform/fichiers.h"
 #include "platform/imprimante.h"
 #include "platform/services.h"
@@ -13,7 +13,7 @@ std::string Ligne_Pied_Page()
 
 QString Nom_Impression(const QString &nom)
 {
-    return G().Indicatif_Station + QLatin1Char('_') + nom + QStringLiteral(".pdf");
+    return Indicatif_Station() + QLatin1Char('_') + nom + QStringLiteral(".pdf");
 }
 
 Impression_Texte::Impression_Texte(double taille, const QString &nom_fichier)

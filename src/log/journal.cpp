@@ -1,7 +1,7 @@
 #include "log/journal.h"
 
-#include "log/globales.h"
 #include "log/qso.h"
+#include "log/station_courante.h"
 #include "log/vue_colonnes.h"
 #include "platform/services.h"
 
@@ -244,9 +244,7 @@ bool Suppression_QSO(Modele_Lignes &liste, int index)
     v.erase(v.begin() + index);
     for (std::size_t i = 0; i < v.size(); ++i)
         Renumeroter(v[i], static_cast<int>(i) + 1);
-    const int reste = static_cast<int>(v.size());
     liste.Remplacer(std::move(v));
-    G().Nombre_QSO = reste;
     return true;
 }
 
@@ -292,16 +290,15 @@ bool Modification_QSO(Modele_Lignes &liste, const std::string &ancienne, const s
     return true;
 }
 
-bool Insertion_QSO_Chronologique(Modele_Lignes &liste, const std::string &record)
+std::optional<int> Insertion_QSO_Chronologique(Modele_Lignes &liste, const std::string &record)
 {
     const auto &lignes = liste.Lignes();
     if (lignes.size() >= static_cast<std::size_t>(Nombre_QSO_Maximum)) {
-        G().Nombre_QSO = static_cast<int>(lignes.size());
         services().Message(QStringLiteral("Attention, le log contient d\u00e9j\u00e0 %1 QSO, le maximum : "
                                           "ce QSO n'est pas enregistr\u00e9.")
                                .arg(Nombre_QSO_Maximum),
                            Boutons::OK, Icone::Exclamation);
-        return false;
+        return std::nullopt;
     }
     const std::string_view nouveau = Mid_Vue(record, 1, Longueur_Enregistrement);
     const long long moment = Moment_QSO(nouveau);
@@ -321,10 +318,8 @@ bool Insertion_QSO_Chronologique(Modele_Lignes &liste, const std::string &record
     tout.append(Fin_Ligne);
     for (std::size_t i = place; i < lignes.size(); ++i)
         Ajouter_Record(tout, lignes[i]);
-    if (!Ecrire_Log(tout)) {
-        G().Nombre_QSO = static_cast<int>(lignes.size());
-        return false;
-    }
+    if (!Ecrire_Log(tout))
+        return std::nullopt;
 
     auto v = Sortir_Lignes(liste);
     std::string ligne(Decalage_Liste, ' ');
@@ -333,8 +328,7 @@ bool Insertion_QSO_Chronologique(Modele_Lignes &liste, const std::string &record
     for (std::size_t i = 0; i < v.size(); ++i)
         Renumeroter(v[i], static_cast<int>(i) + 1);
     liste.Remplacer(std::move(v));
-    G().Position_Insertion = static_cast<int>(place) + 1;
-    return true;
+    return static_cast<int>(place) + 1;
 }
 
 bool Trier_Lignes(Modele_Lignes &liste)

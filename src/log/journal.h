@@ -17,6 +17,7 @@
 #include "platform/modele_lignes.h"
 
 #include <QString>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,17 +47,16 @@ bool Reecriture_Log(const std::vector<std::string> &lignes);
 // (no line selected afterwards; the caller selects the line it needs). On failure (false) the
 // file and the list are as before and the operator has been told.
 
-// Removes line `index` (0-based), renumbers 1..n, sets G().Nombre_QSO to n.
+// Removes line `index` (0-based), renumbers 1..n.
 bool Suppression_QSO(Modele_Lignes &liste, int index);
 // Every line equal to `ancienne` becomes `nouvelle` (no renumbering); when none is equal,
-// `nouvelle` is added at its place in text order (by its number). Nombre_QSO is left alone.
+// `nouvelle` is added at its place in text order (by its number).
 bool Modification_QSO(Modele_Lignes &liste, const std::string &ancienne, const std::string &nouvelle,
                       int numero_selectionne);
 // Inserts a 199-character record in date order (before the first QSO of the same moment or
-// later), renumbers, sets G().Position_Insertion to its number. The caller has raised
-// G().Nombre_QSO before the call; on failure, or when the list already holds 32,767 QSOs
-// (refused with a message), G().Nombre_QSO is set back to the number of lines of the list.
-bool Insertion_QSO_Chronologique(Modele_Lignes &liste, const std::string &record);
+// later), renumbers, and returns the number it gave the QSO (Position_Insertion). No value on
+// failure, or when the list already holds 32,767 QSOs (refused with a message).
+std::optional<int> Insertion_QSO_Chronologique(Modele_Lignes &liste, const std::string &record);
 // Sorts by date, start time, call sign and the rest of the record (stable), renumbers, and
 // rewrites each dated record's date and start time from the sort key ("dd/mm/yy" and "hh:mm"
 // followed by two blanks). The notice and the selection of the last line are the caller's

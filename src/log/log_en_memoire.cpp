@@ -39,3 +39,9 @@ void Log_En_Memoire::Selectionner(int i)
     if (Index() >= 0)
         emit clic();
 }
+
+void Log_En_Memoire::Noter_Selection(const std::string &ligne, int numero)
+{
+    ligne_selectionnee_ = ligne;
+    numero_selectionne_ = numero;
+}

@@ -34,10 +34,21 @@ public:
     // Highlights line i without raising clic().
     void Surligner(int i);
 
+    // The selected QSO of the whole program: the line the list's Click last made the selected one
+    // (Ligne_Selectionnee, "" until then) and its 1-based number (Numero_Selectionne, 0 until
+    // then). The Click notes both; a window that changed the QSO (its QSL marks) notes its new
+    // line.
+    const std::string &Ligne_Selectionnee() const { return ligne_selectionnee_; }
+    int Numero_Selectionne() const { return numero_selectionne_; }
+    void Noter_Selection(const std::string &ligne, int numero);
+    void Noter_Ligne_Selectionnee(const std::string &ligne) { ligne_selectionnee_ = ligne; }
+
 signals:
     void clic();
 
 private:
     Modele_Lignes *modele_;
     QItemSelectionModel *selection_;
+    std::string ligne_selectionnee_;
+    int numero_selectionne_ = 0;
 };

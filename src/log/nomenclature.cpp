@@ -1,6 +1,6 @@
 #include "log/nomenclature.h"
 
-#include "log/globales.h"
+#include "log/services_principaux.h"
 #include "platform/colonnes.h"
 #include "platform/dossier.h"
 #include "platform/services.h"
@@ -100,7 +100,8 @@ bool Avant_Dans_Liste_Triee(std::string_view a, std::string_view b)
 bool Chargement_Nomenclature(Modele_Lignes &liste)
 {
     liste.Vider();
-    G().Locator_Nomenclature.clear();
+    if (Services_Principaux *p = Principal())
+        p->Vider_Locator_Nomenclature();
     auto lignes = Lire_Nomenclature();
     if (!lignes)
         return false;

@@ -34,8 +34,9 @@ std::string Enregistrement_Nomenclature(const std::string &indicatif, const std:
 bool Ecriture_Nomenclature(const std::string &indicatif, const std::string &departement,
                            const std::string &locator);
 
-// The editor's load: empties the list and G().Locator_Nomenclature, then fills the list with every
-// line of the file in the sorted list's order. False when the file is missing or unreadable (the
+// The editor's load: empties the list and the main window's Locator_Nomenclature (the locator the
+// nomenclature gave for the call being typed), then fills the list with every line of the file in
+// the sorted list's order. False when the file is missing or unreadable (the
 // operator has been told; the list is then empty).
 bool Chargement_Nomenclature(Modele_Lignes &liste);
 // The order of the editor's sorted list (letter case ignored).

@@ -369,6 +369,11 @@ void Definir_Verrou_Journal(std::function<void(bool verrouille)> verrou)
     Verrou() = std::move(verrou);
 }
 
+bool MAJ_Prefixe_En_Cours()
+{
+    return G().MAJ_Prefixe_En_Cours;
+}
+
 void Mise_A_Jour_Prefixe()
 {
     if (G().MAJ_Prefixe_En_Cours)

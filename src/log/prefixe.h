@@ -109,6 +109,7 @@ bool Reconstruire_Fichiers_Prefixe(const std::function<void(int)> &progression =
 void Definir_Verrou_Journal(std::function<void(bool verrouille)> verrou);
 
 // The rebuild with its opening message and its Progression notice (shown through the running main
-// window, log/services_principaux.h); sets G().MAJ_Prefixe_En_Cours while it runs. A call while a
+// window, log/services_principaux.h); MAJ_Prefixe_En_Cours is true while it runs. A call while a
 // rebuild runs does nothing.
 void Mise_A_Jour_Prefixe();
+bool MAJ_Prefixe_En_Cours();

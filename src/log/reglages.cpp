@@ -1,6 +1,6 @@
 #include "log/reglages.h"
 
-#include "log/globales.h"
+#include "log/station_courante.h"
 #include "platform/colonnes.h"
 #include "platform/dossier.h"
 #include "platform/fichiers.h"

@@ -33,3 +33,15 @@ const std::vector<std::string> &Lignes_Log()
     Services_Principaux *p = Principal();
     return p ? p->Log().Lignes() : aucune;
 }
+
+int Nombre_QSO()
+{
+    Services_Principaux *p = Principal();
+    return p ? p->Log().Nombre() : 0;
+}
+
+std::string Ligne_Selectionnee()
+{
+    Services_Principaux *p = Principal();
+    return p ? p->Log().Ligne_Selectionnee() : std::string();
+}

@@ -7,6 +7,7 @@
 #include "log/log_en_memoire.h"
 
 #include <QString>
+#include <QStringList>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,8 @@ public:
     virtual Log_En_Memoire &Log() = 0;
     // The window's part of Chargement_Log (log/chargement_log.h). Before the list is emptied: the
     // window stays drawn but disabled, its focus remembered. Once the list holds the log: the
-    // entry frame reads "QSO numéro " and Nombre_QSO + 1, the window is enabled again with its
-    // focus back, and shown.
+    // entry frame reads "QSO numéro " and the log's count + 1, the window is enabled again with
+    // its focus back, and shown.
     virtual void Debut_Chargement_Log() = 0;
     virtual void Fin_Chargement_Log() = 0;
     // The error window of a missing station file "<call><extension>", which ends the program.
@@ -64,12 +65,25 @@ public:
     // The locator field the board shows in locator mode (Carre_DDFM); setting it recolours
     // nothing.
     virtual void Texte_Carre_DDFM(const QString &champ) = 0;
+    // The band the board, or a map, last counted (Bande_Tableau), and the count of the last
+    // colouring of the board or a map (Nombre_Contactes). The maps note theirs here.
+    virtual std::string Bande_Tableau() const = 0;
+    virtual void Noter_Bande_Tableau(const std::string &bande) = 0;
+    virtual int Nombre_Contactes() const = 0;
+    virtual void Noter_Nombre_Contactes(int nombre) = 0;
 
     // ---- the entry line ---------------------------------------------------------------------
     // The entry band Bande_A: its text.
     virtual QString Texte_Bande_A() const = 0;
-    // The award box Activ_A: the station's award list, the award of the QSO typed or shown.
-    virtual Combo &Boite_Activ_A() = 0;
+    // The award box Activ_A (the station's award list, the award of the QSO typed or shown)
+    // filled again with these awards, entry `choix` selected as a click would.
+    virtual void Recharger_Activites(const QStringList &activites, int choix) = 0;
+    // True while a QSO opened by a double-click in the log list is edited in the entry fields
+    // (Mode_Edition).
+    virtual bool Mode_Edition() const = 0;
+    // The locator the nomenclature gave for the call being typed (Locator_Nomenclature) emptied:
+    // the département confirmed next gets none from it.
+    virtual void Vider_Locator_Nomenclature() = 0;
     // The call-sign field Indicatif_A enabled and focused; the remarks field Remarques_A focused.
     virtual void Focus_Indicatif_A() = 0;
     virtual void Focus_Remarques_A() = 0;
@@ -86,3 +100,8 @@ Services_Principaux *Principal();
 
 // The lines of the running log; empty when there is no main window.
 const std::vector<std::string> &Lignes_Log();
+// The number of QSOs of the running log (Nombre_QSO); 0 when there is no main window.
+int Nombre_QSO();
+// The selected QSO of the running log (Log_En_Memoire::Ligne_Selectionnee); "" when there is no
+// main window.
+std::string Ligne_Selectionnee();

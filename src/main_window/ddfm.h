@@ -3,6 +3,7 @@
 #pragma once
 
 #include "log/services_principaux.h"
+#include "main_window/etat_ddfm.h"
 #include "platform/widgets/ui.h"
 
 #include <QAction>
@@ -97,6 +98,9 @@ public:
     QString Historique;
     QString Revision = QStringLiteral(" 6.4.3n");
 
+    // The entry chain's values, the list's click and edit state, the board's band and count.
+    Etat_DDFM Etat;
+
     // ---- public procedures --------------------------------------------------------------------
     // Start-up and shutdown (ddfm_demarrage.cpp).
     void Fermeture();                                  // the shutdown steps
@@ -173,8 +177,14 @@ public:
     bool Tableau_Departements() const override;
     QString Texte_Bande_DDFM() const override;
     void Texte_Carre_DDFM(const QString &champ) override;
+    std::string Bande_Tableau() const override { return Etat.Bande_Tableau; }
+    void Noter_Bande_Tableau(const std::string &bande) override { Etat.Bande_Tableau = bande; }
+    int Nombre_Contactes() const override { return Etat.Nombre_Contactes; }
+    void Noter_Nombre_Contactes(int nombre) override { Etat.Nombre_Contactes = nombre; }
     QString Texte_Bande_A() const override;
-    Combo &Boite_Activ_A() override { return *Activ_A; }
+    void Recharger_Activites(const QStringList &activites, int choix) override;
+    bool Mode_Edition() const override { return Etat.Mode_Edition; }
+    void Vider_Locator_Nomenclature() override { Etat.Locator_Nomenclature.clear(); }
     void Focus_Indicatif_A() override;
     void Focus_Remarques_A() override;
     QString Texte_I_Station() const override;
@@ -242,8 +252,8 @@ protected:
     void Enregistrer_QSO_Edite();
     void Exporter_QSO_Enregistre();
     void Sauvegarde_Periodique();
-    // Stores Nombre_QSO as the count of the backup just made, and keeps it in Numero_Sauvegarde
-    // once stored.
+    // Stores the log's count as the count of the backup just made, and keeps it in
+    // Numero_Sauvegarde once stored.
     void Noter_Sauvegarde();
     void Preparer_QSO_Suivant();             // the reset that ends every completed record
 

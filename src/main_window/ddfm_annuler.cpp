@@ -2,7 +2,6 @@
 // confirmed, and the Click of "Annuler la saisie en cours".
 #include "main_window/ddfm.h"
 
-#include "log/globales.h"
 #include "log/reglages.h"
 #include "platform/fichiers.h"
 
@@ -21,8 +20,8 @@ void DDFM::Annuler_Tout()
 {
     namespace C = Reglages::Cle;
 
-    G().Index_Bande = Position_Valide(Reglages::Lire_Station_Entier(C::Bande_Utilisee, 0), Bande_A->count());
-    Bande_A->Selectionner(G().Index_Bande);
+    Etat.Index_Bande = Position_Valide(Reglages::Lire_Station_Entier(C::Bande_Utilisee, 0), Bande_A->count());
+    Bande_A->Selectionner(Etat.Index_Bande);
 
     Activ_A->Selectionner(Position_Valide(Reglages::Lire_Station_Entier(C::Activite, 0), Activ_A->count()));
 
@@ -30,7 +29,7 @@ void DDFM::Annuler_Tout()
     Liste_DFCF->hide();
     Mode_A->Selectionner(mode);
 
-    G().Mode_Edition = false;
+    Etat.Mode_Edition = false;
 
     for (QLineEdit *c : {static_cast<QLineEdit *>(Indicatif_A), static_cast<QLineEdit *>(Depart_A),
                          static_cast<QLineEdit *>(Locator_A)}) {
@@ -84,11 +83,11 @@ void DDFM::Annuler_Tout()
     Fond(Effacer, Couleurs::Face_Bouton());
     Effacer->setEnabled(false);
 
-    Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(G().Nombre_QSO + 1));
+    Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(Log_QSO->Nombre() + 1));
 }
 
 void DDFM::Annuler_Click()
 {
     Annuler_Tout();
-    G().Clic_Liste_Actif = true;
+    Etat.Clic_Liste_Actif = true;
 }

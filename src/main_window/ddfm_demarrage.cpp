@@ -14,6 +14,7 @@
 #include "platform/fichiers.h"
 #include "platform/registre.h"
 #include "platform/services.h"
+#include "qsl/select_qso.h"
 
 #include <QApplication>
 #include <QDir>
@@ -82,9 +83,9 @@ QString Prefixe_Sauvegarde_Migre(const QString &prefixe)
 void DDFM::Selectionner_Bande(int index)
 {
     index = Index_Borne(index, Bande_A->count(), false);
-    G().Index_Bande = index;
+    Etat.Index_Bande = index;
     Bande_A->Selectionner(index);
-    G().Bande_Saisie = Depuis_QString(Bande_A->itemText(index));
+    Etat.Bande_Saisie = Depuis_QString(Bande_A->itemText(index));
 }
 
 void DDFM::Selectionner_Mode(int index)
@@ -119,7 +120,7 @@ void DDFM::Afficher_Station()
 void DDFM::Remplir_Activites()
 {
     const QStringList activites = Lire_Activites(5, QStringLiteral("err1"));
-    G().Nb_Activite = static_cast<int>(activites.size());
+    Noter_Nb_Activite(static_cast<int>(activites.size()));
     Activ_A->clear();
     Activ_A->addItems(activites);
     Activ_A->Selectionner(Index_Borne(Lire_Station_Entier(Cle::Activite, 0), Activ_A->count(), true));
@@ -161,7 +162,7 @@ void DDFM::Signaler_Reglages_Errones()
     auto option = [](QAction *oui) { return oui->isChecked() ? Base_Registre::Vrai : Base_Registre::Faux; };
     const Globales &g = G();
     const Controle controles[] = {
-        {Cle::Bande_Utilisee, entier(0, Bande_A->count() - 1), QString::number(g.Index_Bande)},
+        {Cle::Bande_Utilisee, entier(0, Bande_A->count() - 1), QString::number(Etat.Index_Bande)},
         {Cle::Mode_Utilise, entier(-1, Mode_A->count() - 1), QString::number(Mode_A->Index())},
         {Cle::NB_Activite, entier(0, Nombre_Activites_Maximum), QString::number(Activ_A->count())},
         {Cle::Activite, entier(-1, Activ_A->count() - 1), QString::number(Activ_A->Index())},
@@ -239,7 +240,7 @@ void DDFM::Migrer_Ancienne_Application()
     e.Station_Booleen(Cle::Exporter_QSO, exporter);
 
     Selectionner_Bande(Nombre_De(lire(Cle::Bande_Utilisee, QStringLiteral("0"))));
-    e.Station_Entier(Cle::Bande_Utilisee, g.Index_Bande);
+    e.Station_Entier(Cle::Bande_Utilisee, Etat.Index_Bande);
     Selectionner_Mode(Nombre_De(lire(Cle::Mode_Utilise, QStringLiteral("0"))));
     e.Station_Entier(Cle::Mode_Utilise, Mode_A->Index());
 
@@ -328,7 +329,7 @@ void DDFM::Aligner_Entete_Log()
 void DDFM::Form_Load()
 {
     Globales &g = G();
-    g.Clic_Liste_Actif = false;
+    Etat.Clic_Liste_Actif = false;
     Timer1->start();
     // While the prefix file is rebuilt the log list, the deletion and the sort wait for it.
     Definir_Verrou_Journal([p = QPointer<DDFM>(this)](bool verrouille) {
@@ -361,16 +362,16 @@ void DDFM::Form_Load()
     Afficher_Station();
 
     // 7-9.
-    g.Mode_Edition = false;
+    Etat.Mode_Edition = false;
     Fond(Enregistrer, Couleurs::Face_Bouton());
     Enregistrer->setEnabled(false);
     Historique = Texte_Historique();
     setWindowTitle(QStringLiteral("Orbel_Tervane      Révision ") + Revision);
-    g.Bande_Tableau = g.Bande_Saisie;
+    Etat.Bande_Tableau = Etat.Bande_Saisie;
     Carre_DDFM->setEnabled(false);
     Bande_DDFM->setEnabled(true);
-    Bande_DDFM->Texte(Vers_QString(g.Bande_Saisie));
-    Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(g.Nombre_QSO + 1));
+    Bande_DDFM->Texte(Vers_QString(Etat.Bande_Saisie));
+    Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(Log_QSO->Nombre() + 1));
     Indicatif_A->setEnabled(true);
     Fond(Bande_A, Couleurs::Jaune_Clair);
     Indicatif_A->setFocus();
@@ -403,7 +404,7 @@ void DDFM::Form_Load()
         return;
 
     // 13-17.
-    Recompter_Tableau(g.Bande_Saisie, QStringLiteral(" Départements sur "));
+    Recompter_Tableau(Etat.Bande_Saisie, QStringLiteral(" Départements sur "));
     Remplir_Activites();
     // A wrong award count would rewrite the award file from a made-up list: the file, from
     // which the award list can be restored, stays as it is.
@@ -418,16 +419,16 @@ void DDFM::Form_Load()
 
     // 18-22: the last line highlighted (list clicks are still inactive, so nothing is shown),
     // the entry prepared for the next QSO.
-    g.Ligne_Selectionnee.clear();
+    Log_QSO->Noter_Ligne_Selectionnee(std::string());
     Label29->setText(Entete_Log);
     Aligner_Entete_Log();
     Log_QSO->Surligner(Log_QSO->Nombre() - 1);
     Annuler_Tout();
     Fond(Effacer, Couleurs::Face_Bouton());
     Effacer->setEnabled(false);
-    g.Clic_Liste_Actif = true;
-    g.Liste_QSL_Preremplie = false;
-    g.Message_Export_Adif = false;
+    Etat.Clic_Liste_Actif = true;
+    Liste_QSL_Preremplie() = false;
+    Message_Export_Adif() = false;
 }
 
 // ---- shutdown -------------------------------------------------------------------------------
@@ -441,7 +442,7 @@ void DDFM::Fermeture()
         bool adif = false;
         if (avec_adif) {
             // The copy that goes with a backup holds the whole log; it tells its own failures.
-            g.Message_Export_Adif = false;
+            Message_Export_Adif() = false;
             adif = Exporter_Log_Adif_Complet();
         }
         // "effectuée" is said only of the copies really written.

@@ -64,7 +64,7 @@ bool DDFM::Controler_Bande_Saisie()
     if (Index_Bande_De(bande) >= 0)
         return true;
     // An edited QSO keeps a band that an import wrote, as long as the operator leaves it alone.
-    if (G().Mode_Edition && !Ligne_Editee.empty() &&
+    if (Etat.Mode_Edition && !Ligne_Editee.empty() &&
         bande == Trim(Mid(Record_De_Ligne(Ligne_Editee), Col::Bande.debut, 8)))
         return true;
     Message(QStringLiteral("Attention vous ne pouver selectionner que les bandes proposées"));
@@ -101,7 +101,7 @@ bool DDFM::Controler_Champs_Saisie()
 {
     if (!Controler_Bande_Saisie())
         return false;
-    const bool edition = G().Mode_Edition;
+    const bool edition = Etat.Mode_Edition;
     // An edited QSO keeps the values it was opened with (an import may have written values that
     // the entry would refuse): only what the operator changed is checked. Each value is compared
     // with the columns that the edit showed in its field.
@@ -154,7 +154,7 @@ void DDFM::Enregistrer_Click()
     // The log and the prefix file wait for the end of a prefix-file rebuild.
     if (Refuser_Pendant_MAJ_Prefixe())
         return;
-    if (G().Mode_Edition)
+    if (Etat.Mode_Edition)
         Enregistrer_QSO_Edite();
     else
         Enregistrer_Nouveau_QSO();
@@ -162,7 +162,6 @@ void DDFM::Enregistrer_Click()
 
 void DDFM::Enregistrer_Nouveau_QSO()
 {
-    auto &g = G();
     if (Log_QSO->Nombre() >= Nombre_QSO_Maximum) {
         // Beyond the limit the log could not be loaded again.
         services().Message(QStringLiteral("Attention, le log contient déjà %1 QSO, le maximum : "
@@ -177,10 +176,10 @@ void DDFM::Enregistrer_Nouveau_QSO()
         return;
 
     // Prefix statistics: the prefix is now worked on this band.
-    if (g.Prefixe_Nouveau == "O") {
+    if (Etat.Prefixe_Nouveau == "O") {
         std::string drapeau, pays;
         const Etat_Modif_Prefixe etat = Modif_Prefixe_Nouveau(Texte_De(Indicatif_A), Depuis_QString(Bande_A->Texte()),
-                                                              drapeau, pays, g.Prefixe_Saisi);
+                                                              drapeau, pays, Etat.Prefixe_Saisi);
         if (etat == Etat_Modif_Prefixe::Fichier_Absent) {
             // Nothing is recorded: the log stays as it was and the QSO in the entry fields, ready
             // to be recorded once the file is back (the missing-file window would end the program).
@@ -199,28 +198,28 @@ void DDFM::Enregistrer_Nouveau_QSO()
 
     // Nomenclature: offer to store a département or locator that differs from what it gave.
     const std::string locator = Texte_De(Locator_A);
-    const std::string &dpt = g.Departement_Saisi;
+    const std::string &dpt = Etat.Departement_Saisi;
     if (!dpt.empty() && dpt[0] >= '0' && dpt[0] <= '9' &&
-        (locator != g.Locator_Nomenclature_Origine || dpt != g.Departement_Nomenclature)) {
+        (locator != Etat.Locator_Nomenclature_Origine || dpt != Etat.Departement_Nomenclature)) {
         const std::string dpt_nomenclature =
-            g.Departement_Nomenclature.empty() ? "XX" : Departement_Affiche(g.Departement_Nomenclature);
+            Etat.Departement_Nomenclature.empty() ? "XX" : Departement_Affiche(Etat.Departement_Nomenclature);
         const std::string loc_nomenclature =
-            g.Locator_Nomenclature_Origine.empty() ? "XXXXXX" : g.Locator_Nomenclature_Origine;
-        const std::string question = "Remplacer ou ajouter dans la nomenclature\r\n    " + g.Indicatif_Saisi +
+            Etat.Locator_Nomenclature_Origine.empty() ? "XXXXXX" : Etat.Locator_Nomenclature_Origine;
+        const std::string question = "Remplacer ou ajouter dans la nomenclature\r\n    " + Etat.Indicatif_Saisi +
                                      " D\xe9partement " + dpt_nomenclature + " Locator " + loc_nomenclature +
-                                     "\r\n                   par\r\n    " + g.Indicatif_Saisi + " d\xe9partement " +
+                                     "\r\n                   par\r\n    " + Etat.Indicatif_Saisi + " d\xe9partement " +
                                      Departement_Affiche(dpt) + " Locator " + locator;
         // Oui replaces what the nomenclature gave for the call: then Non is the default answer.
-        const bool remplace = !g.Departement_Nomenclature.empty() || !g.Locator_Nomenclature_Origine.empty();
+        const bool remplace = !Etat.Departement_Nomenclature.empty() || !Etat.Locator_Nomenclature_Origine.empty();
         const Reponse r = remplace ? services().Message_Refus_Par_Defaut(Vers_QString(question), Boutons::Oui_Non)
                                    : services().Message(Vers_QString(question), Boutons::Oui_Non);
         if (r == Reponse::Oui) {
             NB_Debug->setText(QStringLiteral("3"));
-            Ecriture_Nomenclature(g.Indicatif_Saisi, dpt, locator);
+            Ecriture_Nomenclature(Etat.Indicatif_Saisi, dpt, locator);
         }
     }
 
-    if (!g.Nouveau_Carre.empty())
+    if (!Etat.Nouveau_Carre.empty())
         NB_Debug->setText(QStringLiteral("5"));
     NB_Debug->setText(QStringLiteral("6"));
 
@@ -230,38 +229,38 @@ void DDFM::Enregistrer_Nouveau_QSO()
         Fin_A->setText(Vers_QString(Left(heure, 5)));
     }
 
-    g.Ligne_Log = Construire_Enregistrement(Champs_Saisie());
-    const std::string record = g.Ligne_Log;
+    Etat.Ligne_Log = Construire_Enregistrement(Champs_Saisie());
+    const std::string record = Etat.Ligne_Log;
 
     Enregistrer->setText(QStringLiteral("QSO Suivant"));
     Fond(Enregistrer, Couleurs::Face_Bouton());
     Enregistrer->setEnabled(false);
 
-    ++g.Nombre_QSO;
-    Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(g.Nombre_QSO + 1));
+    // The caption names the QSO after the one being recorded.
+    Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(Log_QSO->Nombre() + 2));
 
     // The list's click handler makes the new line the selected QSO, which the export reads.
-    g.Clic_Liste_Actif = true;
+    Etat.Clic_Liste_Actif = true;
     bool ecrit;
     if (date_auto) {
         NB_Debug->setText(QStringLiteral("7"));
         ecrit = Ajout_Ligne_Log(record);
         if (ecrit) {
-            g.Ligne_Log = Ligne_Liste(Log_QSO->Nombre() + 1, record);
-            Liste_QSO->modele()->Ajouter(g.Ligne_Log);
+            Etat.Ligne_Log = Ligne_Liste(Log_QSO->Nombre() + 1, record);
+            Liste_QSO->modele()->Ajouter(Etat.Ligne_Log);
             Log_QSO->Selectionner(Log_QSO->Nombre() - 1);
         }
     } else {
         NB_Debug->setText(QStringLiteral("8"));
-        ecrit = Insertion_QSO_Chronologique(*Liste_QSO->modele(), record);
+        const std::optional<int> position = Insertion_QSO_Chronologique(*Liste_QSO->modele(), record);
+        ecrit = position.has_value();
         if (ecrit)
-            Log_QSO->Selectionner(g.Position_Insertion - 1);
+            Log_QSO->Selectionner(*position - 1);
     }
     if (!ecrit) {
         // The log file and the list are as they were (the operator has been told): the QSO
         // stays in the entry fields, ready to be recorded again.
-        g.Nombre_QSO = Log_QSO->Nombre();
-        Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(g.Nombre_QSO + 1));
+        Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(Log_QSO->Nombre() + 1));
         Enregistrer->setEnabled(true);
         Fond(Enregistrer, Couleurs::Vert_Clair);
         return;
@@ -301,7 +300,7 @@ void DDFM::Sauvegarde_Periodique()
     // Counted in double: the interval is the stored text as the operator left it, and a value
     // past the range of a float (such as "1e39") would be undefined there.
     const double seuil = static_cast<double>(g.Numero_Sauvegarde) + Val(Depuis_QString(g.Delta_Sauvegarde));
-    if (seuil > static_cast<double>(g.Nombre_QSO))
+    if (seuil > static_cast<double>(Log_QSO->Nombre()))
         return;
     // A failed backup leaves the counter where it was: the next QSO tries again.
     if (!Sauvegarde_Auto()) {
@@ -314,7 +313,7 @@ void DDFM::Sauvegarde_Periodique()
     if (g.Sauvegarde_ADIF == 1) {
         // The copy that goes with a backup holds the whole log, whatever an open export
         // window shows, and leaves that window as it is.
-        g.Message_Export_Adif = true;
+        Message_Export_Adif() = true;
         Exporter_Log_Adif_Complet();
     }
     Noter_Sauvegarde();
@@ -322,7 +321,6 @@ void DDFM::Sauvegarde_Periodique()
 
 void DDFM::Enregistrer_QSO_Edite()
 {
-    auto &g = G();
     for (auto [boite, nom] : {std::pair{QSLE_A, "E"}, std::pair{QSLR_A, "R"}}) {
         const QString t = boite->text();
         if (!t.isEmpty() && t != QStringLiteral("X")) {
@@ -384,18 +382,18 @@ void DDFM::Enregistrer_QSO_Edite()
     // The 18 columns of the QSL dates stay those of the QSO, also for a mark the edit removed.
     record.replace(Col::Date_QSL_Envoyee.debut - 1, 18,
                    Cadre(Mid(Record_De_Ligne(ligne_actuelle), Col::Date_QSL_Envoyee.debut, 18), 18));
-    g.Ligne_Log = Ligne_Liste(numero, record);
+    Etat.Ligne_Log = Ligne_Liste(numero, record);
 
     if (Taille_Fichier(Fichier_Station(QStringLiteral(".log"))) == Longueur_Enregistrement + 2) {
         Message(QStringLiteral("Il doit y avoir au moins DEUX QSO d'enregistré pour pouvoir modifier le premier QSO"));
         return;
     }
 
-    g.Clic_Liste_Actif = true;
+    Etat.Clic_Liste_Actif = true;
     NB_Debug->setText(QStringLiteral("10"));
-    if (!Modification_QSO(*Liste_QSO->modele(), ligne_actuelle, g.Ligne_Log, numero)) {
+    if (!Modification_QSO(*Liste_QSO->modele(), ligne_actuelle, Etat.Ligne_Log, numero)) {
         // The list and the file are as they were (the operator has been told): the edit stays open.
-        g.Clic_Liste_Actif = false;
+        Etat.Clic_Liste_Actif = false;
         return;
     }
     NB_Debug->setText(QStringLiteral("12"));
@@ -418,7 +416,7 @@ void DDFM::Enregistrer_QSO_Edite()
     Annuler->setEnabled(true);
     Fond(Effacer, Couleurs::Face_Bouton());
     Effacer->setEnabled(false);
-    g.Mode_Edition = false;
+    Etat.Mode_Edition = false;
     Ligne_Editee.clear();
     Numero_Edite = 0;
 
@@ -428,7 +426,7 @@ void DDFM::Enregistrer_QSO_Edite()
     const std::string bande = Bande_Du_Tableau(Depuis_QString(Bande_A->Texte()));
     if (Texte_De(Locator_A) != locator_avant && Texte_De(Depart_A) == departement_avant && !Bande_HF(bande)) {
         Bande_DDFM->Texte(Vers_QString(bande));
-        g.Nombre_Contactes = Coloriage_Carres_DDFM(bande, Depuis_QString(Carre_DDFM->Texte()));
+        Etat.Nombre_Contactes = Coloriage_Carres_DDFM(bande, Depuis_QString(Carre_DDFM->Texte()));
         Option1_1->Effacer();
         Titre_Tableau_Carres();
     } else {
@@ -448,7 +446,6 @@ void DDFM::Enregistrer_QSO_Edite()
 
 void DDFM::Preparer_QSO_Suivant()
 {
-    auto &g = G();
     Liste_DFCF->hide();
     NB_Debug->setText(QStringLiteral("13"));
     Bande_A->setEnabled(true);
@@ -458,8 +455,8 @@ void DDFM::Preparer_QSO_Suivant()
         const int p = Reglages::Lire_Station_Entier(cle, 0);
         return p >= 0 && p < liste->count() ? p : 0;
     };
-    g.Index_Bande = position(Reglages::Cle::Bande_Utilisee, Bande_A);
-    Bande_A->Selectionner(g.Index_Bande);
+    Etat.Index_Bande = position(Reglages::Cle::Bande_Utilisee, Bande_A);
+    Bande_A->Selectionner(Etat.Index_Bande);
     Mode_A->Selectionner(position(Reglages::Cle::Mode_Utilise, Mode_A));
     for (QLineEdit *e : {Indicatif_A, Depart_A, Locator_A})
         e->clear();
@@ -483,6 +480,6 @@ void DDFM::Preparer_QSO_Suivant()
     Indicatif_A->setFocus();
     Fond(Indicatif_A, Couleurs::Vert_Clair);
     // The caption names the QSO now being typed (the list's click named the one recorded).
-    Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(g.Nombre_QSO + 1));
-    g.Clic_Liste_Actif = true;
+    Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(Log_QSO->Nombre() + 1));
+    Etat.Clic_Liste_Actif = true;
 }

@@ -35,7 +35,7 @@ void Rafraichir(Format_Import f)
     if (!Chargement_Log(G().Indicatif_Station))
         return;
     const std::string bande = Depuis_QString(w->Bande_A->Texte());
-    G().Nombre_Contactes = w->Coloriage_Carres_DDFM(bande, Depuis_QString(w->Carre_DDFM->Texte()));
+    w->Etat.Nombre_Contactes = w->Coloriage_Carres_DDFM(bande, Depuis_QString(w->Carre_DDFM->Texte()));
     // The département colouring, done last, is what the board shows, with its caption and band.
     w->Recompter_Tableau(bande, QStringLiteral(" Départements sur "));
     if (f == Format_Import::ADIF)
@@ -48,7 +48,7 @@ void Importer(Format_Import f)
 {
     // The rebuild of the prefix file lets window events run while it reads the log: a log
     // replaced meanwhile would leave the prefix file behind it, and the sort would be refused.
-    if (G().MAJ_Prefixe_En_Cours) {
+    if (MAJ_Prefixe_En_Cours()) {
         Message(QStringLiteral(" Mise a jour du fichier Prefixe en cours "));
         return;
     }

@@ -3,10 +3,10 @@
 #include "main_window/ddfm.h"
 
 #include "log/geometrie.h"
-#include "log/globales.h"
 #include "log/journal.h"
 #include "log/prefixe.h"
 #include "log/qso.h"
+#include "log/station_courante.h"
 #include "main_window/notices.h"
 #include "platform/colonnes.h"
 #include "platform/evenements.h"
@@ -55,10 +55,10 @@ void DDFM::Afficher_Distance_Azimut()
         Azimut_A->setText(QStringLiteral("?"));
         Distance_A->setText(QStringLiteral("?"));
     } else {
-        Calcul_Azimut(station, locator);
-        Azimut_A->setText(QString::number(static_cast<int>(G().Azimut)));
-        Calcul_Distance(station, locator);
-        Distance_A->setText(Vers_QString(G().Distance));
+        if (const std::optional<int> azimut = Calcul_Azimut(station, locator))
+            Azimut_A->setText(QString::number(*azimut));
+        if (const std::optional<std::string> distance = Calcul_Distance(station, locator))
+            Distance_A->setText(Vers_QString(*distance));
     }
 }
 
@@ -114,23 +114,22 @@ void DDFM::Afficher_QSO(const std::string &ligne, bool edition)
 void DDFM::Liste_QSO_Click()
 {
     const int i = Log_QSO->Index();
-    if (!G().Clic_Liste_Actif || i < 0)
+    if (!Etat.Clic_Liste_Actif || i < 0)
         return;
     const std::string ligne = Log_QSO->Ligne(i);
-    G().Ligne_Selectionnee = ligne;
-    G().Numero_Selectionne = i + 1;
-    Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(G().Numero_Selectionne));
+    Log_QSO->Noter_Selection(ligne, i + 1);
+    Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(Log_QSO->Numero_Selectionne()));
     Effacer->setEnabled(true);
     Fond(Effacer, Couleurs::Vert_Clair);
     Afficher_QSO(ligne, false);
-    G().Departement_Origine = Texte_De(Depart_A);
-    G().Indicatif_Origine = Texte_De(Indicatif_A);
-    G().Locator_Origine = Texte_De(Locator_A);
+    Etat.Departement_Origine = Texte_De(Depart_A);
+    Etat.Indicatif_Origine = Texte_De(Indicatif_A);
+    Etat.Locator_Origine = Texte_De(Locator_A);
 }
 
 bool DDFM::Refuser_Pendant_MAJ_Prefixe()
 {
-    if (!G().MAJ_Prefixe_En_Cours)
+    if (!MAJ_Prefixe_En_Cours())
         return false;
     Message(QStringLiteral(" Mise a jour du fichier Prefixe en cours "));
     return true;
@@ -184,16 +183,16 @@ int DDFM::QSO_A_Traiter()
 
 void DDFM::Liste_QSO_DblClick()
 {
-    if (!G().Clic_Liste_Actif)
+    if (!Etat.Clic_Liste_Actif)
         return;
     const int i = QSO_A_Traiter();
     if (i < 0)
         return;
     Ligne_Editee = Log_QSO->Ligne(i);
     Numero_Edite = i + 1;
-    G().Mode_Edition = true;
+    Etat.Mode_Edition = true;
     Afficher_QSO(Ligne_Editee, true);
-    G().Activite_Origine = Activ_A->currentIndex() >= 0 ? Depuis_QString(Activ_A->currentText()) : std::string();
+    Etat.Activite_Origine = Activ_A->currentIndex() >= 0 ? Depuis_QString(Activ_A->currentText()) : std::string();
     Liste_DFCF->setVisible(Activ_A->Texte() == QStringLiteral("DFCF"));
     Enregistrer->setEnabled(true);
     Fond(Enregistrer, Couleurs::Vert_Clair);
@@ -203,7 +202,7 @@ void DDFM::Liste_QSO_DblClick()
         b->setEnabled(false);
     }
     Frame4->setTitle(QStringLiteral("QSO numéro ") + Vers_QString(Trim(Left(Ligne_Editee, 5))));
-    G().Clic_Liste_Actif = false;
+    Etat.Clic_Liste_Actif = false;
 
     // The board follows the QSO's band, in département mode, with its caption, as a band chosen
     // on the board itself would (a band outside the list leaves it on its own).
@@ -231,7 +230,7 @@ int DDFM::Position_QSO_Edite() const
 
 void DDFM::Effacer_Click()
 {
-    if (G().Mode_Edition)
+    if (Etat.Mode_Edition)
         return;
     const int i = QSO_A_Traiter();
     if (i < 0)
@@ -245,7 +244,6 @@ void DDFM::Effacer_Click()
         return;
     if (!Suppression_QSO(*Liste_QSO->modele(), i))
         return; // the list and the file are as they were; the operator has been told
-    G().Nombre_QSO = Log_QSO->Nombre();
     Log_QSO->Surligner(-1);
 
     // Entry ready for a new QSO; the band keeps the band of the deleted QSO.

@@ -261,7 +261,7 @@ void DDFM::Mnu_Gerer_QSL_Click()
 void DDFM::Mnu_Exporter_Click()
 {
     const QString absent = QStringLiteral("Pas de logiciel de gestion de ce diplôme installé sur cet ordinateur ");
-    if (G().Ligne_Selectionnee.empty()) {
+    if (Log_QSO->Ligne_Selectionnee().empty()) {
         services().Message(QStringLiteral("Selectionnez un QSO a exporter"));
         return;
     }

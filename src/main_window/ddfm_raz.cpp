@@ -91,7 +91,7 @@ void DDFM::Mnu_RAZ_All_Click()
     // The list follows the file in every case.
     if (!Chargement_Log(g.Indicatif_Station))
         return;
-    Recompter_Tableau(g.Bande_Tableau, QStringLiteral(" Dpts contactée sur  "));
+    Recompter_Tableau(Etat.Bande_Tableau, QStringLiteral(" Dpts contactée sur  "));
     Frame3->setTitle(Frame3->title() + QStringLiteral(" en SSB"));
     Fond(Bande_A, Couleurs::Vert_Clair);
     Bande_A->setEnabled(true);

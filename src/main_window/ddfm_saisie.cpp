@@ -5,7 +5,6 @@
 #include "log/dates.h"
 #include "log/etat_qsl.h"
 #include "log/geometrie.h"
-#include "log/globales.h"
 #include "log/nomenclature.h"
 #include "log/prefixe.h"
 #include "log/qso.h"
@@ -18,8 +17,6 @@
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"
-
-#include <cmath>
 
 namespace {
 
@@ -53,10 +50,10 @@ bool DDFM::Afficher_Distance_Azimut(const std::string &locator)
         Distance_A->setText(QStringLiteral("?"));
         return false;
     }
-    Calcul_Azimut(station, b);
-    Azimut_A->setText(QString::number(std::lround(G().Azimut)));
-    Calcul_Distance(station, b);
-    Distance_A->setText(Vers_QString(G().Distance));
+    if (const std::optional<int> azimut = Calcul_Azimut(station, b))
+        Azimut_A->setText(QString::number(*azimut));
+    if (const std::optional<std::string> distance = Calcul_Distance(station, b))
+        Distance_A->setText(Vers_QString(*distance));
     return true;
 }
 
@@ -69,12 +66,12 @@ void DDFM::Bande_A_Click()
 
 void DDFM::Bande_A_Entree()
 {
-    G().Bande_Saisie = Depuis_QString(Bande_A->Texte());
+    Etat.Bande_Saisie = Depuis_QString(Bande_A->Texte());
     const int position = Bande_A->Index();
-    if (Index_Bande_De(G().Bande_Saisie) >= 0) {
+    if (Index_Bande_De(Etat.Bande_Saisie) >= 0) {
         // The board follows the band confirmed, in département mode; a refused band leaves it
         // as it was.
-        Recompter_Tableau(G().Bande_Saisie, QStringLiteral(" Départements sur "));
+        Recompter_Tableau(Etat.Bande_Saisie, QStringLiteral(" Départements sur "));
         Fond(Bande_A, Couleurs::Jaune_Clair);
         Indicatif_A->setEnabled(true);
         Fond(Indicatif_A, Couleurs::Vert_Clair);
@@ -96,10 +93,9 @@ void DDFM::Indicatif_A_Entree()
         Indicatif_A->setFocus();
         return;
     }
-    auto &g = G();
     const std::string champ = Depuis_QString(texte);
-    g.Indicatif_Saisi = Majuscules(champ);
-    if (g.Mode_Edition) {
+    Etat.Indicatif_Saisi = Majuscules(champ);
+    if (Etat.Mode_Edition) {
         Passer_A(Indicatif_A, Depart_A);
         return;
     }
@@ -115,37 +111,36 @@ void DDFM::Indicatif_A_Entree()
     Prenom_A->setText(Vers_QString(anterieur.prenom));
 
     std::string pays;
-    Cherche_Prefixe_Nouveau(lignes, g.Indicatif_Saisi, Depuis_QString(Bande_A->Texte()), pays, g.Prefixe_Saisi);
-    g.Prefixe_Nouveau = "O";
+    Cherche_Prefixe_Nouveau(lignes, Etat.Indicatif_Saisi, Depuis_QString(Bande_A->Texte()), pays, Etat.Prefixe_Saisi);
+    Etat.Prefixe_Nouveau = "O";
 
     std::string departement, locator;
-    Lecture_Nomenclature(g.Indicatif_Saisi, departement, locator);
-    g.Departement_Saisi = departement;
-    g.Locator_Nomenclature = locator;
-    g.Departement_Nomenclature = departement;
-    g.Locator_Nomenclature_Origine = locator;
-    if (g.Departement_Saisi == "96")
-        g.Departement_Saisi = "2a";
-    else if (g.Departement_Saisi == "97")
-        g.Departement_Saisi = "2b";
-    Depart_A->setText(Vers_QString(g.Departement_Saisi));
-    Locator_A->setText(Vers_QString(g.Locator_Nomenclature));
-    if (!g.Locator_Nomenclature.empty() && Locator_A->text() != L_Station->text())
-        Afficher_Distance_Azimut(g.Locator_Nomenclature);
+    Lecture_Nomenclature(Etat.Indicatif_Saisi, departement, locator);
+    Etat.Departement_Saisi = departement;
+    Etat.Locator_Nomenclature = locator;
+    Etat.Departement_Nomenclature = departement;
+    Etat.Locator_Nomenclature_Origine = locator;
+    if (Etat.Departement_Saisi == "96")
+        Etat.Departement_Saisi = "2a";
+    else if (Etat.Departement_Saisi == "97")
+        Etat.Departement_Saisi = "2b";
+    Depart_A->setText(Vers_QString(Etat.Departement_Saisi));
+    Locator_A->setText(Vers_QString(Etat.Locator_Nomenclature));
+    if (!Etat.Locator_Nomenclature.empty() && Locator_A->text() != L_Station->text())
+        Afficher_Distance_Azimut(Etat.Locator_Nomenclature);
 
     Passer_A(Indicatif_A, Depart_A);
-    g.Dernier_Indicatif = Depuis_QString(Indicatif_A->text());
+    Etat.Dernier_Indicatif = Depuis_QString(Indicatif_A->text());
 }
 
 void DDFM::Estimer_Distance_Departement()
 {
-    auto &g = G();
-    if (!Commence_Par_Chiffre(g.Departement_Saisi))
+    if (!Commence_Par_Chiffre(Etat.Departement_Saisi))
         return;
-    g.Locator_QSO = Locator_Prefecture(g.Departement_Saisi);
-    if (g.Locator_QSO.empty() || Vers_QString(g.Locator_QSO) == L_Station->text())
+    Etat.Locator_QSO = Locator_Prefecture(Etat.Departement_Saisi);
+    if (Etat.Locator_QSO.empty() || Vers_QString(Etat.Locator_QSO) == L_Station->text())
         return;
-    if (Afficher_Distance_Azimut(g.Locator_QSO)) {
+    if (Afficher_Distance_Azimut(Etat.Locator_QSO)) {
         Fond(Azimut_A, Couleurs::Rouge_Clair);
         Fond(Distance_A, Couleurs::Rouge_Clair);
     }
@@ -161,28 +156,27 @@ void DDFM::Depart_A_Entree()
     }
     texte = texte.toLower();
     Depart_A->setText(texte);
-    auto &g = G();
     const std::string champ = Depuis_QString(texte);
-    g.Departement_Saisi = champ == "2a" ? "96" : champ == "2b" ? "97" : champ;
+    Etat.Departement_Saisi = champ == "2a" ? "96" : champ == "2b" ? "97" : champ;
 
-    if (g.Mode_Edition) {
-        if (!g.Departement_Saisi.empty())
+    if (Etat.Mode_Edition) {
+        if (!Etat.Departement_Saisi.empty())
             Estimer_Distance_Departement();
         Fond(Depart_A, Couleurs::Jaune_Clair);
     } else {
-        if (!g.Departement_Saisi.empty() && Bande_VHF(g.Bande_Saisie))
+        if (!Etat.Departement_Saisi.empty() && Bande_VHF(Etat.Bande_Saisie))
             Estimer_Distance_Departement();
-        if (!g.Departement_Saisi.empty()) {
-            g.Etat_Departement =
-                Etat_QSL_Departement(Liste_QSO->modele()->Lignes(), g.Departement_Saisi, Depuis_QString(Bande_A->Texte()));
-            if (g.Etat_Departement.empty()) {
-                if (!Commence_Par_Chiffre(g.Departement_Saisi)) {
+        if (!Etat.Departement_Saisi.empty()) {
+            Etat.Etat_Departement =
+                Etat_QSL_Departement(Liste_QSO->modele()->Lignes(), Etat.Departement_Saisi, Depuis_QString(Bande_A->Texte()));
+            if (Etat.Etat_Departement.empty()) {
+                if (!Commence_Par_Chiffre(Etat.Departement_Saisi)) {
                     // Two letters: a US state, whose name goes to the QTH.
                     QTH_A->setText(Vers_QString(Nom_Etat_US(Majuscules(champ))));
                     Depart_A->clear();
                 } else {
                     Afficher_Flash_Sauvegarde(QStringLiteral("Nouveau département "), QStringLiteral("le ") + texte);
-                    const int cellule = Val_Entier(g.Departement_Saisi);
+                    const int cellule = Val_Entier(Etat.Departement_Saisi);
                     if (cellule >= 0 && cellule < Nombre_Cellules)
                         Fond(Dpt[static_cast<std::size_t>(cellule)], Couleurs::Rouge_Clair);
                 }
@@ -190,7 +184,7 @@ void DDFM::Depart_A_Entree()
         }
         Option1_1->Selectionner();
         Fond(Depart_A, Couleurs::Jaune_Clair);
-        Locator_A->setText(Vers_QString(g.Locator_Nomenclature));
+        Locator_A->setText(Vers_QString(Etat.Locator_Nomenclature));
     }
     Passer_A(Depart_A, Locator_A);
 }
@@ -204,16 +198,15 @@ void DDFM::Locator_A_Entree()
         Locator_A->setFocus();
         return;
     }
-    auto &g = G();
     Fond(Locator_A, Couleurs::Jaune_Clair);
     Fond(Mode_A, Couleurs::Vert_Clair);
     // While a QSO is edited its own band counts, not the band last confirmed for a new QSO.
-    const std::string bande = g.Mode_Edition ? Depuis_QString(Bande_A->Texte()) : g.Bande_Saisie;
+    const std::string bande = Etat.Mode_Edition ? Depuis_QString(Bande_A->Texte()) : Etat.Bande_Saisie;
     if (!locator.empty() && Bande_VHF(bande)) {
-        g.Nouveau_Carre.clear();
+        Etat.Nouveau_Carre.clear();
         if (Etat_QSL_Carre(Liste_QSO->modele()->Lignes(), locator, bande).empty()) {
             Message(QStringLiteral("Attention nouveau moyen carré le ") + Vers_QString(Left(locator, 4)));
-            g.Nouveau_Carre = Left(locator, 4);
+            Etat.Nouveau_Carre = Left(locator, 4);
         }
     }
     if (locator.empty()) {
@@ -233,6 +226,6 @@ void DDFM::Locator_A_Entree()
 
 void DDFM::Ind_Bis_Click()
 {
-    Indicatif_A->setText(Vers_QString(G().Dernier_Indicatif));
+    Indicatif_A->setText(Vers_QString(Etat.Dernier_Indicatif));
     Indicatif_A->setFocus();
 }

@@ -5,7 +5,6 @@
 
 #include "awards/liste_dfcf1.h"
 #include "log/dates.h"
-#include "log/globales.h"
 #include "log/qso.h"
 #include "log/reglages.h"
 #include "main_window/controles_saisie.h"
@@ -98,7 +97,7 @@ void DDFM::Mode_A_Entree()
 
 void DDFM::Activ_A_Entree()
 {
-    if (!G().Mode_Edition && Option_Active(Mnu_Auto_Oui)) {
+    if (!Etat.Mode_Edition && Option_Active(Mnu_Auto_Oui)) {
         const bool utc = Option_Active(Mnu_UTC_Oui);
         Date_A->setText(QString::fromStdString(utc ? Date_Jour_UTC() : Date_Jour_Locale()));
         Debut_A->setText(QString::fromStdString(Left(utc ? Heure_Courante_UTC() : Heure_Courante_Locale(), 5)));
@@ -110,7 +109,7 @@ void DDFM::Activ_A_Entree()
         Activer(Date_A);
     }
 
-    if (G().Mode_Edition && Depuis_QString(Activ_A->Texte()) == G().Activite_Origine)
+    if (Etat.Mode_Edition && Depuis_QString(Activ_A->Texte()) == Etat.Activite_Origine)
         return;
 
     const Prefill p = Prefill_Reference(Activ_A->Texte());
@@ -167,7 +166,7 @@ bool DDFM::Debut_A_Touche(QKeyEvent *e)
         // In an edit, a start time left as recorded leaves the end time as it stands; a new
         // start time is copied into the end time, as for a new QSO.
         const bool debut_garde =
-            G().Mode_Edition && t.trimmed() == Vers_QString(Champ_Net(Record_De_Ligne(Ligne_Editee), Col::Debut));
+            Etat.Mode_Edition && t.trimmed() == Vers_QString(Champ_Net(Record_De_Ligne(Ligne_Editee), Col::Debut));
         if (!debut_garde)
             Fin_A->setText(t);
         Caret(Fin_A, debut_garde ? static_cast<int>(Fin_A->text().size()) : 5);
@@ -214,7 +213,7 @@ void DDFM::RSTE_A_Entree()
         Message(*refus);
         return;
     }
-    G().RSTE_Saisi = Depuis_QString(RSTE_A->text());
+    Etat.RSTE_Saisi = Depuis_QString(RSTE_A->text());
     Confirme(RSTE_A);
     Activer(RSTR_A);
     Proposer(RSTR_A);

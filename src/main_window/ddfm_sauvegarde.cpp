@@ -82,13 +82,13 @@ void DDFM::Mnu_Sauvegarde_Click()
 
 void DDFM::Noter_Sauvegarde()
 {
-    if (!Reglages::Ecrire_Station_Entier(Reglages::Cle::Numero_Sauvegarde, G().Nombre_QSO)) {
+    if (!Reglages::Ecrire_Station_Entier(Reglages::Cle::Numero_Sauvegarde, Log_QSO->Nombre())) {
         // The counter stays as the store holds it: the periodic backup comes again.
         Reglages::Signaler_Echec_Reglages(QStringLiteral("Les fichiers de la station ont été sauvegardés, mais le "
                                                          "nombre de QSO de cette sauvegarde n'a pas été retenu."));
         return;
     }
-    G().Numero_Sauvegarde = G().Nombre_QSO;
+    G().Numero_Sauvegarde = Log_QSO->Nombre();
 }
 
 void DDFM::Mnu_Restauration_Click()
@@ -164,5 +164,5 @@ void DDFM::Mnu_Restauration_Click()
 
     Chargement_Log(G().Indicatif_Station);
     // The board follows the restored log, as at start-up.
-    Recompter_Tableau(G().Bande_Tableau, QStringLiteral(" Départements sur "));
+    Recompter_Tableau(Etat.Bande_Tableau, QStringLiteral(" Départements sur "));
 }

@@ -1,9 +1,8 @@
 // What the other windows use of the main window (log/services_principaux.h): its side of the log's
-// loading, the loading notice, the board's mode and bands, the entry fields they read or focus,
-// the station's call as shown and the UTC option.
+// loading, the loading notice, the board's mode and bands, the entry fields they read, refill or
+// focus, the station's call as shown and the UTC option.
 #include "main_window/ddfm.h"
 
-#include "log/globales.h"
 #include "main_window/gestion_erreur.h"
 #include "main_window/notices.h"
 #include "main_window/progression.h"
@@ -17,7 +16,7 @@ void DDFM::Debut_Chargement_Log()
 
 void DDFM::Fin_Chargement_Log()
 {
-    Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(G().Nombre_QSO + 1));
+    Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(Log_QSO->Nombre() + 1));
     setEnabled(Actif_Avant_Chargement);
     if (Focus_Avant_Chargement && Focus_Avant_Chargement->isEnabled())
         Focus_Avant_Chargement->setFocus();
@@ -80,6 +79,13 @@ void DDFM::Texte_Carre_DDFM(const QString &champ)
 QString DDFM::Texte_Bande_A() const
 {
     return Bande_A->Texte();
+}
+
+void DDFM::Recharger_Activites(const QStringList &activites, int choix)
+{
+    Activ_A->clear();
+    Activ_A->addItems(activites);
+    Activ_A->Selectionner(choix);
 }
 
 void DDFM::Focus_Indicatif_A()

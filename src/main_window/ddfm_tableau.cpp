@@ -2,7 +2,6 @@
 // band and field lists, and the double-click that lists a cell's QSOs.
 #include "main_window/ddfm.h"
 
-#include "log/globales.h"
 #include "log/qso.h"
 #include "log/tableau.h"
 #include "main_window/affiche_dpt.h"
@@ -55,7 +54,7 @@ int DDFM::Coloriage_Carres_DDFM(const std::string &bande, const std::string &car
 
 std::string DDFM::Bande_Du_Tableau(const std::string &bande) const
 {
-    for (const std::string &b : {bande, Depuis_QString(Bande_DDFM->Texte()), Bande_Cellules, G().Bande_Saisie})
+    for (const std::string &b : {bande, Depuis_QString(Bande_DDFM->Texte()), Bande_Cellules, Etat.Bande_Saisie})
         if (Index_Bande_De(b) >= 0)
             return b;
     return Depuis_QString(Bande_DDFM->itemText(0));
@@ -66,11 +65,11 @@ void DDFM::Recompter_Tableau(const std::string &bande, const QString &legende)
     // The board's band list and Bande_Tableau name the band coloured, so that the colours, the
     // caption and the band list always agree.
     const std::string b = Bande_Du_Tableau(bande);
-    G().Bande_Tableau = b;
+    Etat.Bande_Tableau = b;
     Bande_DDFM->Texte(Vers_QString(b));
-    G().Nombre_Contactes = Coloriage_Dpt_DDFM(b);
+    Etat.Nombre_Contactes = Coloriage_Dpt_DDFM(b);
     Option1_1->Selectionner();
-    Frame3->setTitle(QStringLiteral(" ") + QString::number(G().Nombre_Contactes) + legende + Vers_QString(b));
+    Frame3->setTitle(QStringLiteral(" ") + QString::number(Etat.Nombre_Contactes) + legende + Vers_QString(b));
 }
 
 void DDFM::Recompter_Tableau_QSL()
@@ -80,7 +79,7 @@ void DDFM::Recompter_Tableau_QSL()
         Recompter_Tableau(Depuis_QString(Bande_DDFM->Texte()), QStringLiteral(" Départements sur "));
         return;
     }
-    G().Nombre_Contactes = Coloriage_Carres_DDFM(Bande_Cellules, Depuis_QString(Carre_DDFM->Texte()));
+    Etat.Nombre_Contactes = Coloriage_Carres_DDFM(Bande_Cellules, Depuis_QString(Carre_DDFM->Texte()));
     Titre_Tableau_Carres();
 }
 
@@ -92,21 +91,21 @@ void DDFM::Textes_Cellules(bool departements)
 
 void DDFM::Titre_Tableau_Departements()
 {
-    Frame3->setTitle(QStringLiteral(" ") + QString::number(G().Nombre_Contactes) +
-                     QStringLiteral(" Départements sur ") + Vers_QString(G().Bande_Tableau));
+    Frame3->setTitle(QStringLiteral(" ") + QString::number(Etat.Nombre_Contactes) +
+                     QStringLiteral(" Départements sur ") + Vers_QString(Etat.Bande_Tableau));
 }
 
 void DDFM::Titre_Tableau_Carres()
 {
-    Frame3->setTitle(QStringLiteral(" ") + QString::number(G().Nombre_Contactes) +
+    Frame3->setTitle(QStringLiteral(" ") + QString::number(Etat.Nombre_Contactes) +
                      QStringLiteral(" moyens carrés dans le carré ") + Carre_DDFM->Texte());
 }
 
 void DDFM::Bande_DDFM_Click()
 {
     if (Option1_1->isChecked()) {
-        G().Bande_Tableau = Depuis_QString(Bande_DDFM->Texte());
-        G().Nombre_Contactes = Coloriage_Dpt_DDFM(G().Bande_Tableau);
+        Etat.Bande_Tableau = Depuis_QString(Bande_DDFM->Texte());
+        Etat.Nombre_Contactes = Coloriage_Dpt_DDFM(Etat.Bande_Tableau);
         Titre_Tableau_Departements();
         return;
     }
@@ -118,14 +117,14 @@ void DDFM::Bande_DDFM_Click()
         return;
     }
     Carre_DDFM->setEnabled(true);
-    G().Nombre_Contactes = Coloriage_Carres_DDFM(bande, Depuis_QString(Carre_DDFM->Texte()));
+    Etat.Nombre_Contactes = Coloriage_Carres_DDFM(bande, Depuis_QString(Carre_DDFM->Texte()));
     Titre_Tableau_Carres();
 }
 
 void DDFM::Carre_DDFM_Click()
 {
     Carre_DDFM->setEnabled(true);
-    G().Nombre_Contactes =
+    Etat.Nombre_Contactes =
         Coloriage_Carres_DDFM(Depuis_QString(Bande_DDFM->Texte()), Depuis_QString(Carre_DDFM->Texte()));
     Titre_Tableau_Carres();
 }
@@ -135,8 +134,8 @@ void DDFM::Option1_Click()
     if (Option1_1->isChecked()) {
         Textes_Cellules(true);
         Carre_DDFM->setEnabled(false);
-        G().Bande_Tableau = Depuis_QString(Bande_DDFM->Texte());
-        G().Nombre_Contactes = Coloriage_Dpt_DDFM(G().Bande_Tableau);
+        Etat.Bande_Tableau = Depuis_QString(Bande_DDFM->Texte());
+        Etat.Nombre_Contactes = Coloriage_Dpt_DDFM(Etat.Bande_Tableau);
         Titre_Tableau_Departements();
         Label27->setText(QStringLiteral("    Dpt Contacté"));
         Label1->setText(QStringLiteral("    Dpt Confirmé"));
@@ -151,7 +150,7 @@ void DDFM::Option1_Click()
     }
     Textes_Cellules(false);
     Carre_DDFM->setEnabled(true);
-    G().Nombre_Contactes =
+    Etat.Nombre_Contactes =
         Coloriage_Carres_DDFM(Depuis_QString(Bande_DDFM->Texte()), Depuis_QString(Carre_DDFM->Texte()));
     Titre_Tableau_Carres();
     Label27->setText(QStringLiteral("   Carré Contacté"));

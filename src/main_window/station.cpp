@@ -347,7 +347,7 @@ void Station::New_Locator_Entree()
 void Station::Validation_Click()
 {
     // A prefix rebuild in progress writes the running station's files: the station waits for it.
-    if (G().MAJ_Prefixe_En_Cours) {
+    if (MAJ_Prefixe_En_Cours()) {
         Information(QStringLiteral(" Mise a jour du fichier Prefixe en cours "));
         return;
     }
@@ -463,14 +463,14 @@ void Station::Validation_Click()
     // 11-14.
     if (!Chargement_Log(g.Indicatif_Station))
         return;
-    const std::string bande_tableau = g.Bande_Tableau;
+    const std::string bande_tableau = w->Etat.Bande_Tableau;
     // The last QSO becomes the selected one (the list's click shows it), then the entry is made
     // ready for a new QSO on the station's stored band, mode and award.
     w->Log().Selectionner(w->Log().Nombre() - 1);
     w->Annuler_Tout();
     // The board stays on the band it showed, counted on the new log, whatever the entry band.
     w->Recompter_Tableau(bande_tableau, QStringLiteral(" Départements sur "));
-    G().Clic_Liste_Actif = true;
+    w->Etat.Clic_Liste_Actif = true;
     // The band awaits input (light green, with the focus), the call sign waits for it.
     w->Bande_A_Click();
     w->Bande_A->setFocus();

@@ -1,9 +1,9 @@
 #include "maps/carte.h"
 
-#include "log/globales.h"
 #include "log/qso.h"
 #include "log/reglages.h"
 #include "log/services_principaux.h"
+#include "log/station_courante.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"
 
@@ -82,12 +82,11 @@ int Coloriage_Carte_Departements(Carte &carte, const std::string &bande, Comptes
 
 void Carte::Bande_S_Click()
 {
-    Globales &g = G();
-    g.Bande_Tableau = Depuis_QString(Bande_S->Texte());
+    const std::string bande = Depuis_QString(Bande_S->Texte());
     Comptes_Couleurs comptes{};
-    g.Nombre_Contactes = Coloriage_Carte_Departements(*this, g.Bande_Tableau, comptes);
-    Nb_Carte->setText(QStringLiteral(" ") + QString::number(g.Nombre_Contactes) + QStringLiteral(" Départements sur "));
-    Bande_Carte->setText(Vers_QString(g.Bande_Tableau));
+    const int nombre = Coloriage_Carte_Departements(*this, bande, comptes);
+    Nb_Carte->setText(QStringLiteral(" ") + QString::number(nombre) + QStringLiteral(" Départements sur "));
+    Bande_Carte->setText(Vers_QString(bande));
     Ecrire_Comptes({SQ, QE, QR, DC}, comptes);
 
     // The main window's board, in département mode, shows the entry band, or its own band when
@@ -96,12 +95,13 @@ void Carte::Bande_S_Click()
     Services_Principaux *p = Principal();
     if (!p)
         return;
+    p->Noter_Bande_Tableau(bande);
+    p->Noter_Nombre_Contactes(nombre);
     const bool departements = p->Tableau_Departements();
-    const std::string bande_carte = g.Bande_Tableau;
     p->Recompter_Tableau(Depuis_QString(departements ? p->Texte_Bande_A() : p->Texte_Bande_DDFM()),
                          QStringLiteral(" Départements sur "));
     if (departements)
-        g.Bande_Tableau = bande_carte;
+        p->Noter_Bande_Tableau(bande);
 }
 
 // ---- Carte_Acti -----------------------------------------------------------------------------
@@ -160,7 +160,7 @@ void Carte_Acti::Form_Load()
     // Entry 0 of the award list is the plain QSO, which counts for no award. A count that is
     // not a whole number, or beyond what a record can index, reads as the default.
     const QStringList activites = Reglages::Lire_Activites(2, QStringLiteral("err3"));
-    G().Nb_Activite = static_cast<int>(activites.size());
+    Noter_Nb_Activite(static_cast<int>(activites.size()));
     for (int n = 1; n < activites.size(); ++n)
         Activite_A->addItem(activites[n]);
     // Selecting from code raises the lists' Click, which nothing here handles.
@@ -184,9 +184,11 @@ void Carte_Acti::Aff_Carte_Click()
     Comptes_Couleurs comptes{};
     if (!Coloriage_Carte_Activations(bande, nombre, comptes))
         return;
-    G().Bande_Tableau = bande;
+    if (Services_Principaux *p = Principal()) {
+        p->Noter_Bande_Tableau(bande);
+        p->Noter_Nombre_Contactes(nombre);
+    }
     Label6->setText(Activite_A->Texte());
-    G().Nombre_Contactes = nombre;
     NB_Activ->setText(QString::number(nombre));
     Ecrire_Comptes({Label15, Label14, Label13, Label12}, comptes);
     TotDep->setText(QString::number(comptes[0] + comptes[1] + comptes[2] + comptes[3]));

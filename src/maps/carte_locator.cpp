@@ -1,6 +1,5 @@
 #include "maps/carte_locator.h"
 
-#include "log/globales.h"
 #include "log/services_principaux.h"
 #include "platform/fichiers.h"
 
@@ -71,7 +70,9 @@ void Select_Locator::Command1_Click()
 {
     const QString bande = Bande_T->Texte();
     const QString champ = Liste_Locator->Texte();
-    G().Nombre_Contactes = Coloriage_Carte_Locator(bande, champ);
+    const int nombre = Coloriage_Carte_Locator(bande, champ);
+    if (Services_Principaux *p = Principal())
+        p->Noter_Nombre_Contactes(nombre);
     const int i = Index_Champ(champ);
     if (i < 0)
         return;

@@ -1,8 +1,8 @@
 #include "qsl/activations.h"
 
-#include "log/globales.h"
 #include "log/impression.h"
 #include "log/qso.h"
+#include "log/station_courante.h"
 #include "platform/colonnes.h"
 #include "platform/dossier.h"
 #include "platform/services.h"
@@ -98,12 +98,12 @@ QString Nom_Export_Texte_Activations(const QString &indicatif, const QString &no
 
 bool Impression_Activations(int index, const QString &nom, const QString &bande)
 {
-    const auto records = Lire_Log_Station(G().Indicatif_Station);
+    const auto records = Lire_Log_Station(Indicatif_Station());
     if (!records)
         return false;
     return Imprimer_Lignes(8, Lignes_Activations_Imprimees(*records, index, Depuis_QString(nom),
                                                            Depuis_QString(bande),
-                                                           Depuis_QString(G().Indicatif_Station),
+                                                           Depuis_QString(Indicatif_Station()),
                                                            Date_Locale_Longue()),
                            Nom_Impression(QStringLiteral("activations")));
 }
@@ -114,10 +114,10 @@ QString Export_Texte_Activations(const std::vector<std::string> &liste, int inde
     const std::string date = Date_Locale_Longue();
     const std::string heure =
         Depuis_QString(services().Maintenant_Local().time().toString(QStringLiteral("hh:mm")));
-    const QString fichier = Nom_Export_Texte_Activations(G().Indicatif_Station, nom, bande, date);
+    const QString fichier = Nom_Export_Texte_Activations(Indicatif_Station(), nom, bande, date);
     if (!Ecrire_Lignes(Chemin_Programme(fichier),
                        Lignes_Activations_Texte(liste, index, Depuis_QString(nom), Depuis_QString(bande),
-                                                Depuis_QString(G().Indicatif_Station), date, heure))) {
+                                                Depuis_QString(Indicatif_Station()), date, heure))) {
         services().Message(QStringLiteral("Erreur : le fichier %1 n'a pas pu être écrit.").arg(fichier),
                            Boutons::OK, Icone::Critique);
         return {};

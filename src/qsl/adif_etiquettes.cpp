@@ -5,9 +5,9 @@
 #include "interchange/export_adif_fenetre.h"
 #include "interchange/imports.h"
 #include "log/chargement_log.h"
-#include "log/globales.h"
 #include "log/journal.h"
 #include "log/services_principaux.h"
+#include "log/station_courante.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"
 #include "qsl/etiquettes.h"
@@ -27,7 +27,7 @@ void Etiquettes::ADIF_Click()
                                "Le fichier ADIF des étiquettes n'a pas été écrit."));
         return;
     }
-    const QString nom = Nom_Fichier_Etiquettes(G().Indicatif_Station, services().Maintenant_Local());
+    const QString nom = Nom_Fichier_Etiquettes(Indicatif_Station(), services().Maintenant_Local());
     const QString chemin = QDir(dossier).filePath(nom);
     const Services_Principaux *p = Principal();
     const QString station = p ? p->Texte_I_Station() : Indicatif_Affiche();
@@ -74,9 +74,10 @@ void Etiquettes::MAJ_QSL_Envoyees()
             lignes[static_cast<std::size_t>(position)] = nouvelle;
         if (!Reecriture_Log(lignes))
             return;
+        Log_En_Memoire &log = p->Log();
         for (const auto &[position, nouvelle] : m.changees) {
-            if (G().Ligne_Selectionnee == liste.Lignes()[static_cast<std::size_t>(position)])
-                G().Ligne_Selectionnee = nouvelle;
+            if (log.Ligne_Selectionnee() == liste.Lignes()[static_cast<std::size_t>(position)])
+                log.Noter_Ligne_Selectionnee(nouvelle);
             liste.Changer(position, nouvelle);
         }
         // The board shows the QSL states now in the log.

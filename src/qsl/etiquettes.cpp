@@ -1,7 +1,7 @@
 #include "qsl/etiquettes.h"
 
-#include "log/globales.h"
 #include "log/reglages.h"
+#include "log/station_courante.h"
 #include "platform/fichiers.h"
 #include "qsl/select_qso.h"
 

@@ -1,6 +1,5 @@
 // The print run of the label window: the rows of two labels its sheet holds, one document per sheet,
 // all of them in one print run.
-#include "log/globales.h"
 #include "log/impression.h"
 #include "log/reglages.h"
 #include "platform/fichiers.h"

@@ -7,12 +7,8 @@
 #include <string_view>
 #include <vector>
 
-// Which list the QSL list window builds when it loads: "Non_Env", "Non_Rec", "Env_non_Rec" or
-// "Rec_non_Env".
-inline QString Type_Liste_QSL;
-
 struct Liste_QSL_Definie {
-    const char *type;     // value of Type_Liste_QSL
+    const char *type;     // the list's type, as the QSL window's buttons name it
     QString nom;          // the list's name, as the title and the caption end
     const char *etats;    // the state digits listed
 };

@@ -1,10 +1,10 @@
 #include "qsl/maj_qsl.h"
 
 #include "log/dates.h"
-#include "log/globales.h"
 #include "log/qso.h"
 #include "log/reglages.h"
 #include "log/services_principaux.h"
+#include "log/station_courante.h"
 #include "platform/colonnes.h"
 #include "platform/dossier.h"
 #include "platform/fichiers.h"
@@ -14,7 +14,7 @@ namespace {
 
 QString Nom_Log()
 {
-    return G().Indicatif_Station.trimmed() + QStringLiteral(".log");
+    return Indicatif_Station().trimmed() + QStringLiteral(".log");
 }
 
 QString Chemin_Log()

@@ -1,9 +1,9 @@
 #include "qsl/multi_qsl.h"
 
 #include "log/chargement_log.h"
-#include "log/globales.h"
 #include "log/impression.h"
 #include "log/services_principaux.h"
+#include "log/station_courante.h"
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"
@@ -160,7 +160,7 @@ void Multi_QSL::Enregistre_Click()
         return;
     }
     // A QSO open for editing would be written back with the QSL state it was opened with.
-    if (G().Mode_Edition) {
+    if (p->Mode_Edition()) {
         services().Message(QStringLiteral("Un QSO est ouvert pour modification dans le log : enregistrez-le ou "
                                           "annulez-le avant la mise à jour des QSL."));
         return;
@@ -183,10 +183,10 @@ void Multi_QSL::Enregistre_Click()
                                liste,
                            Boutons::OK, Icone::Exclamation);
     }
-    if (!Chargement_Log(G().Indicatif_Station))
+    if (!Chargement_Log(Indicatif_Station()))
         return;
     // The board goes back to the départements of its band, with the new QSL colours.
-    p->Recompter_Tableau(G().Bande_Tableau, QStringLiteral(" Départements sur "));
+    p->Recompter_Tableau(p->Bande_Tableau(), QStringLiteral(" Départements sur "));
     p->Log().Selectionner(p->Log().Nombre() - 1);
     maj_en_cours_ = false;
     close();
@@ -199,7 +199,7 @@ void Multi_QSL::Imprimer_Click()
         return;
     }
     Imprimer_Lignes(7, Feuille_Confirmation(Coches->Cochees(), Depuis_QString(Indicatif->text()),
-                                            Depuis_QString(G().Indicatif_Station)),
+                                            Depuis_QString(Indicatif_Station())),
                     Nom_Impression(QStringLiteral("confirmation_QSL")), false);
 }
 

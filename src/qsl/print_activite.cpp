@@ -1,9 +1,9 @@
 #include "qsl/print_activite.h"
 
-#include "log/globales.h"
 #include "log/qso.h"
 #include "log/reglages.h"
 #include "log/services_principaux.h"
+#include "log/station_courante.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"
 #include "qsl/activations.h"
@@ -40,7 +40,7 @@ void Print_Activite::Form_Load()
         Bande_Z->addItem(QString::fromLatin1(b));
     Bande_Z->Selectionner(2);
     const QStringList activites = Reglages::Lire_Activites(2, QStringLiteral("Err6"));
-    G().Nb_Activite = static_cast<int>(activites.size());
+    Noter_Nb_Activite(static_cast<int>(activites.size()));
     for (int i = 1; i < activites.size(); ++i)
         Imp_Activite->addItem(activites[i]);
     if (Imp_Activite->count() > 0)

@@ -1,7 +1,7 @@
 #include "qsl/print_log.h"
 
-#include "log/globales.h"
 #include "log/services_principaux.h"
+#include "log/station_courante.h"
 #include "platform/services.h"
 #include "qsl/impression_log.h"
 
@@ -48,24 +48,22 @@ void Print_Log::Form_Load()
 
 void Print_Log::Command1_Click()
 {
-    if (Services_Principaux *p = Principal())
-        G().Nombre_QSO = p->Log().Nombre();
-    const QString erreur = Controle_Plage(Debut_Ligne->text(), Fin_Ligne->text(), G().Nombre_QSO);
+    const QString erreur = Controle_Plage(Debut_Ligne->text(), Fin_Ligne->text(), Nombre_QSO());
     if (!erreur.isEmpty()) {
         services().Message(erreur);
         return;
     }
     // A cancelled or failed printout leaves the window open for another try.
-    if (Impression_Log_Partiel(G().Indicatif_Station, Debut_Ligne->text(), Fin_Ligne->text()))
+    if (Impression_Log_Partiel(Indicatif_Station(), Debut_Ligne->text(), Fin_Ligne->text()))
         close();
 }
 
 void Print_Log::Command2_Click()
 {
-    Impression_Log(G().Indicatif_Station);
+    Impression_Log(Indicatif_Station());
 }
 
 void Print_Log::Command3_Click()
 {
-    Enregistrement_Log_Texte(G().Indicatif_Station);
+    Enregistrement_Log_Texte(Indicatif_Station());
 }

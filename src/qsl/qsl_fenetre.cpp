@@ -1,6 +1,5 @@
 #include "qsl/qsl_fenetre.h"
 
-#include "log/globales.h"
 #include "log/qso.h"
 #include "log/services_principaux.h"
 #include "platform/colonnes.h"
@@ -47,8 +46,12 @@ void QSL::Form_Load()
 void QSL::Liste_Click(const QString &type)
 {
     Liste_QSL_Preremplie() = false;
-    Type_Liste_QSL = type;
-    Fenetre<QSL_NE_NR>().Montrer();
+    // The list is built when its window loads: a list already open keeps its own.
+    const bool ouverte = Fenetre_Chargee<QSL_NE_NR>();
+    QSL_NE_NR &liste = Fenetre<QSL_NE_NR>();
+    if (!ouverte)
+        liste.Charger_Liste(type);
+    liste.Montrer();
 }
 
 void QSL::Multiple_Click()
@@ -58,7 +61,7 @@ void QSL::Multiple_Click()
         return;
     const Log_En_Memoire &liste = p->Log();
     // The selected QSO, or the highlighted one when none has been selected since the start-up.
-    std::string selection = G().Ligne_Selectionnee;
+    std::string selection = liste.Ligne_Selectionnee();
     if (selection.empty())
         selection = liste.Ligne(liste.Index());
     const auto indicatif = [](const std::string &ligne) {

@@ -67,7 +67,12 @@ void QSL_NE_NR::Form_Load()
     Label3->setText(Entete_Colonnes_QSL());
     Label2->setText(QStringLiteral("Liste des "));
     Label5->setText(QStringLiteral("0"));
-    const Liste_QSL_Definie *d = Definition_Liste_QSL(Type_Liste_QSL);
+}
+
+void QSL_NE_NR::Charger_Liste(const QString &type)
+{
+    Type_Liste_QSL = type;
+    const Liste_QSL_Definie *d = Definition_Liste_QSL(type);
     Services_Principaux *p = Principal();
     if (!d || !p)
         return;

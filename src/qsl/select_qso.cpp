@@ -5,6 +5,7 @@
 #include "log/nomenclature.h"
 #include "log/qso.h"
 #include "log/services_principaux.h"
+#include "log/station_courante.h"
 #include "platform/colonnes.h"
 #include "platform/evenements.h"
 #include "platform/fichiers.h"
@@ -89,6 +90,12 @@ void Deplacer(Liste *de, Liste *vers)
 }
 
 } // namespace
+
+bool &Liste_QSL_Preremplie()
+{
+    static bool preremplie = false;
+    return preremplie;
+}
 
 Select_QSO::Select_QSO()
 {

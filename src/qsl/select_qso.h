@@ -8,7 +8,6 @@
 // characters, so a QSO edited or renumbered since it was chosen is never mistaken for another.
 #pragma once
 
-#include "log/globales.h"
 #include "platform/widgets/ui.h"
 
 #include <string>
@@ -18,10 +17,7 @@
 // list appends its lines), false when the chooser offers the QSOs of the log file not yet
 // QSL-sent. The main window's label menu sets it false, the QSL lists set it true before they
 // first touch the chooser.
-inline bool &Liste_QSL_Preremplie()
-{
-    return G().Liste_QSL_Preremplie;
-}
+bool &Liste_QSL_Preremplie();
 
 class Select_QSO : public Fiche
 {

@@ -1,7 +1,7 @@
 #include "tools/recherche_indicatif.h"
 
-#include "log/globales.h"
 #include "log/impression.h"
+#include "log/station_courante.h"
 #include "platform/dossier.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"
@@ -9,7 +9,7 @@
 namespace {
 std::vector<std::string> Document(const Recherche_Indicatif &w, bool papier)
 {
-    return Document_Extrait(w.QSO_Effectues->modele()->Lignes(), Depuis_QString(G().Indicatif_Station),
+    return Document_Extrait(w.QSO_Effectues->modele()->Lignes(), Depuis_QString(Indicatif_Station()),
                             services().Maintenant_Local().date(), papier);
 }
 } // namespace
@@ -34,7 +34,7 @@ void Recherche_Indicatif::Enregistrer_Click()
         Message(QStringLiteral("Pas de QSO a enregistrer"));
         return;
     }
-    const QString nom = Nom_Extrait(G().Indicatif_Station, services().Maintenant_Local().date());
+    const QString nom = Nom_Extrait(Indicatif_Station(), services().Maintenant_Local().date());
     std::vector<std::string> lignes = Document(*this, false);
     lignes.push_back(Ligne_Pied_Page());
     if (!Ecrire_Lignes(Chemin_Programme(nom + QStringLiteral(".txt")), lignes)) {

@@ -1,6 +1,5 @@
 #include "tools/recherche_indicatif.h"
 
-#include "log/globales.h"
 #include "log/services_principaux.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"

@@ -1,6 +1,5 @@
 #include "tools/statistique_prefixe.h"
 
-#include "log/globales.h"
 #include "log/nomenclature.h"
 #include "log/prefixe.h"
 #include "log/qso.h"
@@ -66,7 +65,7 @@ void Statistique_Prefixe::Form_Load()
     for (const char *b : Liste_Bandes)
         Bande_E->addItem(QString::fromLatin1(b));
     Bande_E->Selectionner(2);
-    if (G().MAJ_Prefixe_En_Cours)
+    if (MAJ_Prefixe_En_Cours())
         Message(QStringLiteral(" Mise a jour du fichier Prefixe en cours "));
 }
 

@@ -1,8 +1,8 @@
 #include "tools/statistique_qso.h"
 
-#include "log/globales.h"
 #include "log/qso.h"
 #include "log/reglages.h"
+#include "log/station_courante.h"
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"
@@ -106,14 +106,14 @@ void Statistique_QSO::Form_Load()
     Centrer(this);
     Label19->setText(QStringLiteral("  Activités         Nb QSO         QSL Ev              QSL Re"));
     const QStringList noms = Reglages::Lire_Activites(2, QStringLiteral("Err4"));
-    G().Nb_Activite = static_cast<int>(noms.size());
+    Noter_Nb_Activite(static_cast<int>(noms.size()));
 
     const QString chemin = Fichier_Station(QStringLiteral(".log"));
     const auto records = Lire_Lignes(chemin);
     if (!records)
         Message(QStringLiteral("Le fichier ") + chemin.mid(chemin.lastIndexOf(QLatin1Char('/')) + 1) +
                 QStringLiteral(" ne peut pas être lu : pas de statistiques."));
-    const Statistiques_QSO s = Calculer_Statistiques_QSO(records.value_or(Lignes{}), G().Nb_Activite);
+    const Statistiques_QSO s = Calculer_Statistiques_QSO(records.value_or(Lignes{}), Nb_Activite());
 
     NbQSO->setText(QStringLiteral(" ") + QString::number(s.total));
     NbFR->setText(QStringLiteral(" ") + QString::number(s.francais));

@@ -1,8 +1,8 @@
 #include "tools/statistiques_distances.h"
 
-#include "log/globales.h"
 #include "log/qso.h"
 #include "log/services_principaux.h"
+#include "log/station_courante.h"
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"

@@ -262,11 +262,11 @@ TEST_F(Activites, QsosOfOneAwardShownSavedAndSelected)
               "F4ABC_A_B_10 Mhz_Alphanumerique_09_07_21.txt");
 
     // The first line (reference 11111) is the third QSO of the main list, shown there.
-    G().Clic_Liste_Actif = true;
+    w.clic_liste_actif = true;
     f.Liste_Chateaux->Surligner(0);
     f.Liste_Chateaux_DblClick();
     EXPECT_EQ(w.Log().Index(), 2);
-    EXPECT_EQ(G().Numero_Selectionne, 3);
+    EXPECT_EQ(w.Log().Numero_Selectionne(), 3);
 }
 
 TEST_F(Activites, OneQsoExportWritesOnlyToAnInstalledProgram)
@@ -277,7 +277,8 @@ TEST_F(Activites, OneQsoExportWritesOnlyToAnInstalledProgram)
     Base_Registre::Ecrire("DCI", "Setup ", "Chemin Repertoire", dossier);
     Ecrire_Fichier_Test(dossier + "/F6AWD_DCI.log", {});
     // DCI (installed) then DAI (not installed) in one QTH: the DCI program is the one written.
-    G().Ligne_Selectionnee = Ligne_Liste(1, Record("DCI VA123 DAI", "14 Mhz", "0"));
+    Principal_Test w;
+    w.Log().Noter_Ligne_Selectionnee(Ligne_Liste(1, Record("DCI VA123 DAI", "14 Mhz", "0")));
     auto &f = Fenetre<Exporter_QSO>();
     EXPECT_EQ(f.Label3->text(), "F5XYZ");
     EXPECT_EQ(f.Label7->text(), "Orbel_DCI");
@@ -287,12 +288,12 @@ TEST_F(Activites, OneQsoExportWritesOnlyToAnInstalledProgram)
     f.C_Oui_Click();
     EXPECT_EQ(Lire_Fichier_Test(dossier + "/F6AWD_DCI.log").size(), 1u);
     EXPECT_EQ(svc->Textes(), std::vector<QString>{"VA Nouvelle Province"});
-    EXPECT_EQ(Type_Diplome, Diplome::DCI);
+    EXPECT_EQ(f.Type_Diplome, Diplome::DCI);
     EXPECT_FALSE(Fenetre_Chargee<Exporter_QSO>() && Fenetre<Exporter_QSO>().isVisible());
     Decharger<Exporter_QSO>();
 
     // Nothing recognised: only "Quitter".
-    G().Ligne_Selectionnee.clear();
+    w.Log().Noter_Ligne_Selectionnee(std::string());
     auto &g = Fenetre<Exporter_QSO>();
     EXPECT_EQ(g.Label9->text(), QString::fromUtf8("Type de Diplôme "));
     EXPECT_FALSE(g.C_Oui->isEnabled());

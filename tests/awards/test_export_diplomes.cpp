@@ -9,10 +9,11 @@
 #include "platform/fichiers.h"
 #include "platform/widgets/notice.h"
 #include "platform/registre.h"
-#include "support/test_support.h"
+#include "support/log_test.h"
 
 #include <QDir>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -69,7 +70,7 @@ protected:
         Installer_Services(std::move(s));
         Reinitialiser_Globales();
         G().Indicatif_Station = QStringLiteral("F4ABC");
-        G().RSTE_Saisi = "55";
+        principal = std::make_unique<Principal_Test>();
         dossier = temp->path() + QStringLiteral("/diplomes");
         QDir().mkpath(dossier);
     }
@@ -105,8 +106,16 @@ protected:
     }
     QStringList Fichiers() const { return QDir(dossier).entryList(QDir::Files, QDir::Name); }
 
+    void TearDown() override
+    {
+        principal.reset();
+        Test_Tervane::TearDown();
+    }
+
     Services_Pendant *pendant = nullptr;
     QString dossier;
+    // The main window's stand-in, holding the selected QSO.
+    std::unique_ptr<Principal_Test> principal;
 };
 
 } // namespace
@@ -117,14 +126,14 @@ TEST_F(Export_Diplomes, DfcfGoesToTheChallengeThenTheLogAndTheStationStays)
     Annee("Challenge_DFCF", "2021");
     const QString log = Installer("DFCF", "F6AWD_DFCF.log");
     const Qso q{"DFCF 89125"};
-    G().Ligne_Selectionnee = q.Ligne();
+    Principal()->Log().Noter_Ligne_Selectionnee(q.Ligne());
 
     const Resultat_Export_Diplomes r = Exporter_Diplomes();
 
     EXPECT_EQ(r.trouve, 1);
     EXPECT_EQ(r.programme, "Orbel_DFCF");
     EXPECT_EQ(r.deja_contacte, 0);
-    EXPECT_EQ(Type_Diplome, Diplome::DFCF);
+    EXPECT_EQ(r.type, Diplome::DFCF);
     EXPECT_EQ(Lire_Fichier_Test(challenge), std::vector<std::string>{Ligne_De(Diplome::DFCF, q, 0)});
     EXPECT_EQ(Lire_Fichier_Test(log), std::vector<std::string>{Ligne_De(Diplome::DFCF, q, 1)});
     EXPECT_EQ(Notices(), (std::vector<QString>{"vers Orbel_Challenge_DFCF", "vers Orbel_DFCF"}));
@@ -159,7 +168,7 @@ TEST_F(Export_Diplomes, KeywordsFoundNotInstalledOrAbsent)
         SCOPED_TRACE(c.qth);
         svc->messages.clear();
         Notice::Journal().clear();
-        G().Ligne_Selectionnee = Qso{c.qth}.Ligne();
+        Principal()->Log().Noter_Ligne_Selectionnee(Qso{c.qth}.Ligne());
         EXPECT_EQ(Exporter_Diplomes().trouve, c.trouve);
         EXPECT_EQ(svc->Textes(), c.messages);
         EXPECT_EQ(Notices(), c.notices);
@@ -346,8 +355,8 @@ TEST_F(Export_Diplomes, TheQsoIsTakenOnceAndDcsTakesItsOwnReport)
     Installer("DCI", "F6AWD_DCI.log");
     const QString dcs = Installer("DCS_SSD", "F6AWD.log");
     const Qso q{"DCI CO001"};
-    G().Ligne_Selectionnee = q.Ligne();
-    pendant->pendant = [] { G().Ligne_Selectionnee = Qso{"DCI CO999", "01/01/01"}.Ligne(); };
+    Principal()->Log().Noter_Ligne_Selectionnee(q.Ligne());
+    pendant->pendant = [] { Principal()->Log().Noter_Ligne_Selectionnee(Qso{"DCI CO999", "01/01/01"}.Ligne()); };
 
     EXPECT_EQ(Exporter_Diplomes().trouve, 1);
 
@@ -362,7 +371,7 @@ TEST_F(Export_Diplomes, MultiActivities)
 {
     int installe = -1;
     QString programme;
-    G().Ligne_Selectionnee = Qso{"DIFI 55012R"}.Ligne();
+    Principal()->Log().Noter_Ligne_Selectionnee(Qso{"DIFI 55012R"}.Ligne());
     Exporter_Multi_Activites("DIFI", installe, programme);
     EXPECT_EQ(installe, 0);
     EXPECT_TRUE(svc->messages.empty());
@@ -384,7 +393,7 @@ TEST_F(Export_Diplomes, MultiActivities)
                                   {Log_Multi_Activites(Qso{"WFF FFF-001", "01/01/20"}.Ligne(), "  001"),
                                    Log_Multi_Activites(Qso{"WFF FFF-001", "02/02/20"}.Ligne(), ref)});
     svc->messages.clear();
-    G().Ligne_Selectionnee = wff.Ligne();
+    Principal()->Log().Noter_Ligne_Selectionnee(wff.Ligne());
     Exporter_Multi_Activites("WFF", installe, programme);
     EXPECT_EQ(svc->Textes(), std::vector<QString>{"Orbel_Multi_Activites\r\nActivation FFF 001 deja contactée le 01/01/20"});
     EXPECT_EQ(Lire_Fichier_Test(fff).size(), 2u);
@@ -407,7 +416,7 @@ TEST_F(Export_Diplomes, TheMenuExportsTheSelectedQsoForReal)
     const QString multi = Installer("Acti_Multi", "F6MUL_DFCF.log", &vide, "F6MUL");
     const QString challenge = Installer("Challenge_DFCF", "F6AWD_Challenge_DFCF_2021.txt");
     Annee("Challenge_DFCF", "2021");
-    G().Ligne_Selectionnee = Qso{"DFCF 89125"}.Ligne();
+    Principal()->Log().Noter_Ligne_Selectionnee(Qso{"DFCF 89125"}.Ligne());
 
     w.Mnu_Exporter->trigger();
 

@@ -79,3 +79,20 @@ if [ -n "$fautes" ]; then
   echo "$fautes" >&2
   exit 1
 fi
+
+# The values the program shares through G() (log/globales.h) are held by the log and the main
+# window; the other folders read them through the functions of log/station_courante.h and
+# log/prefixe.h. Fails, naming each include of log/globales.h outside log/ and main_window/.
+partagees="$(
+  [ $# -eq 0 ] || awk '
+    /^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]log\/globales\.h[">]/ {
+      split(FILENAME, chemin, "/")
+      if (chemin[2] != "log" && chemin[2] != "main_window")
+        printf "%s:%d:%s : seuls log/ et main_window/ incluent log/globales.h\n", FILENAME, FNR, $0
+    }' "$@"
+)"
+if [ -n "$partagees" ]; then
+  echo "ÉCHEC : des valeurs partagées lues hors de log/ et main_window/ :" >&2
+  echo "$partagees" >&2
+  exit 1
+fi

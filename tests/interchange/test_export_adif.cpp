@@ -265,10 +265,10 @@ protected:
 
 TEST_F(Export_ADIF, WholeLogWithoutWindowAndTheMessageOfWhereItWent)
 {
-    G().Message_Export_Adif = true;
+    Message_Export_Adif() = true;
     EXPECT_TRUE(Exporter_Log_Adif_Complet());
     EXPECT_FALSE(Fenetre_Chargee<Export_Adif>());
-    EXPECT_FALSE(G().Message_Export_Adif);
+    EXPECT_FALSE(Message_Export_Adif());
     EXPECT_EQ(Lire_Fichier_Test(Fichier()), Attendu(1, 6));
     EXPECT_EQ(Lire_Octets(Fichier())->substr(0, 54), "Exportation du log Tervane de F1ABC/P au format ADIF\r\n");
     ASSERT_EQ(svc->messages.size(), 1u);
@@ -291,7 +291,7 @@ TEST_F(Export_ADIF, LinesWithoutQsoLeftOutAndCounted)
     log.insert(log.begin() + 4, "\x1a");
     log[6].replace(0, 8, "20  /21/");
     Ecrire_Fichier_Test(Chemin("F1ABC_P.log"), log);
-    G().Message_Export_Adif = true;
+    Message_Export_Adif() = true;
     EXPECT_TRUE(Exporter_Log_Adif_Complet());
     const auto ecrit = Lire_Fichier_Test(Fichier());
     ASSERT_EQ(ecrit.size(), 6u + 6u);
@@ -337,7 +337,7 @@ TEST_F(Export_ADIF, RangesChosenInTheWindow)
     EXPECT_EQ(svc->messages[2].texte, "Le N° de fin est superieur au dernier N° de QSO");
     EXPECT_TRUE(Adi().isEmpty());
     EXPECT_TRUE(Fenetre_Chargee<Export_Adif>());
-    EXPECT_FALSE(G().Message_Export_Adif);
+    EXPECT_FALSE(Message_Export_Adif());
 
     // 3..3: exactly the third line; the message says where; the window closes.
     f.Debut_Ligne->setText("3");
@@ -346,7 +346,7 @@ TEST_F(Export_ADIF, RangesChosenInTheWindow)
     EXPECT_EQ(Lire_Fichier_Test(Fichier()), Attendu(3, 3));
     EXPECT_EQ(svc->messages.size(), 4u);
     EXPECT_FALSE(Fenetre_Chargee<Export_Adif>());
-    EXPECT_FALSE(G().Message_Export_Adif);
+    EXPECT_FALSE(Message_Export_Adif());
 }
 
 TEST_F(Export_ADIF, BackupCopyIsTheWholeLogWhateverTheWindowShows)
@@ -369,9 +369,9 @@ TEST_F(Export_ADIF, UnusableFolderOrMissingLogWritesNothingAndSaysSo)
     auto essayer = [&](const char *cas) {
         SCOPED_TRACE(cas);
         svc->messages.clear();
-        G().Message_Export_Adif = true;
+        Message_Export_Adif() = true;
         EXPECT_FALSE(Exporter_Log_Adif_Complet());
-        EXPECT_FALSE(G().Message_Export_Adif);
+        EXPECT_FALSE(Message_Export_Adif());
         ASSERT_EQ(svc->messages.size(), 1u);
         EXPECT_FALSE(svc->messages[0].texte.contains("sauvegardé"));
         EXPECT_TRUE(svc->messages[0].texte.contains("n'a pas été écrit"));

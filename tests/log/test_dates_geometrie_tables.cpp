@@ -2,7 +2,6 @@
 
 #include "log/dates.h"
 #include "log/geometrie.h"
-#include "log/globales.h"
 #include "log/tables.h"
 
 class Dates : public Test_Tervane {};
@@ -102,23 +101,26 @@ TEST(Geometrie, DegenerateCasesGiveFiniteAnswers)
 
 TEST(Geometrie, ShortLocatorKeepsPreviousResults)
 {
-    G().Distance = "5";
-    G().Azimut = 7;
+    // The caller's values, replaced only by a result.
+    std::string distance = "5";
+    int azimut = 7;
+    const auto calculer = [&](std::string &b) {
+        distance = Calcul_Distance("JN24NO", b).value_or(distance);
+        azimut = Calcul_Azimut("JN24NO", b).value_or(azimut);
+    };
     std::string b = "  JN34NO  ";
-    Calcul_Distance("JN24NO", b);
-    Calcul_Azimut("JN24NO", b);
+    calculer(b);
     EXPECT_EQ(b, "JN34NO");
-    EXPECT_EQ(G().Distance, "159");
-    EXPECT_EQ(G().Azimut, 89);
+    EXPECT_EQ(distance, "159");
+    EXPECT_EQ(azimut, 89);
     b = "JN24";
-    Calcul_Distance("JN24NO", b);
-    Calcul_Azimut("JN24NO", b);
+    calculer(b);
     EXPECT_EQ(b, "JN24");
-    EXPECT_EQ(G().Distance, "159");
-    EXPECT_EQ(G().Azimut, 89);
+    EXPECT_EQ(distance, "159");
+    EXPECT_EQ(azimut, 89);
     b.clear();
-    Calcul_Distance("JN24NO", b);
-    EXPECT_EQ(G().Distance, "159");
+    distance = Calcul_Distance("JN24NO", b).value_or(distance);
+    EXPECT_EQ(distance, "159");
 }
 
 TEST(Tables, ReferenceLocatorsAndStates)

@@ -53,7 +53,6 @@ protected:
     {
         Ecrire_Fichier_Test(Log(), records);
         liste.Remplacer(Lignes_De(records));
-        G().Nombre_QSO = static_cast<int>(records.size());
     }
     // The list is numbered 1..n and the file holds its records, in order.
     void Verifier_Fichier_Egal_Liste()
@@ -186,14 +185,14 @@ TEST_F(Journal, FailedRewriteKeepsTheFileAndTheList)
         {"deletion", [](Modele_Lignes &m) { return Suppression_QSO(m, 1); }},
         {"modification",
          [](Modele_Lignes &m) { return Modification_QSO(m, m.Lignes()[0], Ligne_Liste(1, Record_Test("03/01/21", "F2B")), 1); }},
-        {"insertion", [](Modele_Lignes &m) { return Insertion_QSO_Chronologique(m, Record_Test("02/01/21", "F8Z")); }},
+        {"insertion",
+         [](Modele_Lignes &m) { return Insertion_QSO_Chronologique(m, Record_Test("02/01/21", "F8Z")).has_value(); }},
         {"sort", [](Modele_Lignes &m) { return Trier_Lignes(m); }},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.nom);
         svc->messages.clear();
         Charger(records);
-        G().Nombre_QSO = 4; // as the record button leaves it before an insertion
         const auto lignes = liste.Lignes();
         const auto octets = Lire_Octets(Log());
         bool ok;
@@ -205,7 +204,7 @@ TEST_F(Journal, FailedRewriteKeepsTheFileAndTheList)
         EXPECT_EQ(Lire_Octets(Log()), octets);
         EXPECT_EQ(liste.Lignes(), lignes);
         Verifier_Message_Erreur();
-        EXPECT_EQ(G().Nombre_QSO, c.nom == std::string("insertion") ? 3 : 4);
+        EXPECT_EQ(liste.Nombre(), 3);
         // No scratch file of the atomic write is left behind.
         EXPECT_EQ(QDir(Dossier()).entryList({QStringLiteral("F4TST.log?*")}, QDir::Files), QStringList());
     }
@@ -218,9 +217,8 @@ TEST_F(Journal, InsertionPlacesTheQsoByItsMomentAndRenumbers)
     const std::string nouveau = Record_Test("05/01/21", "F8NEW", "10:00");
     // Into an empty log.
     Charger({});
-    ASSERT_TRUE(Insertion_QSO_Chronologique(liste, nouveau));
+    EXPECT_EQ(Insertion_QSO_Chronologique(liste, nouveau), 1);
     EXPECT_EQ(liste.Lignes(), (std::vector<std::string>{"    1 " + nouveau}));
-    EXPECT_EQ(G().Position_Insertion, 1);
     Verifier_Fichier_Egal_Liste();
 
     // Nine QSOs a day apart at 10:00; QSO k is dated 0k/01/21.
@@ -240,8 +238,9 @@ TEST_F(Journal, InsertionPlacesTheQsoByItsMomentAndRenumbers)
         SCOPED_TRACE(std::string(c.date) + " " + c.heure);
         Charger(neuf);
         const std::string r = Record_Test(c.date, "F8NEW", c.heure);
-        ASSERT_TRUE(Insertion_QSO_Chronologique(liste, r));
-        EXPECT_EQ(G().Position_Insertion, c.position);
+        const std::optional<int> position = Insertion_QSO_Chronologique(liste, r);
+        ASSERT_TRUE(position.has_value());
+        EXPECT_EQ(*position, c.position);
         ASSERT_EQ(liste.Nombre(), 10);
         const auto &l = liste.Lignes();
         EXPECT_EQ(l[static_cast<std::size_t>(c.position - 1)], Ligne_Liste(c.position, r));
@@ -250,7 +249,6 @@ TEST_F(Journal, InsertionPlacesTheQsoByItsMomentAndRenumbers)
         for (const auto &rec : Lire_Fichier_Test(Log()))
             EXPECT_EQ(rec.size(), 199u);
     }
-    EXPECT_EQ(G().Nombre_QSO, 9); // left as the caller set it
     EXPECT_TRUE(svc->messages.empty());
 }
 
@@ -262,15 +260,14 @@ TEST_F(Journal, InsertionKeepsUndatedQsosAndPutsAnUndatedOneFirst)
                                               Record_Test("02/01/21", "F1B"), mauvaise_heure,
                                               Record_Test("04/01/21", "F1C")};
     Charger(records);
-    ASSERT_TRUE(Insertion_QSO_Chronologique(liste, Record_Test("03/01/21", "F8NEW")));
-    EXPECT_EQ(G().Position_Insertion, 5); // after the undated line, which keeps its place
+    // After the undated line, which keeps its place.
+    EXPECT_EQ(Insertion_QSO_Chronologique(liste, Record_Test("03/01/21", "F8NEW")), 5);
     EXPECT_EQ(Record_De_Ligne(liste.Lignes()[1]), mauvaise_date);
     EXPECT_EQ(Record_De_Ligne(liste.Lignes()[3]), mauvaise_heure);
 
     Charger(records);
     const std::string sans_date = Record_Test("xx/01/21", "F9UND");
-    ASSERT_TRUE(Insertion_QSO_Chronologique(liste, sans_date));
-    EXPECT_EQ(G().Position_Insertion, 1);
+    EXPECT_EQ(Insertion_QSO_Chronologique(liste, sans_date), 1);
     auto attendu = records;
     attendu.insert(attendu.begin(), sans_date);
     EXPECT_EQ(Records_De(liste), attendu);
@@ -282,10 +279,8 @@ TEST_F(Journal, InsertionIntoAFullLogIsRefused)
     std::vector<std::string> plein(static_cast<std::size_t>(Nombre_QSO_Maximum), Record_Test("01/01/21", "F1ABC"));
     liste.Remplacer(Lignes_De(plein));
     ASSERT_TRUE(Ecrire_Octets(Log(), "inchange\r\n"));
-    G().Nombre_QSO = Nombre_QSO_Maximum + 1;
-    EXPECT_FALSE(Insertion_QSO_Chronologique(liste, Record_Test("02/01/21", "F8NEW")));
+    EXPECT_FALSE(Insertion_QSO_Chronologique(liste, Record_Test("02/01/21", "F8NEW")).has_value());
     EXPECT_EQ(liste.Nombre(), Nombre_QSO_Maximum);
-    EXPECT_EQ(G().Nombre_QSO, Nombre_QSO_Maximum);
     EXPECT_EQ(Lire_Octets(Log()), "inchange\r\n");
     ASSERT_EQ(svc->messages.size(), 1u);
     EXPECT_TRUE(svc->messages[0].texte.contains(QStringLiteral("32767")));
@@ -304,7 +299,6 @@ TEST_F(Journal, SortOrdersByYearRuleMomentThenCallAndRewritesDateAndTime)
         Record_Test("02/01/20", "F5ZZZ", "08:00"), Record_Test("02/01/20", "F1ZZZ", "08:00"),
         dix, Record_Test("31/12/19", "F6E", "23:59"), secondes};
     Charger(records);
-    G().Nombre_QSO = 8;
     ASSERT_TRUE(Trier_Lignes(liste));
 
     std::vector<std::string> dates, indicatifs;
@@ -319,7 +313,7 @@ TEST_F(Journal, SortOrdersByYearRuleMomentThenCallAndRewritesDateAndTime)
     // The rest of each record is unchanged.
     EXPECT_EQ(Mid(Records_De(liste)[3], 11), Mid(dix, 11, 12) + "08:00  " + Mid(dix, 30));
     Verifier_Fichier_Egal_Liste();
-    EXPECT_EQ(G().Nombre_QSO, 8);
+    EXPECT_EQ(liste.Nombre(), 8);
 }
 
 TEST_F(Journal, SortPutsUndatedRecordsFirstInTheirOrderAndUnchanged)
@@ -357,7 +351,7 @@ TEST_F(Journal, DeletionRenumbersAndSetsTheCount)
     records.erase(records.begin() + 2);
     EXPECT_EQ(Records_De(liste), records);
     EXPECT_EQ(Left(liste.Lignes()[9], 6), "   10 ");
-    EXPECT_EQ(G().Nombre_QSO, 10);
+    EXPECT_EQ(liste.Nombre(), 10);
     Verifier_Fichier_Egal_Liste();
 
     EXPECT_FALSE(Suppression_QSO(liste, 10)); // no such line: nothing changes
@@ -366,7 +360,6 @@ TEST_F(Journal, DeletionRenumbersAndSetsTheCount)
     Charger({records[0]});
     ASSERT_TRUE(Suppression_QSO(liste, 0));
     EXPECT_EQ(liste.Nombre(), 0);
-    EXPECT_EQ(G().Nombre_QSO, 0);
     EXPECT_EQ(Taille_Fichier(Log()), 0);
     EXPECT_TRUE(svc->messages.empty());
 }
@@ -376,7 +369,6 @@ TEST_F(Journal, ModificationReplacesTheEqualLineOrAddsTheNewOne)
     const std::vector<std::string> records = {Record_Test("01/01/21", "F1A"), Record_Test("02/01/21", "F1B"),
                                               Record_Test("03/01/21", "F1C")};
     Charger(records);
-    G().Nombre_QSO = 3;
     const std::string nouvelle = Ligne_Liste(2, Record_Test("02/01/21", "F1BB"));
     ASSERT_TRUE(Modification_QSO(liste, liste.Lignes()[1], nouvelle, 2));
     EXPECT_EQ(liste.Lignes()[1], nouvelle);
@@ -389,5 +381,5 @@ TEST_F(Journal, ModificationReplacesTheEqualLineOrAddsTheNewOne)
     EXPECT_EQ(liste.Lignes(), (std::vector<std::string>{Ligne_Liste(1, records[0]), nouvelle, autre,
                                                          Ligne_Liste(3, records[2])}));
     EXPECT_EQ(Lire_Fichier_Test(Log()), Records_De(liste));
-    EXPECT_EQ(G().Nombre_QSO, 3);
+    EXPECT_EQ(liste.Nombre(), 4);
 }

@@ -20,7 +20,7 @@ inline void Verifier_Tableau(const DDFM &w, const char *bande)
 {
     const Etats_Cellules etats = Etats_Departements(w.Liste_QSO->modele()->Lignes(), bande);
     EXPECT_EQ(w.Bande_DDFM->Texte(), QString::fromLatin1(bande));
-    EXPECT_EQ(G().Bande_Tableau, bande);
+    EXPECT_EQ(w.Etat.Bande_Tableau, bande);
     EXPECT_EQ(w.Frame3->title(), QStringLiteral(" %1 Départements sur %2").arg(Cellules_Contactees(etats)).arg(bande));
     for (std::size_t n = 0; n < etats.size(); ++n)
         EXPECT_EQ(Fond_De(w.Dpt[n]), Couleurs::QSL(etats[n])) << "cell " << n;
@@ -38,7 +38,7 @@ protected:
         w->Cocher_Option(w->Mnu_Auto_Oui, w->Mnu_Auto_Non, true);
         w->Cocher_Option(w->Mnu_UTC_Oui, w->Mnu_UTC_Non, true);
         w->Cocher_Option(w->Mnu_Exp_Oui, w->Mnu_Exp_Non, false);
-        Preparer_Principal(*w->Activ_A);
+        Preparer_Principal(*w->Activ_A, w->Etat.Clic_Liste_Actif);
     }
     void TearDown() override
     {

@@ -55,7 +55,7 @@ protected:
         Fond(w->Effacer, Couleurs::Vert_Clair);
         w->Recherche->setEnabled(false);
         w->Annuler->setEnabled(false);
-        G().Mode_Edition = true;
+        w->Etat.Mode_Edition = true;
     }
     std::unique_ptr<DDFM> w;
 };
@@ -67,21 +67,21 @@ TEST_F(Annuler, ResetsEveryFieldOfTheEntryLine)
     Reglages::Ecrire_Station_Entier(Reglages::Cle::Bande_Utilisee, 10);
     Reglages::Ecrire_Station_Entier(Reglages::Cle::Activite, 1);
     Reglages::Ecrire_Station_Entier(Reglages::Cle::Mode_Utilise, 11);
-    G().Nombre_QSO = 41;
-    G().Nombre_Contactes = 12;
-    G().Bande_Tableau = "14 Mhz";
-    G().Clic_Liste_Actif = false;
+    w->Log().Modele().Remplacer(std::vector<std::string>(41, Ligne_Liste(1, Record_Test("01/01/21", "F1AAA"))));
+    w->Etat.Nombre_Contactes = 12;
+    w->Etat.Bande_Tableau = "14 Mhz";
+    w->Etat.Clic_Liste_Actif = false;
     Saisie_En_Cours();
     const QColor jaune = Couleurs::Jaune_Clair, vert = Couleurs::Vert_Clair;
 
     w->Annuler_Tout();
 
     EXPECT_EQ(w->Bande_A->Texte(), QStringLiteral("144 Mhz"));
-    EXPECT_EQ(G().Index_Bande, 10);
+    EXPECT_EQ(w->Etat.Index_Bande, 10);
     EXPECT_EQ(w->Activ_A->Texte(), QStringLiteral("DFCF"));
     EXPECT_EQ(w->Mode_A->Texte(), QStringLiteral("SSB"));
-    EXPECT_FALSE(G().Mode_Edition);
-    EXPECT_FALSE(G().Clic_Liste_Actif);
+    EXPECT_FALSE(w->Etat.Mode_Edition);
+    EXPECT_FALSE(w->Etat.Clic_Liste_Actif);
 
     const struct {
         const char *nom;
@@ -133,7 +133,7 @@ TEST_F(Annuler, ResetsEveryFieldOfTheEntryLine)
     // list name it.
     EXPECT_EQ(w->Frame3->title(), QStringLiteral(" 0 Départements sur 144 Mhz"));
     EXPECT_EQ(w->Bande_DDFM->Texte(), QStringLiteral("144 Mhz"));
-    EXPECT_EQ(G().Bande_Tableau, "144 Mhz");
+    EXPECT_EQ(w->Etat.Bande_Tableau, "144 Mhz");
     EXPECT_TRUE(w->Option1_1->isChecked());
 }
 
@@ -149,7 +149,7 @@ TEST_F(Annuler, MissingOrUnusableSettingsSelectTheFirstEntries)
         Saisie_En_Cours();
         w->Annuler_Tout();
         EXPECT_EQ(w->Bande_A->Texte(), QStringLiteral("1.8 Mhz"));
-        EXPECT_EQ(G().Index_Bande, 0);
+        EXPECT_EQ(w->Etat.Index_Bande, 0);
         EXPECT_EQ(w->Mode_A->Texte(), QStringLiteral("AM"));
         EXPECT_EQ(w->Activ_A->Texte(), QStringLiteral("QSO"));
         EXPECT_EQ(w->Frame4->title(), QStringLiteral("QSO numéro 1"));
@@ -158,14 +158,14 @@ TEST_F(Annuler, MissingOrUnusableSettingsSelectTheFirstEntries)
 
 TEST_F(Annuler, ClickCancelsAnEditAndReactivatesListClicks)
 {
-    G().Clic_Liste_Actif = false;
+    w->Etat.Clic_Liste_Actif = false;
     Saisie_En_Cours();
     QTest::mouseClick(w->Annuler, Qt::LeftButton); // disabled: nothing happens
-    EXPECT_TRUE(G().Mode_Edition);
+    EXPECT_TRUE(w->Etat.Mode_Edition);
     w->Annuler->setEnabled(true);
     QTest::mouseClick(w->Annuler, Qt::LeftButton);
-    EXPECT_FALSE(G().Mode_Edition);
-    EXPECT_TRUE(G().Clic_Liste_Actif);
+    EXPECT_FALSE(w->Etat.Mode_Edition);
+    EXPECT_TRUE(w->Etat.Clic_Liste_Actif);
     EXPECT_TRUE(w->Indicatif_A->text().isEmpty());
 }
 

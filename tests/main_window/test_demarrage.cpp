@@ -53,8 +53,8 @@ TEST_F(Demarrage, EmptyStoreGivesTheDefaultsAndAsksForTheStation)
     EXPECT_TRUE(w.Mnu_Exp_Non->isChecked() && !w.Mnu_Exp_Oui->isChecked());
     EXPECT_EQ(w.Label15->text(), "Date automatique");
     EXPECT_EQ(w.Bande_A->currentText(), "1.8 Mhz");
-    EXPECT_EQ(G().Bande_Saisie, "1.8 Mhz");
-    EXPECT_EQ(G().Bande_Tableau, "1.8 Mhz");
+    EXPECT_EQ(w.Etat.Bande_Saisie, "1.8 Mhz");
+    EXPECT_EQ(w.Etat.Bande_Tableau, "1.8 Mhz");
     EXPECT_EQ(w.Mode_A->currentText(), "AM");
 
     // The blank template log is the running log: empty, QSO 1 next.
@@ -84,7 +84,7 @@ TEST_F(Demarrage, EmptyStoreGivesTheDefaultsAndAsksForTheStation)
     EXPECT_TRUE(w.Label29->text().startsWith("  Indicatif             Debut"));
     EXPECT_FALSE(w.Enregistrer->isEnabled());
     EXPECT_FALSE(w.Effacer->isEnabled());
-    EXPECT_TRUE(G().Clic_Liste_Actif);
+    EXPECT_TRUE(w.Etat.Clic_Liste_Actif);
     EXPECT_TRUE(w.Timer1->isActive());
 }
 
@@ -117,15 +117,15 @@ TEST_F(Demarrage, StoredStationIsShownWithItsOptionsAndItsLastLineHighlighted)
     EXPECT_EQ(w.Label15->text(), "Date manuelle");
     EXPECT_EQ(w.Bande_A->currentText(), "144 Mhz");
     EXPECT_EQ(w.Bande_DDFM->currentText(), "144 Mhz");
-    EXPECT_EQ(G().Index_Bande, 10);
+    EXPECT_EQ(w.Etat.Index_Bande, 10);
     EXPECT_EQ(w.Mode_A->currentText(), "SSB");
     EXPECT_EQ(w.Activ_A->currentText(), "DMF");
 
     ASSERT_EQ(w.Liste_QSO->Nombre(), 3);
     EXPECT_EQ(w.Liste_QSO->Ligne(0), Ligne_Liste(1, records[0]));
     EXPECT_EQ(w.Liste_QSO->Index(), 2) << "last line highlighted";
-    EXPECT_TRUE(G().Ligne_Selectionnee.empty()) << "nothing shown at start-up";
-    EXPECT_EQ(G().Nombre_QSO, 3);
+    EXPECT_TRUE(Ligne_Selectionnee().empty()) << "nothing shown at start-up";
+    EXPECT_EQ(Nombre_QSO(), 3);
     EXPECT_EQ(w.Frame4->title(), QString::fromUtf8("QSO numéro 4"));
     EXPECT_EQ(w.Frame3->title(), QString::fromUtf8(" 0 Départements sur 144 Mhz"));
     EXPECT_TRUE(w.isVisible());
@@ -203,7 +203,7 @@ TEST_F(Demarrage, StoredValuesOutOfRangeFallBackToSoundOnes)
     w.Form_Load();
 
     EXPECT_EQ(w.Bande_A->currentText(), "1.8 Mhz");
-    EXPECT_EQ(G().Index_Bande, 0);
+    EXPECT_EQ(w.Etat.Index_Bande, 0);
     EXPECT_EQ(w.Mode_A->currentText(), "AM");
     EXPECT_EQ(w.Activ_A->count(), 5) << "a negative count reads as the default";
     EXPECT_EQ(w.Activ_A->currentText(), "QSO");
@@ -301,7 +301,7 @@ TEST_F(Demarrage, MigrationFromTheOlderApplication)
         EXPECT_EQ(Lire_Section("F6XYZ", Cle::Bande_Utilisee), "4");
         EXPECT_EQ(w.Bande_A->currentText(), "14 Mhz");
         // The board names the band it coloured: the migrated one.
-        EXPECT_EQ(G().Bande_Tableau, "14 Mhz");
+        EXPECT_EQ(w.Etat.Bande_Tableau, "14 Mhz");
         EXPECT_EQ(w.Bande_DDFM->Texte(), "14 Mhz");
         EXPECT_EQ(w.Frame3->title(), QString::fromUtf8(" 0 Départements sur 14 Mhz"));
         EXPECT_EQ(Lire_Section("F6XYZ", Cle::Mode_Utilise), "2");
@@ -376,8 +376,8 @@ TEST_F(Demarrage, MigrationRunsOnceAndLeavesAWorkingStation)
     w.Indicatif_A->setText("ON4ZZ");
     w.Debut_A->setText("10:00");
     w.Fin_A->setText("10:05");
-    G().Indicatif_Saisi = "ON4ZZ";
-    G().Prefixe_Nouveau = "O";
+    w.Etat.Indicatif_Saisi = "ON4ZZ";
+    w.Etat.Prefixe_Nouveau = "O";
     w.Enregistrer->setEnabled(true);
     w.Enregistrer_Click();
     EXPECT_EQ(svc->sorties, 0);
@@ -426,7 +426,7 @@ TEST_F(Demarrage, MissingLogOpensTheErrorWindowAndStopsTheStartUp)
         // used while the error window waits.
         EXPECT_TRUE(w.isVisible());
         EXPECT_FALSE(w.isEnabled());
-        EXPECT_FALSE(G().Clic_Liste_Actif) << "the start-up went no further";
+        EXPECT_FALSE(w.Etat.Clic_Liste_Actif) << "the start-up went no further";
         EXPECT_FALSE(QFile::exists(Chemin("F4ABC.log"))) << "no log is made up";
         EXPECT_EQ(Lire(Reglages::Setup, Cle::Indicatif_Station, ""), c.initialise ? "FXXXX" : "F4ABC");
         EXPECT_EQ(Lire(Reglages::Setup, Cle::Locator_Station, ""), c.initialise ? "------" : "JN18DU");
@@ -443,7 +443,7 @@ TEST_F(Demarrage, EmptyLogLoadsBehindTheNotice)
     w.Liste_QSO->modele()->Ajouter("    1 ancien");
     ASSERT_TRUE(Chargement_Log("F4ABC"));
     EXPECT_EQ(w.Liste_QSO->Nombre(), 0);
-    EXPECT_EQ(G().Nombre_QSO, 0);
+    EXPECT_EQ(Nombre_QSO(), 0);
     EXPECT_EQ(w.Frame4->title(), QString::fromUtf8("QSO numéro 1"));
     EXPECT_TRUE(w.isVisible());
     ASSERT_FALSE(Notice::Journal().empty());

@@ -67,11 +67,11 @@ protected:
         w->Azimut_A->setText(t(s.azimut));
         w->Activ_A->Selectionner(s.activite);
         w->Remarques_A->setText(t(s.remarques));
-        G().Indicatif_Saisi = s.indicatif;
-        G().Departement_Saisi = s.departement;
-        G().Departement_Nomenclature = s.departement;
-        G().Locator_Nomenclature_Origine = s.locator;
-        G().Bande_Tableau = s.bande;
+        w->Etat.Indicatif_Saisi = s.indicatif;
+        w->Etat.Departement_Saisi = s.departement;
+        w->Etat.Departement_Nomenclature = s.departement;
+        w->Etat.Locator_Nomenclature_Origine = s.locator;
+        w->Etat.Bande_Tableau = s.bande;
     }
 };
 
@@ -89,9 +89,9 @@ TEST_F(Enregistrement, DateAutomatiqueAjouteLeQSOEtLeSelectionne)
     EXPECT_EQ(Lignes_Liste()[3], "    4 " + Record_Attendu);
     EXPECT_EQ(Records_Liste(), fichier);
     EXPECT_EQ(w->Liste_QSO->Index(), 3);
-    EXPECT_EQ(G().Ligne_Selectionnee, "    4 " + Record_Attendu);
-    EXPECT_EQ(G().Numero_Selectionne, 4);
-    EXPECT_EQ(G().Nombre_QSO, 4);
+    EXPECT_EQ(Ligne_Selectionnee(), "    4 " + Record_Attendu);
+    EXPECT_EQ(Principal()->Log().Numero_Selectionne(), 4);
+    EXPECT_EQ(Nombre_QSO(), 4);
     EXPECT_EQ(w->Frame4->title(), QStringLiteral("QSO numéro 5")); // the QSO now being typed
     EXPECT_EQ(w->NB_Debug->text(), QStringLiteral("13"));
     // Ready for the next QSO.
@@ -102,7 +102,7 @@ TEST_F(Enregistrement, DateAutomatiqueAjouteLeQSOEtLeSelectionne)
     EXPECT_EQ(w->RSTE_A->text(), QStringLiteral("59"));
     EXPECT_FALSE(w->Enregistrer->isEnabled());
     EXPECT_FALSE(w->Effacer->isEnabled());
-    EXPECT_TRUE(G().Clic_Liste_Actif);
+    EXPECT_TRUE(w->Etat.Clic_Liste_Actif);
     EXPECT_TRUE(svc->messages.empty());
 }
 
@@ -111,7 +111,7 @@ TEST_F(Enregistrement, DateAutomatiqueAjouteLeQSOEtLeSelectionne)
 TEST_F(Enregistrement, LeTableauMontreLaBandeDuQSOAvecSonCompte)
 {
     Charger(Records(3)); // 75 on 144 Mhz
-    G().Bande_Tableau = "144 Mhz";
+    w->Etat.Bande_Tableau = "144 Mhz";
     w->Bande_DDFM->Texte(QStringLiteral("144 Mhz"));
     for (const char *bande : {"144 Mhz", "1.8 Mhz"}) {
         SCOPED_TRACE(bande);
@@ -124,8 +124,8 @@ TEST_F(Enregistrement, LeTableauMontreLaBandeDuQSOAvecSonCompte)
         EXPECT_EQ(w->Frame3->title(), vhf ? QStringLiteral(" 2 Départements sur 144 Mhz")
                                           : QStringLiteral(" 1 Départements sur 1.8 Mhz"));
         EXPECT_EQ(w->Bande_DDFM->Texte(), QString::fromLatin1(bande));
-        EXPECT_EQ(G().Bande_Tableau, bande);
-        EXPECT_EQ(G().Nombre_Contactes, vhf ? 2 : 1);
+        EXPECT_EQ(w->Etat.Bande_Tableau, bande);
+        EXPECT_EQ(w->Etat.Nombre_Contactes, vhf ? 2 : 1);
         EXPECT_EQ(Fond_De(w->Dpt[29]), Couleurs::QSL_1);
         EXPECT_EQ(Fond_De(w->Dpt[75]), vhf ? Couleurs::QSL_1 : Couleurs::Fond_Fenetre());
     }
@@ -164,8 +164,8 @@ TEST_F(Enregistrement, DateManuelleInsereDansLOrdreSansExporter)
     EXPECT_EQ(Records_Liste(), fichier);
     EXPECT_EQ(Left(Lignes_Liste()[3], 6), "    4 ");
     EXPECT_EQ(w->Liste_QSO->Index(), 1);
-    EXPECT_EQ(G().Numero_Selectionne, 2);
-    EXPECT_EQ(G().Nombre_QSO, 4);
+    EXPECT_EQ(Principal()->Log().Numero_Selectionne(), 2);
+    EXPECT_EQ(Nombre_QSO(), 4);
     EXPECT_EQ(w->Date_A->text(), QStringLiteral("01/02/21"));
     EXPECT_TRUE(svc->messages.empty()); // nothing exported, no award-program message
 }
@@ -213,7 +213,7 @@ TEST_F(Enregistrement, ControlesRefusesNeChangentRien)
         EXPECT_EQ(w->NB_Debug->text(), QStringLiteral("1"));
         EXPECT_EQ(Lire_Fichier_Test(Fichier_Log()).size(), 2u);
         EXPECT_EQ(Lignes_Liste().size(), 2u);
-        EXPECT_EQ(G().Nombre_QSO, 2);
+        EXPECT_EQ(Nombre_QSO(), 2);
         EXPECT_EQ(w->Indicatif_A->text(), Vers_QString(c.s.indicatif));
         EXPECT_TRUE(w->Enregistrer->isEnabled());
     }
@@ -262,9 +262,9 @@ TEST_F(Enregistrement, QuestionDeLaNomenclature)
         Saisie s;
         s.locator = c.locator;
         Saisir(s);
-        G().Departement_Saisi = c.saisi;
-        G().Departement_Nomenclature = c.dpt_nomenclature;
-        G().Locator_Nomenclature_Origine = c.loc_nomenclature;
+        w->Etat.Departement_Saisi = c.saisi;
+        w->Etat.Departement_Nomenclature = c.dpt_nomenclature;
+        w->Etat.Locator_Nomenclature_Origine = c.loc_nomenclature;
         w->Enregistrer_Click();
         const auto textes = Textes_Messages();
         if (c.question.empty()) {
@@ -354,7 +354,7 @@ TEST_F(Enregistrement, SauvegardePeriodique)
         for (int n = 10; n <= 13; ++n) {
             Saisir({});
             w->Enregistrer_Click();
-            ASSERT_EQ(G().Nombre_QSO, n) << c.nom;
+            ASSERT_EQ(Nombre_QSO(), n) << c.nom;
             if (Reglages::Lire_Station_Entier(Reglages::Cle::Numero_Sauvegarde, 0) == n) {
                 vues.push_back(n);
                 EXPECT_EQ(G().Numero_Sauvegarde, n) << c.nom;
@@ -401,7 +401,7 @@ TEST_F(Enregistrement, LaCopieAdifDeLaSauvegardeTientToutLeLog)
     ASSERT_TRUE(Fenetre_Chargee<Export_Adif>());
     EXPECT_TRUE(f.Option2->isChecked());
     EXPECT_EQ(f.Fin_Ligne->text(), QStringLiteral("4"));
-    EXPECT_FALSE(G().Message_Export_Adif);
+    EXPECT_FALSE(Message_Export_Adif());
     Decharger<Export_Adif>();
 }
 
@@ -425,7 +425,7 @@ TEST_F(Enregistrement, UnEchecNePerdRien)
         w->Cocher_Option(w->Mnu_Auto_Oui, w->Mnu_Auto_Non, std::string(cas) != "insertion");
         if (std::string(cas) == "prefixe") {
             QFile::remove(Chemin(QStringLiteral("F6ABC_Prefixe.txt")));
-            G().Prefixe_Nouveau = "O";
+            w->Etat.Prefixe_Nouveau = "O";
         } else {
             QFile::remove(Fichier_Log());
             QDir().mkpath(Fichier_Log());
@@ -444,14 +444,14 @@ TEST_F(Enregistrement, UnEchecNePerdRien)
         }
         EXPECT_EQ(Lire_Fichier_Test(Fichier_Log()).size(), std::string(cas) == "prefixe" ? 2u : 0u) << cas;
         EXPECT_EQ(Lignes_Liste().size(), 2u) << cas;
-        EXPECT_EQ(G().Nombre_QSO, 2) << cas;
+        EXPECT_EQ(Nombre_QSO(), 2) << cas;
         EXPECT_EQ(w->Indicatif_A->text(), QStringLiteral("F5XYZ")) << cas;
         EXPECT_EQ(w->Remarques_A->text(), QStringLiteral("tropo fb")) << cas;
         EXPECT_TRUE(w->Enregistrer->isEnabled()) << cas;
-        EXPECT_FALSE(G().Mode_Edition) << cas;
+        EXPECT_FALSE(w->Etat.Mode_Edition) << cas;
         QDir(Fichier_Log()).removeRecursively();
         QFile::copy(Chemin(QStringLiteral("FXXXX_Prefixe.txt")), Chemin(QStringLiteral("F6ABC_Prefixe.txt")));
-        G().Prefixe_Nouveau.clear();
+        w->Etat.Prefixe_Nouveau.clear();
     }
 }
 
@@ -479,7 +479,7 @@ TEST_F(Enregistrement, UnFichierEnLectureSeuleRefuseLeQSO)
         SCOPED_TRACE(c.nom);
         Charger(Records(2));
         Saisir({});
-        G().Prefixe_Nouveau = "O"; // the prefix file would have the prefix marked on the band
+        w->Etat.Prefixe_Nouveau = "O"; // the prefix file would have the prefix marked on the band
         w->Enregistrer->setEnabled(true);
         ASSERT_TRUE(QFile::setPermissions(c.fichier, lecture_seule));
         const auto log = Lire_Octets(Fichier_Log()), prefixes = Lire_Octets(prefixe);
@@ -491,7 +491,7 @@ TEST_F(Enregistrement, UnFichierEnLectureSeuleRefuseLeQSO)
         EXPECT_EQ(Lire_Octets(Fichier_Log()), log);
         EXPECT_TRUE(Lire_Octets(prefixe) == prefixes);
         EXPECT_EQ(Lignes_Liste().size(), 2u);
-        EXPECT_EQ(G().Nombre_QSO, 2);
+        EXPECT_EQ(Nombre_QSO(), 2);
         EXPECT_EQ(w->Indicatif_A->text(), QStringLiteral("F5XYZ"));
         EXPECT_EQ(w->Remarques_A->text(), QStringLiteral("tropo fb"));
         EXPECT_TRUE(w->Enregistrer->isEnabled());
@@ -501,7 +501,7 @@ TEST_F(Enregistrement, UnFichierEnLectureSeuleRefuseLeQSO)
         EXPECT_EQ(refus, svc->messages[0].texte);
 
         QFile::setPermissions(c.fichier, lecture_seule | QFileDevice::WriteOwner);
-        G().Prefixe_Nouveau.clear();
+        w->Etat.Prefixe_Nouveau.clear();
     }
 }
 
@@ -556,7 +556,6 @@ TEST_F(Enregistrement, LeLogPleinRefuseUnQSODePlus)
 {
     std::vector<std::string> lignes(Nombre_QSO_Maximum, Ligne_Liste(1, Record_Test("01/01/21", "F1AAA")));
     w->Liste_QSO->modele()->Remplacer(lignes);
-    G().Nombre_QSO = Nombre_QSO_Maximum;
     Saisir({});
     w->Enregistrer_Click();
     EXPECT_EQ(svc->messages.size(), 1u);

@@ -157,7 +157,7 @@ protected:
             EXPECT_EQ(Left(liste[i], 6), Numero_Liste(static_cast<int>(i) + 1)) << etape << " line " << i;
             EXPECT_EQ(Left(fichier[i], Longueur_Enregistrement), Record_De_Ligne(liste[i])) << etape << " line " << i;
         }
-        EXPECT_EQ(G().Nombre_QSO, static_cast<int>(liste.size())) << etape;
+        EXPECT_EQ(Nombre_QSO(), static_cast<int>(liste.size())) << etape;
     }
 
     // Messages shown since `depuis`, each in French.
@@ -189,12 +189,12 @@ TEST_F(Entrees_Erronees, ReadingOperationsChangeNothing)
     ASSERT_TRUE(octets);
     const auto liste = Liste_De(Textes_Log(log));
     ASSERT_EQ(Lignes_Liste(), liste);
-    ASSERT_TRUE(G().Clic_Liste_Actif) << "the start-up went to its end";
+    ASSERT_TRUE(w->Etat.Clic_Liste_Actif) << "the start-up went to its end";
     Messages_Depuis(0, "start-up");
     EXPECT_TRUE(svc->messages.empty());
     // 75, 35, 69, 92 and Corsica "2A"; "CA", "-1", "ZZ", the band 60M and state 9 colour nothing.
     EXPECT_EQ(w->Frame3->title(), QStringLiteral(" 5 Départements sur 144 Mhz"));
-    EXPECT_EQ(G().Nombre_QSO, static_cast<int>(log.size()));
+    EXPECT_EQ(Nombre_QSO(), static_cast<int>(log.size()));
 
     auto inchanges = [&](const std::string &etape) {
         EXPECT_EQ(Lire_Octets(Log()), octets) << etape;
@@ -209,8 +209,8 @@ TEST_F(Entrees_Erronees, ReadingOperationsChangeNothing)
          [&] {
              for (int i = 0; i < static_cast<int>(liste.size()); ++i) {
                  w->Liste_QSO->Selectionner(i);
-                 EXPECT_EQ(G().Numero_Selectionne, i + 1) << log[i].nom;
-                 EXPECT_EQ(G().Ligne_Selectionnee, liste[i]) << log[i].nom;
+                 EXPECT_EQ(Principal()->Log().Numero_Selectionne(), i + 1) << log[i].nom;
+                 EXPECT_EQ(Ligne_Selectionnee(), liste[i]) << log[i].nom;
                  // A distance only from a locator: none from "AB", "ABCDEF" or binary bytes.
                  const std::string locator = Trim(Mid(Record_De_Ligne(liste[i]), 42, 6));
                  const std::string distance = Depuis_QString(w->Distance_A->text());
@@ -294,7 +294,7 @@ TEST_F(Entrees_Erronees, ReadingOperationsChangeNothing)
          [&] {
              Ecrire_Section(QStringLiteral("F6ABC"), Reglages::Cle::Chemin_Sauvegarde,
                             Dossier() + QStringLiteral("/F6ABC"));
-             G().Message_Export_Adif = true;
+             Message_Export_Adif() = true;
              EXPECT_TRUE(Exporter_Log_Adif_Complet());
          }},
         {"sauvegarde puis restauration",
@@ -320,7 +320,7 @@ TEST_F(Entrees_Erronees, EditingEachLineTouchesOnlyThatLine)
     EXIGER_LECTEUR_LOG();
     const auto log = Log_Mele();
     Demarrer(Textes_Log(log));
-    ASSERT_TRUE(G().Clic_Liste_Actif);
+    ASSERT_TRUE(w->Etat.Clic_Liste_Actif);
 
     auto enregistrer = [&](int i, const std::string &etape) {
         const auto avant = Lire_Fichier_Test(Log());
@@ -328,7 +328,7 @@ TEST_F(Entrees_Erronees, EditingEachLineTouchesOnlyThatLine)
         w->Enregistrer_Click();
         const auto apres = Lire_Fichier_Test(Log());
         Verifier_Liste_Fichier(etape);
-        if (G().Mode_Edition) {
+        if (w->Etat.Mode_Edition) {
             EXPECT_FALSE(Messages_Depuis(messages, etape).empty()) << etape << ": refused without a word";
             EXPECT_EQ(apres, avant) << etape;
             return false;
@@ -346,7 +346,7 @@ TEST_F(Entrees_Erronees, EditingEachLineTouchesOnlyThatLine)
     auto ouvrir = [&](int i, const std::string &etape) {
         w->Liste_QSO->Selectionner(i);
         w->Liste_QSO_DblClick();
-        EXPECT_TRUE(G().Mode_Edition) << etape;
+        EXPECT_TRUE(w->Etat.Mode_Edition) << etape;
     };
 
     for (int i = 0; i < static_cast<int>(log.size()); ++i) {
@@ -373,7 +373,7 @@ TEST_F(Entrees_Erronees, EditingEachLineTouchesOnlyThatLine)
             ASSERT_TRUE(enregistrer(i, nom + " repare")) << svc->Textes().back().toStdString();
         }
         EXPECT_EQ(Trim(Mid(Lire_Fichier_Test(Log())[static_cast<std::size_t>(i)], 169, 30)), "MODIFIE") << nom;
-        EXPECT_TRUE(G().Clic_Liste_Actif) << nom;
+        EXPECT_TRUE(w->Etat.Clic_Liste_Actif) << nom;
     }
 }
 
@@ -385,7 +385,7 @@ TEST_F(Entrees_Erronees, DeletionSortAndNewQsosKeepEveryOtherLine)
     EXIGER_LECTEUR_LOG();
     const auto log = Log_Mele();
     Demarrer(Textes_Log(log));
-    ASSERT_TRUE(G().Clic_Liste_Actif);
+    ASSERT_TRUE(w->Etat.Clic_Liste_Actif);
     std::vector<std::string> attendu;
     for (const auto &l : log)
         attendu.push_back(Left(l.texte, Longueur_Enregistrement));
@@ -465,7 +465,7 @@ TEST_F(Entrees_Erronees, DeletionSortAndNewQsosKeepEveryOtherLine)
     Verifier_Liste_Fichier("QSO date manuelle");
     fichier = Lire_Fichier_Test(Log());
     ASSERT_EQ(fichier.size(), attendu.size() + 1);
-    const int place = G().Position_Insertion - 1;
+    const int place = w->Log().Numero_Selectionne() - 1;
     ASSERT_GE(place, 0);
     EXPECT_EQ(Mid(fichier[static_cast<std::size_t>(place)], 1, 22), "05/01/21  F4MANU      ");
     EXPECT_EQ(Mid(fichier[static_cast<std::size_t>(place) + 1], 1, 22), "05/01/21  ON4EEE      ");
@@ -527,7 +527,7 @@ TEST_F(Entrees_Erronees, WrongStationSettings)
         Ecrire_Section(QStringLiteral("F6ABC"), c.cle, c.valeur);
         w = std::make_unique<DDFM>();
         w->Form_Load();
-        ASSERT_TRUE(G().Clic_Liste_Actif);
+        ASSERT_TRUE(w->Etat.Clic_Liste_Actif);
         const auto demarrage = Messages_Depuis(0, etape);
         if (*c.utilise) {
             ASSERT_EQ(demarrage.size(), 1u);
@@ -558,7 +558,7 @@ TEST_F(Entrees_Erronees, WrongStationSettings)
         w->RSTR_A_Entree();
         w->Enregistrer_Click();
         Verifier_Liste_Fichier(etape);
-        EXPECT_EQ(G().Nombre_QSO, 2);
+        EXPECT_EQ(Nombre_QSO(), 2);
         const auto apres = Messages_Depuis(messages, etape);
         const bool chemin_utilisable = c.cle != Cle::Chemin_Sauvegarde;
         const bool sauvegarde = chemin_utilisable && c.cle != Cle::Delta_Sauvegarde;
@@ -569,7 +569,7 @@ TEST_F(Entrees_Erronees, WrongStationSettings)
         w->Mnu_Sauvegarde->trigger();
         w->Mnu_Restauration->trigger();
         Verifier_Liste_Fichier(etape);
-        G().Message_Export_Adif = true;
+        Message_Export_Adif() = true;
         EXPECT_EQ(Exporter_Log_Adif_Complet(), chemin_utilisable);
         Messages_Depuis(messages, etape);
     }
@@ -595,7 +595,7 @@ TEST_F(Entrees_Erronees, GarbageLinesInThePrefixAndNomenclatureFiles)
         "F4LOC      2a ABCDEF",
     };
     Demarrer({Bon("01/01/21", "F1AAA", "10:00", "144 Mhz", "75", "JN18DU", '1')});
-    ASSERT_TRUE(G().Clic_Liste_Actif);
+    ASSERT_TRUE(w->Etat.Clic_Liste_Actif);
     Ecrire_Fichier_Test(Chemin(QStringLiteral("Nomenclature.txt")), nomenclature);
     auto prefixes = Lire_Fichier_Test(Chemin(QStringLiteral("F6ABC_Prefixe.txt")));
     ASSERT_FALSE(prefixes.empty());
@@ -716,7 +716,7 @@ TEST_F(Entrees_Erronees, StationLocatorThatIsNotALocator)
         Ecrire_Section(QStringLiteral("F6ABC"), Reglages::Cle::Bande_Utilisee, QStringLiteral("10"));
         w = std::make_unique<DDFM>();
         w->Form_Load();
-        ASSERT_TRUE(G().Clic_Liste_Actif);
+        ASSERT_TRUE(w->Etat.Clic_Liste_Actif);
         for (int i = 0; i < w->Liste_QSO->Nombre(); ++i) {
             w->Liste_QSO->Selectionner(i);
             EXPECT_EQ(w->Distance_A->text(), QStringLiteral("?")) << log[static_cast<std::size_t>(i)].nom;

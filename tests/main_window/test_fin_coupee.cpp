@@ -31,7 +31,7 @@ TEST_F(Fin_Coupee, RecordCoupeRetireDuLogGardeACoteEtSignaleUneFois)
         DDFM w;
         w.Form_Load();
         ASSERT_EQ(w.Liste_QSO->Nombre(), 2);
-        EXPECT_EQ(G().Nombre_QSO, 2);
+        EXPECT_EQ(Nombre_QSO(), 2);
         EXPECT_EQ(w.Frame4->title(), QString::fromUtf8("QSO numéro 3"));
     }
     EXPECT_EQ(Lire_Octets(Chemin("F4ABC.log")), Fichier(records));

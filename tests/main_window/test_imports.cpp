@@ -57,10 +57,10 @@ protected:
         for (std::size_t i = 0; i < log.size(); ++i)
             EXPECT_EQ(lignes[i], Ligne_Liste(static_cast<int>(i) + 1, log[i]));
         const int n = static_cast<int>(log.size());
-        EXPECT_EQ(G().Nombre_QSO, n);
+        EXPECT_EQ(Nombre_QSO(), n);
         EXPECT_EQ(w->Liste_QSO->Index(), n - 1);
-        EXPECT_EQ(G().Ligne_Selectionnee, lignes.back());
-        EXPECT_EQ(G().Numero_Selectionne, n);
+        EXPECT_EQ(Ligne_Selectionnee(), lignes.back());
+        EXPECT_EQ(Principal()->Log().Numero_Selectionne(), n);
         EXPECT_EQ(Depuis_QString(w->Indicatif_A->text()), Champ_Net(log.back(), Col::Indicatif));
         EXPECT_EQ(w->Frame4->title(), QStringLiteral("QSO numéro %1").arg(n));
         EXPECT_TRUE(w->Effacer->isEnabled());
@@ -91,7 +91,7 @@ TEST_F(Import_Fenetre, AdifReloadsRecountsSortsAndSelectsTheLastQso)
     // The board counts the imported QSO of département 75 on 144 Mhz (QSL sent).
     EXPECT_EQ(Cellule(75), Couleurs::QSL_2);
     EXPECT_EQ(Cellule(35), Couleurs::QSL_3);
-    EXPECT_EQ(G().Nombre_Contactes, 2);
+    EXPECT_EQ(w->Etat.Nombre_Contactes, 2);
     EXPECT_EQ(w->Frame3->title(), QString::fromUtf8(" 2 Départements sur 144 Mhz"));
     // The ADIF import ends with the prefix rebuild, as the other imports do: the prefix
     // statistics count the imported QSOs (F worked on 144 Mhz). Its summary comes last.
@@ -121,7 +121,7 @@ TEST_F(Import_Fenetre, EdiAndOwnLayoutKeepTheirBlockAndRebuildThePrefixFile)
     EXPECT_EQ(Indicatifs_Du_Log(), (std::vector<std::string>{"F1AAA", "DL1XYZ", "G4XYZ", "F2BBB"}));
     Liste_Egale_Au_Log_Et_Derniere_Selectionnee();
     EXPECT_EQ(Cellule(35), Couleurs::QSL_3);
-    EXPECT_EQ(G().Nombre_Contactes, 1);
+    EXPECT_EQ(w->Etat.Nombre_Contactes, 1);
     // The prefix file is rebuilt from the whole log: DL worked on 144 Mhz.
     ASSERT_FALSE(svc->messages.empty());
     EXPECT_TRUE(svc->messages[0].texte.startsWith(QStringLiteral("Le fichier Prefixe va etre mis a jour")));

@@ -18,7 +18,7 @@ protected:
     {
         w->Liste_QSO->Selectionner(numero - 1);
         w->Liste_QSO_DblClick();
-        ASSERT_TRUE(G().Mode_Edition);
+        ASSERT_TRUE(w->Etat.Mode_Edition);
     }
     std::vector<QWidget *> Champs() const
     {
@@ -63,10 +63,9 @@ TEST_F(Liste_Log, ClicEtDoubleClicSelonLEtat)
     };
     for (const auto &c : cas) {
         Charger(Records(20));
-        G().Clic_Liste_Actif = c.clic_actif;
-        G().Mode_Edition = c.edition;
-        G().Ligne_Selectionnee.clear();
-        G().Numero_Selectionne = 0;
+        w->Etat.Clic_Liste_Actif = c.clic_actif;
+        w->Etat.Mode_Edition = c.edition;
+        w->Log().Noter_Selection(std::string(), 0);
         for (QWidget *ch : Champs())
             ch->setEnabled(true);
         w->Indicatif_A->setText(QStringLiteral("EN COURS"));
@@ -77,29 +76,29 @@ TEST_F(Liste_Log, ClicEtDoubleClicSelonLEtat)
         w->Liste_QSO->Selectionner(11);
         EXPECT_EQ(w->Liste_QSO->Index(), 11) << c.etat;
         if (c.montre) {
-            EXPECT_EQ(G().Numero_Selectionne, 12) << c.etat;
-            EXPECT_EQ(G().Ligne_Selectionnee, Lignes_Liste()[11]) << c.etat;
+            EXPECT_EQ(Principal()->Log().Numero_Selectionne(), 12) << c.etat;
+            EXPECT_EQ(Ligne_Selectionnee(), Lignes_Liste()[11]) << c.etat;
             EXPECT_EQ(w->Frame4->title(), QStringLiteral("QSO numéro 12")) << c.etat;
             EXPECT_EQ(w->Indicatif_A->text(), QStringLiteral("F1A12")) << c.etat;
             EXPECT_EQ(w->Date_A->text(), QStringLiteral("12/01/21")) << c.etat;
             EXPECT_EQ(w->Bande_A->Texte(), QStringLiteral("144 Mhz")) << c.etat;
             EXPECT_EQ(w->Activ_A->Texte(), QStringLiteral("QSO")) << c.etat;
-            EXPECT_EQ(G().Indicatif_Origine, "F1A12") << c.etat;
-            EXPECT_EQ(G().Departement_Origine, "75") << c.etat;
+            EXPECT_EQ(w->Etat.Indicatif_Origine, "F1A12") << c.etat;
+            EXPECT_EQ(w->Etat.Departement_Origine, "75") << c.etat;
             for (QWidget *ch : Champs())
                 EXPECT_FALSE(ch->isEnabled()) << c.etat;
             EXPECT_TRUE(w->Effacer->isEnabled()) << c.etat;
         } else {
-            EXPECT_EQ(G().Numero_Selectionne, 0) << c.etat;
-            EXPECT_TRUE(G().Ligne_Selectionnee.empty()) << c.etat;
+            EXPECT_EQ(Principal()->Log().Numero_Selectionne(), 0) << c.etat;
+            EXPECT_TRUE(Ligne_Selectionnee().empty()) << c.etat;
             EXPECT_EQ(w->Indicatif_A->text(), QStringLiteral("EN COURS")) << c.etat;
             EXPECT_FALSE(w->Effacer->isEnabled()) << c.etat;
         }
 
         w->Liste_QSO_DblClick();
         if (c.ouvre) {
-            EXPECT_TRUE(G().Mode_Edition) << c.etat;
-            EXPECT_FALSE(G().Clic_Liste_Actif) << c.etat;
+            EXPECT_TRUE(w->Etat.Mode_Edition) << c.etat;
+            EXPECT_FALSE(w->Etat.Clic_Liste_Actif) << c.etat;
             for (QWidget *ch : Champs())
                 EXPECT_TRUE(ch->isEnabled()) << c.etat;
             EXPECT_EQ(w->Enregistrer->text(), QStringLiteral("Valider")) << c.etat;
@@ -107,15 +106,15 @@ TEST_F(Liste_Log, ClicEtDoubleClicSelonLEtat)
             EXPECT_FALSE(w->Recherche->isEnabled()) << c.etat;
             EXPECT_FALSE(w->Effacer->isEnabled()) << c.etat;
             EXPECT_EQ(w->Bande_DDFM->Texte(), QStringLiteral("144 Mhz")) << c.etat;
-            EXPECT_EQ(G().Bande_Tableau, "144 Mhz") << c.etat;
+            EXPECT_EQ(w->Etat.Bande_Tableau, "144 Mhz") << c.etat;
             EXPECT_TRUE(w->Option1_1->isChecked()) << c.etat;
-            EXPECT_EQ(G().Activite_Origine, "QSO") << c.etat;
+            EXPECT_EQ(w->Etat.Activite_Origine, "QSO") << c.etat;
             // Once open, another click shows nothing.
             w->Liste_QSO->Selectionner(2);
-            EXPECT_EQ(G().Numero_Selectionne, 12) << c.etat;
+            EXPECT_EQ(Principal()->Log().Numero_Selectionne(), 12) << c.etat;
             EXPECT_EQ(w->Indicatif_A->text(), QStringLiteral("F1A12")) << c.etat;
         } else {
-            EXPECT_EQ(G().Mode_Edition, c.edition) << c.etat;
+            EXPECT_EQ(w->Etat.Mode_Edition, c.edition) << c.etat;
             EXPECT_NE(w->Enregistrer->text(), QStringLiteral("Valider")) << c.etat;
         }
         EXPECT_TRUE(svc->messages.empty()) << c.etat;
@@ -166,8 +165,8 @@ TEST_F(Liste_Log, DoubleClicSansLigneSelectionnee)
     w->Liste_QSO->Surligner(-1);
     w->Liste_QSO_DblClick();
     EXPECT_EQ(Textes_Messages(), std::vector<std::string>{"Selectionnez d'abord un QSO"});
-    EXPECT_FALSE(G().Mode_Edition);
-    EXPECT_TRUE(G().Clic_Liste_Actif);
+    EXPECT_FALSE(w->Etat.Mode_Edition);
+    EXPECT_TRUE(w->Etat.Clic_Liste_Actif);
 }
 
 TEST_F(Liste_Log, EffacerLeCinquiemeDeDix)
@@ -194,9 +193,9 @@ TEST_F(Liste_Log, EffacerLeCinquiemeDeDix)
     ASSERT_EQ(Lignes_Liste().size(), 9u);
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(Lignes_Liste()[static_cast<std::size_t>(i)], Ligne_Liste(i + 1, attendu[static_cast<std::size_t>(i)]));
-    EXPECT_EQ(G().Nombre_QSO, 9);
+    EXPECT_EQ(Nombre_QSO(), 9);
     EXPECT_EQ(w->Liste_QSO->Index(), 8);
-    EXPECT_EQ(G().Numero_Selectionne, 9);
+    EXPECT_EQ(Principal()->Log().Numero_Selectionne(), 9);
     EXPECT_EQ(w->Frame4->title(), QStringLiteral("QSO numéro 10"));
     EXPECT_FALSE(w->Effacer->isEnabled());
     EXPECT_FALSE(w->Enregistrer->isEnabled());
@@ -221,12 +220,12 @@ TEST_F(Liste_Log, EffacerRefuseOuAttendu)
         EXPECT_EQ(svc->messages.size(), 1u) << cas;
         EXPECT_EQ(Lire_Fichier_Test(Fichier_Log()), records) << cas;
         EXPECT_EQ(Records_Liste(), records) << cas;
-        EXPECT_EQ(G().Nombre_QSO, 4) << cas;
+        EXPECT_EQ(Nombre_QSO(), 4) << cas;
     }
     // Nor can a QSO be opened for editing during the rebuild.
     w->Liste_QSO->Selectionner(1);
     w->Liste_QSO_DblClick();
-    EXPECT_FALSE(G().Mode_Edition);
+    EXPECT_FALSE(w->Etat.Mode_Edition);
 }
 
 TEST_F(Liste_Log, TrierLeLog)
@@ -240,7 +239,7 @@ TEST_F(Liste_Log, TrierLeLog)
     EXPECT_EQ(Mid(fichier[2], 11, 5), "F1BBB");
     EXPECT_EQ(Records_Liste(), fichier);
     EXPECT_EQ(w->Liste_QSO->Index(), 2);
-    EXPECT_EQ(G().Numero_Selectionne, 3);
+    EXPECT_EQ(Principal()->Log().Numero_Selectionne(), 3);
     ASSERT_FALSE(Notice::Journal().empty());
     EXPECT_EQ(Notice::Journal().front().first, QStringLiteral("Chargement du log"));
 }
@@ -286,13 +285,13 @@ TEST_F(Liste_Log, EditionDuSeptiemeDeVingt)
     EXPECT_EQ(Lignes_Liste()[6], "    7 " + record);
     EXPECT_EQ(Records_Liste(), records);
     EXPECT_EQ(w->Liste_QSO->Index(), 6);
-    EXPECT_EQ(G().Numero_Selectionne, 7);
-    EXPECT_EQ(G().Ligne_Selectionnee, "    7 " + record);
-    EXPECT_FALSE(G().Mode_Edition);
-    EXPECT_TRUE(G().Clic_Liste_Actif);
+    EXPECT_EQ(Principal()->Log().Numero_Selectionne(), 7);
+    EXPECT_EQ(Ligne_Selectionnee(), "    7 " + record);
+    EXPECT_FALSE(w->Etat.Mode_Edition);
+    EXPECT_TRUE(w->Etat.Clic_Liste_Actif);
     EXPECT_EQ(w->Enregistrer->text(), QStringLiteral("QSO Suivant"));
     EXPECT_EQ(w->NB_Debug->text(), QStringLiteral("13"));
-    EXPECT_EQ(G().Nombre_QSO, 20);
+    EXPECT_EQ(Nombre_QSO(), 20);
     // The call changed: the prefix question names the call before the edit.
     ASSERT_EQ(svc->messages.size(), 1u);
     EXPECT_EQ(svc->messages[0].texte,
@@ -332,8 +331,8 @@ TEST_F(Liste_Log, CaseQSLInvalideGardeLEditionOuverte)
     w->QSLR_A->setText(QStringLiteral("Y"));
     w->Enregistrer_Click();
     EXPECT_EQ(Textes_Messages(), std::vector<std::string>{"Click de la sourie dans la fenetre 'Qsl R'"});
-    EXPECT_TRUE(G().Mode_Edition);
-    EXPECT_FALSE(G().Clic_Liste_Actif);
+    EXPECT_TRUE(w->Etat.Mode_Edition);
+    EXPECT_FALSE(w->Etat.Clic_Liste_Actif);
     EXPECT_EQ(w->Enregistrer->text(), QStringLiteral("Valider"));
     EXPECT_EQ(Records_Liste(), Records(3));
 }
@@ -351,15 +350,15 @@ TEST_F(Liste_Log, UnSeulQSORefuseDeuxAcceptes)
         if (n == 1) {
             EXPECT_EQ(Textes_Messages(), std::vector<std::string>{
                                              "Il doit y avoir au moins DEUX QSO d'enregistré pour pouvoir modifier le premier QSO"});
-            EXPECT_TRUE(G().Mode_Edition);
+            EXPECT_TRUE(w->Etat.Mode_Edition);
             EXPECT_EQ(fichier, Records(1));
             w->Liste_QSO->Selectionner(0); // clicks stay inactive
             EXPECT_EQ(w->Remarques_A->text(), QStringLiteral("corrige"));
-            G().Mode_Edition = false;
-            G().Clic_Liste_Actif = true;
+            w->Etat.Mode_Edition = false;
+            w->Etat.Clic_Liste_Actif = true;
         } else {
             EXPECT_TRUE(svc->messages.empty());
-            EXPECT_FALSE(G().Mode_Edition);
+            EXPECT_FALSE(w->Etat.Mode_Edition);
             EXPECT_EQ(Mid(fichier[0], 169, 7), "CORRIGE");
         }
     }
@@ -394,14 +393,13 @@ TEST_F(Liste_Log, LEditionViseLeQSOOuvert)
         Charger(records);
         Ouvrir(7);
         if (std::string(cas) == "selection deplacee") {
-            G().Ligne_Selectionnee = Lignes_Liste()[2];
-            G().Numero_Selectionne = 3;
+            w->Log().Noter_Selection(Lignes_Liste()[2], 3);
         } else {
             records[6][134] = '2';
             records[6].replace(136, 8, "05/05/21");
             w->Liste_QSO->modele()->Changer(6, Ligne_Liste(7, records[6]));
             Ecrire_Fichier_Test(Fichier_Log(), records);
-            G().Ligne_Selectionnee = Lignes_Liste()[6];
+            w->Log().Noter_Ligne_Selectionnee(Lignes_Liste()[6]);
         }
         w->Prenom_A->setText(QStringLiteral("Paul"));
         w->QSLE_A->setText(QStringLiteral("X"));
@@ -419,7 +417,7 @@ TEST_F(Liste_Log, LEditionViseLeQSOOuvert)
         EXPECT_EQ(Mid(fichier[6], 11, 4), "F1A7") << cas;
         EXPECT_EQ(Mid(fichier[6], 135, 10), std::string(cas) == "selection deplacee" ? "2         " : "2 05/05/21")
             << cas;
-        EXPECT_EQ(G().Numero_Selectionne, 7) << cas;
+        EXPECT_EQ(Principal()->Log().Numero_Selectionne(), 7) << cas;
     }
 }
 
@@ -483,15 +481,15 @@ TEST_F(Liste_Log, BandeImporteeGardeeATravesLEdition)
         w->Bande_A->Texte(QString::fromLatin1(bande));
         w->Enregistrer_Click();
         if (std::string(bande) == "145 MHZ") {
-            EXPECT_FALSE(G().Mode_Edition);
+            EXPECT_FALSE(w->Etat.Mode_Edition);
             EXPECT_EQ(Mid(Lire_Fichier_Test(Fichier_Log())[1], 50, 10), "145 MHZ   ");
         } else {
             EXPECT_EQ(Textes_Messages(),
                       std::vector<std::string>{"Attention vous ne pouver selectionner que les bandes proposées"});
-            EXPECT_TRUE(G().Mode_Edition);
+            EXPECT_TRUE(w->Etat.Mode_Edition);
             EXPECT_EQ(Lire_Fichier_Test(Fichier_Log()), records);
-            G().Mode_Edition = false;
-            G().Clic_Liste_Actif = true;
+            w->Etat.Mode_Edition = false;
+            w->Etat.Clic_Liste_Actif = true;
         }
     }
 }
@@ -517,7 +515,7 @@ TEST_F(Liste_Log, LeTableauSuitLEditionSurUneBandeDeSaListe)
         Verifier_Tableau(*w, "144 Mhz");
         w->QSLR_A_Click();
         w->Enregistrer_Click();
-        ASSERT_FALSE(G().Mode_Edition);
+        ASSERT_FALSE(w->Etat.Mode_Edition);
         EXPECT_EQ(Car(Lire_Fichier_Test(Fichier_Log())[1], 135), '3');
         EXPECT_EQ(Fond_De(w->Dpt[65]), c.case_65);
         Verifier_Tableau(*w, "144 Mhz");
@@ -543,7 +541,7 @@ TEST_F(Liste_Log, LEditionDuSeulLocatorMontreLesCarresHorsHF)
         Ouvrir(2);
         w->Locator_A->setText(QStringLiteral("JN23KB"));
         w->Enregistrer_Click();
-        ASSERT_FALSE(G().Mode_Edition);
+        ASSERT_FALSE(w->Etat.Mode_Edition);
         EXPECT_EQ(w->Option1_1->isChecked(), !c.carres);
         EXPECT_EQ(w->Bande_DDFM->Texte(), QString::fromLatin1(c.bande));
         EXPECT_EQ(w->Frame3->title(), c.titre);
@@ -577,7 +575,7 @@ TEST_F(Liste_Log, LEditionGardeLesValeursImporteesEntieres)
     Ouvrir(2);
     w->QSLR_A->setText(QStringLiteral("X"));
     w->Enregistrer_Click();
-    ASSERT_FALSE(G().Mode_Edition);
+    ASSERT_FALSE(w->Etat.Mode_Edition);
     std::string attendu = records[1];
     attendu[134] = '3';
     EXPECT_EQ(Lire_Fichier_Test(Fichier_Log())[1], attendu);
@@ -585,7 +583,7 @@ TEST_F(Liste_Log, LEditionGardeLesValeursImporteesEntieres)
     Ouvrir(2);
     w->Mode_A->Texte(QStringLiteral("PSK31"));
     w->Enregistrer_Click();
-    ASSERT_FALSE(G().Mode_Edition);
+    ASSERT_FALSE(w->Etat.Mode_Edition);
     attendu.replace(59, 9, Cadre("PSK31", 9));
     EXPECT_EQ(Lire_Fichier_Test(Fichier_Log())[1], attendu);
 }
@@ -604,7 +602,7 @@ TEST_F(Liste_Log, RemarquesEnMajusculesAccentuees)
         Ouvrir(2);
         w->Remarques_A->setText(Vers_QString(k.tape));
         w->Enregistrer_Click();
-        ASSERT_FALSE(G().Mode_Edition);
+        ASSERT_FALSE(w->Etat.Mode_Edition);
         EXPECT_EQ(Mid(Lire_Fichier_Test(Fichier_Log())[1], 169, 30), Cadre(k.enregistre, 30)) << k.tape;
     }
     // Typed in the field, a small accented letter shows as its capital.
@@ -632,7 +630,7 @@ TEST_F(Liste_Log, LEditionSuitLeQSODeplaceOuDisparu)
     Charger(records);
     Ouvrir(2);
     w->Date_Click();
-    EXPECT_TRUE(G().Mode_Edition);
+    EXPECT_TRUE(w->Etat.Mode_Edition);
     w->Prenom_A->setText(QStringLiteral("Paul"));
     w->Enregistrer_Click();
     auto fichier = Lire_Fichier_Test(Fichier_Log());
@@ -640,7 +638,7 @@ TEST_F(Liste_Log, LEditionSuitLeQSODeplaceOuDisparu)
     EXPECT_EQ(Records_Liste(), fichier);
     EXPECT_EQ(Mid(fichier[4], 11, 4), "F1A5");
     EXPECT_EQ(Mid(fichier[4], 111, 4), "Paul");
-    EXPECT_EQ(G().Numero_Selectionne, 5);
+    EXPECT_EQ(Principal()->Log().Numero_Selectionne(), 5);
 
     Ouvrir(3);
     const auto autre = Records(2);
@@ -648,7 +646,7 @@ TEST_F(Liste_Log, LEditionSuitLeQSODeplaceOuDisparu)
     w->Prenom_A->setText(QStringLiteral("Marc"));
     w->Enregistrer_Click();
     ASSERT_EQ(svc->messages.size(), 1u);
-    EXPECT_TRUE(G().Mode_Edition);
+    EXPECT_TRUE(w->Etat.Mode_Edition);
     EXPECT_EQ(Lire_Fichier_Test(Fichier_Log()), autre);
     EXPECT_EQ(Records_Liste(), autre);
 }

@@ -99,7 +99,7 @@ TEST_F(Menus, ExportOfTheSelectedQso)
 
     // A QSO whose QTH holds no award name, with no award program installed: told twice.
     svc->messages.clear();
-    G().Ligne_Selectionnee = Ligne_Liste(1, Record_Test("01/02/21", "F1AAA"));
+    w.Log().Noter_Ligne_Selectionnee(Ligne_Liste(1, Record_Test("01/02/21", "F1AAA")));
     w.Mnu_Exporter->trigger();
     EXPECT_EQ(svc->Textes(), (std::vector<QString>{absent, absent}));
 }

@@ -139,7 +139,7 @@ TEST_F(Parcours, NewUserSetsUpTheStationAndTypesTenQsosByKeyboard)
             Remplacer_Et_Valider(t);
         ASSERT_EQ(Focus(), w->Enregistrer) << "QSO " << minute;
         Touche(Qt::Key_Return);
-        ASSERT_EQ(G().Nombre_QSO, minute) << "QSO " << minute << " was not recorded";
+        ASSERT_EQ(Nombre_QSO(), minute) << "QSO " << minute << " was not recorded";
     }
 
     // Only the program's announcements and questions, no refusal along the way.
@@ -159,7 +159,7 @@ TEST_F(Parcours, NewUserSetsUpTheStationAndTypesTenQsosByKeyboard)
     }
     EXPECT_EQ(Lire_Octets(Chemin(QStringLiteral("F4XYZ.log"))).value_or("").size(), 10u * 201u);
     EXPECT_EQ(w->Liste_QSO->Index(), 9);
-    EXPECT_EQ(G().Ligne_Selectionnee, w->Liste_QSO->Ligne(9));
+    EXPECT_EQ(Ligne_Selectionnee(), w->Liste_QSO->Ligne(9));
 
     // The board: the last band shows its département; 144 Mhz shows the five of the evening
     // (Corsica as "2a", cell 96).

@@ -90,7 +90,7 @@ TEST_F(Remise_A_Zero, OkBacksUpThenCopiesTheTemplatesAndReloads)
     EXPECT_EQ(Instantane(sauvegardes), sauvegardes_avant);
 
     EXPECT_EQ(w.Liste_QSO->Nombre(), 0);
-    EXPECT_EQ(G().Nombre_QSO, 0);
+    EXPECT_EQ(Nombre_QSO(), 0);
     EXPECT_EQ(w.Frame4->title(), QString::fromUtf8("QSO numéro 1"));
     EXPECT_EQ(w.Frame3->title(), QString::fromUtf8(" 0 Dpts contactée sur  144 Mhz en SSB"));
     EXPECT_TRUE(w.Option1_1->isChecked());

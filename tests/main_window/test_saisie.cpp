@@ -34,7 +34,7 @@ protected:
         fenetre = std::make_unique<DDFM>();
         w().L_Station->setText(QString::fromLatin1(Station));
         w().Bande_A->Texte(QStringLiteral("144 Mhz"));
-        G().Bande_Saisie = "144 Mhz";
+        w().Etat.Bande_Saisie = "144 Mhz";
         Attendre(w().Indicatif_A);
     }
     void TearDown() override
@@ -109,9 +109,9 @@ TEST_F(Saisie, TwelveCharacterCallAcceptedAndCapitalised)
     Taper(w().Indicatif_A, QStringLiteral("f6abc/p1234"));
     EXPECT_EQ(w().Indicatif_A->text(), QStringLiteral("F6ABC/P1234"));
     Taper(w().Indicatif_A, QStringLiteral("f6abcd/p1234"));
-    EXPECT_EQ(G().Indicatif_Saisi, "F6ABCD/P1234");
-    EXPECT_EQ(G().Dernier_Indicatif, "F6ABCD/P1234");
-    EXPECT_EQ(G().Prefixe_Nouveau, "O");
+    EXPECT_EQ(w().Etat.Indicatif_Saisi, "F6ABCD/P1234");
+    EXPECT_EQ(w().Etat.Dernier_Indicatif, "F6ABCD/P1234");
+    EXPECT_EQ(w().Etat.Prefixe_Nouveau, "O");
     EXPECT_EQ(Fond_De(w().Indicatif_A), Couleurs::Jaune_Clair);
     EXPECT_EQ(Fond_De(w().Depart_A), Couleurs::Vert_Clair);
     EXPECT_TRUE(w().Depart_A->isEnabled());
@@ -152,19 +152,19 @@ TEST_F(Saisie, EarlierQsosAndFirstName)
 TEST_F(Saisie, EditedQsoSkipsTheLookUps)
 {
     Journal({Ligne(1, "12/05/19", "F6ABC", "Jean")});
-    G().Mode_Edition = true;
-    G().Dernier_Indicatif = "F1OLD";
+    w().Etat.Mode_Edition = true;
+    w().Etat.Dernier_Indicatif = "F1OLD";
     w().Label5->setText(QStringLiteral("Indicatif"));
     Taper(w().Indicatif_A, QStringLiteral("F6ABC"));
-    EXPECT_EQ(G().Indicatif_Saisi, "F6ABC");
+    EXPECT_EQ(w().Etat.Indicatif_Saisi, "F6ABC");
     EXPECT_EQ(w().Label5->text(), QStringLiteral("Indicatif"));
     EXPECT_EQ(w().Prenom_A->text(), QString());
-    EXPECT_EQ(G().Dernier_Indicatif, "F1OLD");
+    EXPECT_EQ(w().Etat.Dernier_Indicatif, "F1OLD");
     EXPECT_EQ(Focus(), w().Depart_A);
 
     // The département estimate is made on any band while editing, with no new-département notice.
     w().Bande_A->Texte(QStringLiteral("14 Mhz"));
-    G().Bande_Saisie = "14 Mhz";
+    w().Etat.Bande_Saisie = "14 Mhz";
     Attendre(w().Depart_A);
     Taper(w().Depart_A, QStringLiteral("35"));
     EXPECT_EQ(w().Distance_A->text(), QString::number(Distance_Km(Station, Locator_Prefecture(35))));
@@ -177,33 +177,33 @@ TEST_F(Saisie, EditedQsoLooksUpItsSquareOnItsOwnBand)
 {
     // The QSO being edited is on 144 Mhz; the last band confirmed for a new QSO was 432 Mhz.
     Journal({Ligne_Liste(1, Record_Test("12/05/19", "F6ABC", "12:00", "144 Mhz", "35", "JN18AA"))});
-    G().Mode_Edition = true;
-    G().Bande_Saisie = "432 Mhz";
+    w().Etat.Mode_Edition = true;
+    w().Etat.Bande_Saisie = "432 Mhz";
     w().Bande_A->Texte(QStringLiteral("144 Mhz"));
     Attendre(w().Locator_A);
     svc->messages.clear();
     Taper(w().Locator_A, QStringLiteral("JN18AB"));
     EXPECT_TRUE(svc->messages.empty());
-    EXPECT_EQ(G().Nouveau_Carre, "");
+    EXPECT_EQ(w().Etat.Nouveau_Carre, "");
 }
 
 TEST_F(Saisie, CorsicaOnTwoMetresIsANewDepartement)
 {
-    G().Locator_Nomenclature = "JN42AA";
+    w().Etat.Locator_Nomenclature = "JN42AA";
     Attendre(w().Depart_A);
     Taper(w().Depart_A, QStringLiteral("2A"));
     EXPECT_EQ(w().Depart_A->text(), QStringLiteral("2a"));
-    EXPECT_EQ(G().Departement_Saisi, "96");
-    EXPECT_EQ(G().Locator_QSO, Locator_Prefecture(96));
-    ASSERT_FALSE(G().Locator_QSO.empty());
-    EXPECT_EQ(w().Distance_A->text(), QString::number(Distance_Km(Station, G().Locator_QSO)));
-    EXPECT_EQ(w().Azimut_A->text(), QString::number(Azimut_Degres(Station, G().Locator_QSO)));
+    EXPECT_EQ(w().Etat.Departement_Saisi, "96");
+    EXPECT_EQ(w().Etat.Locator_QSO, Locator_Prefecture(96));
+    ASSERT_FALSE(w().Etat.Locator_QSO.empty());
+    EXPECT_EQ(w().Distance_A->text(), QString::number(Distance_Km(Station, w().Etat.Locator_QSO)));
+    EXPECT_EQ(w().Azimut_A->text(), QString::number(Azimut_Degres(Station, w().Etat.Locator_QSO)));
     EXPECT_EQ(Fond_De(w().Distance_A), Couleurs::Rouge_Clair);
     EXPECT_EQ(Fond_De(w().Azimut_A), Couleurs::Rouge_Clair);
     ASSERT_EQ(Notice::Journal().size(), 1u);
     EXPECT_EQ(Notice::Journal()[0], std::make_pair(QStringLiteral("Nouveau département "), QStringLiteral("le 2a")));
     EXPECT_EQ(Fond_De(w().Dpt[96]), Couleurs::Rouge_Clair);
-    EXPECT_EQ(G().Etat_Departement, "");
+    EXPECT_EQ(w().Etat.Etat_Departement, "");
     EXPECT_EQ(w().Locator_A->text(), QStringLiteral("JN42AA"));
     EXPECT_EQ(Fond_De(w().Depart_A), Couleurs::Jaune_Clair);
     EXPECT_EQ(Fond_De(w().Locator_A), Couleurs::Vert_Clair);
@@ -215,7 +215,7 @@ TEST_F(Saisie, DepartementEstimateBandsAndUsStates)
 {
     // No estimate on HF: the boxes keep their text and colour.
     w().Bande_A->Texte(QStringLiteral("14 Mhz"));
-    G().Bande_Saisie = "14 Mhz";
+    w().Etat.Bande_Saisie = "14 Mhz";
     w().Distance_A->setText(QStringLiteral("?"));
     Attendre(w().Depart_A);
     Taper(w().Depart_A, QStringLiteral("35"));
@@ -228,7 +228,7 @@ TEST_F(Saisie, DepartementEstimateBandsAndUsStates)
     EXPECT_EQ(w().QTH_A->text(), Vers_QString(Nom_Etat_US("NY")));
     EXPECT_FALSE(w().QTH_A->text().isEmpty());
     EXPECT_EQ(w().Depart_A->text(), QString());
-    EXPECT_EQ(G().Departement_Saisi, "ny");
+    EXPECT_EQ(w().Etat.Departement_Saisi, "ny");
     Attendre(w().Depart_A);
     Taper(w().Depart_A, QStringLiteral("zz"));
     EXPECT_EQ(w().QTH_A->text(), QString());
@@ -236,7 +236,7 @@ TEST_F(Saisie, DepartementEstimateBandsAndUsStates)
 
     // 01 and 95 on 432 Mhz get their estimate.
     w().Bande_A->Texte(QStringLiteral("432 Mhz"));
-    G().Bande_Saisie = "432 Mhz";
+    w().Etat.Bande_Saisie = "432 Mhz";
     for (int d : {1, 95}) {
         Attendre(w().Depart_A);
         Taper(w().Depart_A, QString::asprintf("%02d", d));
@@ -252,7 +252,7 @@ TEST_F(Saisie, LocatorDistanceAndNewSquare)
     Taper(w().Locator_A, QStringLiteral("jn03mm"));
     EXPECT_EQ(w().Locator_A->text(), QStringLiteral("JN03MM"));
     EXPECT_EQ(svc->Textes(), std::vector<QString>{QStringLiteral("Attention nouveau moyen carré le JN03")});
-    EXPECT_EQ(G().Nouveau_Carre, "JN03");
+    EXPECT_EQ(w().Etat.Nouveau_Carre, "JN03");
     EXPECT_EQ(w().Distance_A->text(), QString::number(Distance_Km(Station, "JN03MM")));
     EXPECT_EQ(w().Azimut_A->text(), QString::number(Azimut_Degres(Station, "JN03MM")));
     EXPECT_EQ(Fond_De(w().Distance_A), Couleurs::Jaune_Clair);
@@ -272,7 +272,7 @@ TEST_F(Saisie, LocatorDistanceAndNewSquare)
 
     // On HF no square is announced.
     svc->messages.clear();
-    G().Bande_Saisie = "14 Mhz";
+    w().Etat.Bande_Saisie = "14 Mhz";
     Attendre(w().Locator_A);
     Taper(w().Locator_A, QStringLiteral("JN03MM"));
     EXPECT_TRUE(svc->messages.empty());
@@ -291,14 +291,14 @@ TEST_F(Saisie, BandConfirmedOrRefused)
     QTest::keyClick(w().Bande_A->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(svc->Textes(), std::vector<QString>{QStringLiteral("Attention vous ne pouver selectionner que les bandes proposées")});
     EXPECT_EQ(w().Bande_A->Texte(), QStringLiteral("144 Mhz"));
-    EXPECT_EQ(G().Bande_Saisie, "145 Mhz");
+    EXPECT_EQ(w().Etat.Bande_Saisie, "145 Mhz");
     EXPECT_FALSE(w().Indicatif_A->isEnabled());
 
     w().Bande_A->Selectionner(Index_Bande_De("432 Mhz"));
     QTest::keyClick(w().Bande_A->lineEdit(), Qt::Key_Return);
-    EXPECT_EQ(G().Bande_Saisie, "432 Mhz");
+    EXPECT_EQ(w().Etat.Bande_Saisie, "432 Mhz");
     EXPECT_EQ(w().Bande_DDFM->Texte(), QStringLiteral("432 Mhz"));
-    EXPECT_EQ(G().Bande_Tableau, "432 Mhz");
+    EXPECT_EQ(w().Etat.Bande_Tableau, "432 Mhz");
     EXPECT_EQ(w().Frame3->title(), QStringLiteral(" 0 Départements sur 432 Mhz"));
     EXPECT_TRUE(w().Indicatif_A->isEnabled());
     EXPECT_EQ(Fond_De(w().Indicatif_A), Couleurs::Vert_Clair);
@@ -313,9 +313,9 @@ TEST_F(Saisie, NomenclatureFillsDepartementAndLocator)
                         {"F5COR      96 JN41MW", "F5ICI      35 JN18DQ", "F5NUL      "});
     Taper(w().Indicatif_A, QStringLiteral("F5COR"));
     EXPECT_EQ(w().Depart_A->text(), QStringLiteral("2a"));
-    EXPECT_EQ(G().Departement_Nomenclature, "96");
+    EXPECT_EQ(w().Etat.Departement_Nomenclature, "96");
     EXPECT_EQ(w().Locator_A->text(), QStringLiteral("JN41MW"));
-    EXPECT_EQ(G().Locator_Nomenclature_Origine, "JN41MW");
+    EXPECT_EQ(w().Etat.Locator_Nomenclature_Origine, "JN41MW");
     EXPECT_EQ(w().Distance_A->text(), QString::number(Distance_Km(Station, "JN41MW")));
     EXPECT_EQ(w().Azimut_A->text(), QString::number(Azimut_Degres(Station, "JN41MW")));
 
@@ -340,13 +340,13 @@ TEST_F(Saisie, WorkedDepartementAndSquareAreNotAnnounced)
     w().Bande_DDFM->Selectionner(Index_Bande_De("144 Mhz"));
     Attendre(w().Depart_A);
     Taper(w().Depart_A, QStringLiteral("35"));
-    EXPECT_EQ(G().Etat_Departement, "3");
+    EXPECT_EQ(w().Etat.Etat_Departement, "3");
     EXPECT_TRUE(Notice::Journal().empty());
     EXPECT_EQ(Fond_De(w().Dpt[35]), Couleurs::QSL_3);
 
-    G().Nouveau_Carre = "JN99";
+    w().Etat.Nouveau_Carre = "JN99";
     Attendre(w().Locator_A);
     Taper(w().Locator_A, QStringLiteral("JN03AA"));
     EXPECT_TRUE(svc->messages.empty());
-    EXPECT_EQ(G().Nouveau_Carre, "");
+    EXPECT_EQ(w().Etat.Nouveau_Carre, "");
 }

@@ -291,7 +291,7 @@ TEST_F(Saisie_Clavier, TypedBandIsTakenAsTypedAndRefusedOutsideTheList)
     Touche(Qt::Key_A, Qt::ControlModifier);
     Taper(QStringLiteral("432 Mhz"));
     Entree();
-    EXPECT_EQ(G().Bande_Saisie, "432 Mhz");
+    EXPECT_EQ(w->Etat.Bande_Saisie, "432 Mhz");
     EXPECT_EQ(Fond_De(w->Bande_A), Couleurs::Jaune_Clair);
     Attend(w->Indicatif_A, "call sign after the band");
     // Leaving the band field picks nothing behind the handler's back.
@@ -393,7 +393,7 @@ TEST_F(Saisie_Clavier, AnEditOfTheReportKeepsTheEndTimeUnlessTheStartTimeChanges
         const std::string avant = Lire_Fichier_Test(Chemin(QStringLiteral("F1AAA.log")))[1];
         w->Liste_QSO->Selectionner(1);
         Double_Clic(w->Liste_QSO, 1);
-        ASSERT_TRUE(G().Mode_Edition);
+        ASSERT_TRUE(w->Etat.Mode_Edition);
         Attend(w->Indicatif_A, "call sign of the edit");
         for (int i = 0; i < 6; ++i) // call, département, locator, mode, award, date
             Entree();
@@ -412,7 +412,7 @@ TEST_F(Saisie_Clavier, AnEditOfTheReportKeepsTheEndTimeUnlessTheStartTimeChanges
             Entree();
         EXPECT_EQ(Focus(), w->Enregistrer);
         Entree();
-        EXPECT_FALSE(G().Mode_Edition);
+        EXPECT_FALSE(w->Etat.Mode_Edition);
 
         std::string attendu = avant;
         attendu.replace(22, 14, Cadre(c.debut_enregistre, 7) + Cadre(c.fin_enregistree, 7));

@@ -164,7 +164,7 @@ TEST_F(Saisie_Suite, ManualChainFromModeToRecordButton)
 
     w->RSTE_A->setText(QStringLiteral("57"));
     QTest::keyClick(w->RSTE_A, Qt::Key_Return);
-    EXPECT_EQ(G().RSTE_Saisi, "57");
+    EXPECT_EQ(w->Etat.RSTE_Saisi, "57");
     Attend_Saisie(w->RSTR_A);
     EXPECT_FALSE(w->Enregistrer->isEnabled());
     QTest::keyClick(w->RSTR_A, Qt::Key_Return);
@@ -227,8 +227,8 @@ TEST_F(Saisie_Suite, AutomaticDateFromTheClock)
 TEST_F(Saisie_Suite, EditedQsoKeepsItsDateAndUnchangedAward)
 {
     Options(true, true, false);
-    G().Mode_Edition = true;
-    G().Activite_Origine = "DFCF";
+    w->Etat.Mode_Edition = true;
+    w->Etat.Activite_Origine = "DFCF";
     w->Date_A->setText(QStringLiteral("01/01/20"));
     w->QTH_A->setText(QStringLiteral("DFCF 89125"));
     w->Remarques_A->setText(QStringLiteral("C. CHATEAU"));
@@ -356,7 +356,7 @@ TEST_F(Saisie_Suite, CastleWindowLoadsTheDepartementPageOrTellsThereIsNone)
     std::vector<QUrl> pages;
     Liste_DFCF1::Afficheur_Page() = [&](Liste_DFCF1 &, const QUrl &u) { pages.push_back(u); };
 
-    G().Ligne_Selectionnee = Ligne_Avec_Departement("77");
+    w->Log().Noter_Ligne_Selectionnee(Ligne_Avec_Departement("77"));
     w->Remarques_A->setEnabled(true);
     Fenetre<Liste_DFCF1>();
     Decharger<Liste_DFCF1>();
@@ -366,7 +366,7 @@ TEST_F(Saisie_Suite, CastleWindowLoadsTheDepartementPageOrTellsThereIsNone)
     EXPECT_EQ(w->focusWidget(), w->Remarques_A);
     EXPECT_TRUE(svc->messages.empty());
 
-    G().Ligne_Selectionnee = Ligne_Avec_Departement("  ");
+    w->Log().Noter_Ligne_Selectionnee(Ligne_Avec_Departement("  "));
     Fenetre<Liste_DFCF1>();
     Decharger<Liste_DFCF1>();
     EXPECT_EQ(svc->Textes(), std::vector<QString>{QString::fromUtf8("Pas de département spécifié dans ce QSO")});

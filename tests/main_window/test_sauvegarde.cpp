@@ -100,7 +100,7 @@ TEST_F(Sauvegarde, FailuresAreReportedToTheCallers)
     EXPECT_FALSE(Fichier_Existe(prefixe + "_Absent.bak"));
 
     // The menu backup says so and leaves "Numero Sauvegarde" alone.
-    G().Nombre_QSO = 42;
+    w.Log().Modele().Remplacer(std::vector<std::string>(42, Ligne_Liste(1, Record_Test("01/01/21", "F1AAA"))));
     w.Mnu_Sauvegarde_Click();
     ASSERT_EQ(svc->messages.size(), 1u);
     EXPECT_TRUE(svc->messages[0].texte.contains("a échoué"));
@@ -119,7 +119,7 @@ TEST_F(Sauvegarde, FailuresAreReportedToTheCallers)
 TEST_F(Sauvegarde, MenuBackupStoresTheQsoCount)
 {
     DDFM w;
-    G().Nombre_QSO = 42;
+    w.Log().Modele().Remplacer(std::vector<std::string>(42, Ligne_Liste(1, Record_Test("01/01/21", "F1AAA"))));
     w.Mnu_Sauvegarde_Click();
     EXPECT_TRUE(svc->messages.empty());
     EXPECT_EQ(Reglages::Lire_Station(Reglages::Cle::Numero_Sauvegarde, ""), "42");
@@ -130,7 +130,7 @@ TEST_F(Sauvegarde, MenuBackupStoresTheQsoCount)
 TEST_F(Sauvegarde, RestoreCancelChangesNothingOkBringsTheBackupBack)
 {
     DDFM w;
-    G().Bande_Tableau = "144 Mhz";
+    w.Etat.Bande_Tableau = "144 Mhz";
     ASSERT_TRUE(w.Sauvegarde_Auto());
     Ecrire_Station_Fichiers("v2");
     const auto avant = Lire_Octets(Chemin("F1ABC.log")).value();
@@ -161,7 +161,7 @@ TEST_F(Sauvegarde, RestoreCancelChangesNothingOkBringsTheBackupBack)
     EXPECT_EQ(w.Liste_QSO->Ligne(0), Ligne_Liste(1, Station(0)[0]));
     EXPECT_TRUE(w.Option1_1->isChecked());
     EXPECT_EQ(Fond_De(w.Dpt[75]), Couleurs::QSL_1);
-    EXPECT_EQ(G().Nombre_Contactes, 1);
+    EXPECT_EQ(w.Etat.Nombre_Contactes, 1);
     EXPECT_EQ(w.Frame3->title(), QString::fromUtf8(" 1 Départements sur 144 Mhz"));
 }
 

@@ -110,14 +110,14 @@ TEST_F(Tableau, ThirtyFiveOnTwoBands)
     EXPECT_EQ(Couleur(35), Couleurs::QSL_4);
     EXPECT_EQ(Couleur(22), Couleurs::QSL_3);
     EXPECT_EQ(Couleur(36), Couleurs::Fond_Fenetre());
-    EXPECT_EQ(G().Nombre_Contactes, 2);
-    EXPECT_EQ(G().Bande_Tableau, "144 Mhz");
+    EXPECT_EQ(w().Etat.Nombre_Contactes, 2);
+    EXPECT_EQ(w().Etat.Bande_Tableau, "144 Mhz");
     EXPECT_EQ(w().Frame3->title(), QStringLiteral(" 2 Départements sur 144 Mhz"));
 
     Choisir_Bande("432 Mhz");
     EXPECT_EQ(Couleur(35), Couleurs::QSL_2);
     EXPECT_EQ(Couleur(22), Couleurs::Fond_Fenetre());
-    EXPECT_EQ(G().Nombre_Contactes, 1);
+    EXPECT_EQ(w().Etat.Nombre_Contactes, 1);
     EXPECT_EQ(w().Frame3->title(), QStringLiteral(" 1 Départements sur 432 Mhz"));
     EXPECT_EQ(w().Coloriage_Dpt_DDFM("14 Mhz"), 0);
 }
@@ -163,7 +163,7 @@ TEST_F(Tableau, LocatorSquaresOfTheField)
     EXPECT_EQ(Couleur(23), Couleurs::QSL_1);
     EXPECT_EQ(Couleur(32), Couleurs::QSL_3);
     EXPECT_EQ(Couleur(33), Couleurs::Fond_Fenetre());
-    EXPECT_EQ(G().Nombre_Contactes, 2);
+    EXPECT_EQ(w().Etat.Nombre_Contactes, 2);
     EXPECT_EQ(w().Frame3->title(), QStringLiteral(" 2 moyens carrés dans le carré JN"));
     EXPECT_EQ(w().Dpt[96]->text(), QStringLiteral("96"));
     EXPECT_EQ(w().Dpt[20]->text(), QStringLiteral("20"));
@@ -198,7 +198,7 @@ TEST_F(Tableau, LocatorSquaresOfTheField)
     EXPECT_EQ(w().Dpt[98]->text(), QString());
     EXPECT_EQ(w().Dpt[20]->text(), QStringLiteral("X"));
     EXPECT_FALSE(w().Carre_DDFM->isEnabled());
-    EXPECT_EQ(G().Bande_Tableau, "144 Mhz");
+    EXPECT_EQ(w().Etat.Bande_Tableau, "144 Mhz");
     EXPECT_EQ(w().Frame3->title(), QStringLiteral(" 0 Départements sur 144 Mhz"));
     EXPECT_EQ(w().Label1->text(), QStringLiteral("    Dpt Confirmé"));
     EXPECT_EQ(w().Label42->text(), QStringLiteral("Double click sur un département pour afficher les QSO"));

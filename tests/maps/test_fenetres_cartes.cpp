@@ -103,9 +103,9 @@ TEST_F(Cartes_DDFM, DepartementMapColoursTheChosenBandAndRefreshesTheBoard)
     EXPECT_FALSE(c.Dep[98]->isVisible() || c.Dep[98]->isVisibleTo(c.Picture1));
     EXPECT_EQ(Nombre(c.Dep, '.'), 96);
     EXPECT_EQ(c.SQ->text() + c.QE->text() + c.QR->text() + c.DC->text(), QStringLiteral("1111"));
-    EXPECT_EQ(G().Bande_Tableau, "7.0 Mhz");
+    EXPECT_EQ(Principal()->Bande_Tableau(), "7.0 Mhz");
     // The board shows the entry band, its caption and band list naming it.
-    EXPECT_EQ(G().Nombre_Contactes, 2);
+    EXPECT_EQ(Principal()->Nombre_Contactes(), 2);
     EXPECT_EQ(w->Frame3->title(), QStringLiteral(" 2 Départements sur 144 Mhz"));
     EXPECT_EQ(w->Bande_DDFM->Texte(), QStringLiteral("144 Mhz"));
 
@@ -134,8 +134,8 @@ TEST_F(Cartes_DDFM, DepartementMapSwitchesALocatorBoardBackToDepartements)
 
     Fenetre<Carte>();
     EXPECT_TRUE(w->Option1_1->isChecked());
-    EXPECT_EQ(G().Bande_Tableau, "432 Mhz") << "the board's own switch set its band";
-    EXPECT_EQ(G().Nombre_Contactes, 2);
+    EXPECT_EQ(Principal()->Bande_Tableau(), "432 Mhz") << "the board's own switch set its band";
+    EXPECT_EQ(Principal()->Nombre_Contactes(), 2);
     EXPECT_EQ(w->Frame3->title(), QStringLiteral(" 2 Départements sur 432 Mhz"));
 }
 
@@ -157,7 +157,7 @@ TEST_F(Cartes, AwardMapListsTheAwardsAndColoursTheMatchingQsos)
     EXPECT_EQ(c.Bande_A->count(), 18);
     EXPECT_EQ(c.Bande_A->Texte(), QStringLiteral("Toutes QRG"));
     EXPECT_EQ(c.Bande_Carte->text(), QStringLiteral("1.8 Mhz"));
-    EXPECT_EQ(G().Nb_Activite, 3);
+    EXPECT_EQ(Nb_Activite(), 3);
     auto e = Etats(c.Dep);
     EXPECT_EQ(Nombre(c.Dep, '.'), 100) << "white until the first display";
 
@@ -171,8 +171,8 @@ TEST_F(Cartes, AwardMapListsTheAwardsAndColoursTheMatchingQsos)
     EXPECT_EQ(c.TotDep->text(), QStringLiteral("2"));
     EXPECT_EQ(c.Label15->text() + c.Label14->text() + c.Label13->text() + c.Label12->text(), QStringLiteral("0011"));
     EXPECT_EQ(c.Label6->text(), QStringLiteral("DFCF"));
-    EXPECT_EQ(G().Bande_Tableau, "Toutes QRG");
-    EXPECT_EQ(G().Nombre_Contactes, 5);
+    EXPECT_EQ(Principal()->Bande_Tableau(), "Toutes QRG");
+    EXPECT_EQ(Principal()->Nombre_Contactes(), 5);
 
     c.Activite_A->Selectionner(1);
     c.Bande_A->Selectionner(11);
@@ -263,7 +263,7 @@ TEST_F(Cartes_DDFM, LocatorChooserColoursTheFieldWindowAndTheBoardFollows)
     EXPECT_EQ(e[27], '4');
     EXPECT_EQ(e[38], '1');
     EXPECT_EQ(Nombre(c.Dep, '.'), 98);
-    EXPECT_EQ(G().Nombre_Contactes, 2);
+    EXPECT_EQ(Principal()->Nombre_Contactes(), 2);
     EXPECT_EQ(w->Carre_DDFM->Texte(), QStringLiteral("JN"));
 
     // The same field on another band: only that band's squares, and its label.
@@ -282,7 +282,7 @@ TEST_F(Cartes_DDFM, LocatorChooserColoursTheFieldWindowAndTheBoardFollows)
     EXPECT_EQ(c.Bande_Carre->text(), QStringLiteral("7.0 Mhz"));
     s.Liste_Locator->Texte(QStringLiteral("JP"));
     s.Command1->click();
-    EXPECT_EQ(G().Nombre_Contactes, 1);
+    EXPECT_EQ(Principal()->Nombre_Contactes(), 1);
     EXPECT_TRUE(svc->messages.empty());
     EXPECT_EQ(w->Carre_DDFM->Texte(), QStringLiteral("JP"));
     EXPECT_EQ(Etats(c.Dep)[55], '3') << "the JN window keeps its colours";

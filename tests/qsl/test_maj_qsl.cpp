@@ -1,4 +1,4 @@
-#include "support/test_support.h"
+#include "support/log_test.h"
 
 #include "log/globales.h"
 #include "log/qso.h"
@@ -33,9 +33,18 @@ protected:
         Reinitialiser_Globales();
         G().Indicatif_Station = QStringLiteral("F4TST");
         Reglages::Ecrire_Station_Booleen(Reglages::Cle::Heure_UTC, true);
+        principal = std::make_unique<Principal_Test>();
+    }
+    void TearDown() override
+    {
+        principal.reset();
+        Test_Tervane::TearDown();
     }
     QString Log() const { return Chemin(QStringLiteral("F4TST.log")); }
     std::string Octets_Log() const { return Lire_Octets(Log()).value_or(""); }
+
+    // The main window's stand-in, whose "Heure en UTC" option dates the QSL.
+    std::unique_ptr<Principal_Test> principal;
 };
 
 TEST_F(Maj_QSL, TableDesEtatsParSens)
@@ -78,11 +87,19 @@ TEST_F(Maj_QSL, DateUtcOuLocaleJusteApresMinuitLocal)
     svc->utc = QDateTime(QDate(2021, 7, 9), QTime(22, 30), Qt::UTC);
     svc->local = QDateTime(QDate(2021, 7, 10), QTime(0, 30));
     for (const bool utc : {true, false}) {
+        // The main window's option, and the stored one when there is no main window.
+        principal->heure_utc = utc;
         Reglages::Ecrire_Station_Booleen(Reglages::Cle::Heure_UTC, utc);
         const std::string avant = Record_Test("01/02/21", "F5ABC");
         Ecrire_Fichier_Test(Log(), {avant});
         ASSERT_EQ(Enregistrement_QSL_Lot({Ligne_Liste(1, avant)}, Sens_QSL::Recue).mis_a_jour, 1);
         EXPECT_EQ(Mid(Lire_Fichier_Test(Log()).at(0), 146, 8), utc ? "09/07/21" : "10/07/21");
+
+        principal.reset();
+        Ecrire_Fichier_Test(Log(), {avant});
+        ASSERT_EQ(Enregistrement_QSL_Lot({Ligne_Liste(1, avant)}, Sens_QSL::Recue).mis_a_jour, 1);
+        EXPECT_EQ(Mid(Lire_Fichier_Test(Log()).at(0), 146, 8), utc ? "09/07/21" : "10/07/21");
+        principal = std::make_unique<Principal_Test>();
     }
 }
 

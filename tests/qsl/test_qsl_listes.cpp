@@ -132,7 +132,7 @@ TEST_F(Listes_QSL_DDFM, DoubleClicRetrouveLeQSOParSonEnregistrement)
     Fenetre<QSL_NE_NR>().Liste_des_QSL->Selectionner(1);  // QSO 3, F1CCC
     QTest::keyClick(Fenetre<QSL_NE_NR>().Liste_des_QSL, Qt::Key_Return);  // as a double-click
     EXPECT_EQ(w->Liste_QSO->Index(), 3);
-    EXPECT_EQ(Record_De_Ligne(G().Ligne_Selectionnee), Qso("03/02/21", "F1CCC", '3'));
+    EXPECT_EQ(Record_De_Ligne(Ligne_Selectionnee()), Qso("03/02/21", "F1CCC", '3'));
     EXPECT_TRUE(Fermee<QSL_NE_NR>());
     EXPECT_TRUE(Fermee<QSL>());
     EXPECT_TRUE(svc->messages.empty());
@@ -145,13 +145,13 @@ TEST_F(Listes_QSL_DDFM, DoubleClicRetrouveLeQSOParSonEnregistrement)
     emit Fenetre<QSL_NE_NR>().Liste_des_QSL->double_clic();
     EXPECT_EQ(svc->messages.size(), 1u);
     EXPECT_FALSE(Fermee<QSL_NE_NR>());
-    EXPECT_EQ(Record_De_Ligne(G().Ligne_Selectionnee), Qso("03/02/21", "F1CCC", '3'));
+    EXPECT_EQ(Record_De_Ligne(Ligne_Selectionnee()), Qso("03/02/21", "F1CCC", '3'));
 
     // A double-click with no line of the list selected selects nothing and closes both windows.
     Fenetre<QSL_NE_NR>().Liste_des_QSL->Selectionner(-1);
     emit Fenetre<QSL_NE_NR>().Liste_des_QSL->double_clic();
     EXPECT_EQ(svc->messages.size(), 1u);
-    EXPECT_EQ(Record_De_Ligne(G().Ligne_Selectionnee), Qso("03/02/21", "F1CCC", '3'));
+    EXPECT_EQ(Record_De_Ligne(Ligne_Selectionnee()), Qso("03/02/21", "F1CCC", '3'));
     EXPECT_TRUE(Fermee<QSL_NE_NR>());
     EXPECT_TRUE(Fermee<QSL>());
 
@@ -163,7 +163,7 @@ TEST_F(Listes_QSL_DDFM, DoubleClicRetrouveLeQSOParSonEnregistrement)
     l->selectionModel()->setCurrentIndex(l->model()->index(0, 0), QItemSelectionModel::NoUpdate);
     ASSERT_EQ(l->Index(), -1);
     QTest::keyClick(l, Qt::Key_Return);
-    EXPECT_EQ(Record_De_Ligne(G().Ligne_Selectionnee), Qso("01/02/21", "F1AAA", '1'));
+    EXPECT_EQ(Record_De_Ligne(Ligne_Selectionnee()), Qso("01/02/21", "F1AAA", '1'));
     EXPECT_TRUE(Fermee<QSL_NE_NR>());
 }
 
@@ -206,7 +206,7 @@ protected:
     void SetUp() override
     {
         Listes::SetUp();
-        G().Bande_Tableau = "144 Mhz";
+        Principal()->Noter_Bande_Tableau("144 Mhz");
         this->Bande_Du_Tableau(QStringLiteral("144 Mhz"));
         this->Charger({Qso("01/02/21", "F5ABC", '1', "75"), Qso("02/02/21", "F5ABC", '2', "75"),
                        Qso("03/02/21", "F5ABC", '3', "75"), Qso("04/02/21", "G4XYZ", '1', "29")});
@@ -256,7 +256,7 @@ TEST_F(Multi, MajDuLogSansCocheOuPendantUneModification)
 
     svc->messages.clear();
     Cocher(*m().Coches, 0, true);
-    G().Mode_Edition = true;
+    principal->mode_edition = true;
     m().Enregistre->click();
     EXPECT_EQ(svc->messages.size(), 1u);
     EXPECT_EQ(Lire_Octets(Fichier_Log()), avant);

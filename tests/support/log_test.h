@@ -15,9 +15,9 @@
 #include <memory>
 
 // The main window reduced to what the other windows use of it: a log with its selection, the award
-// box, and a note of every other service asked for. A line selected in the log, while list clicks
-// are active, becomes the selected QSO (Ligne_Selectionnee, Numero_Selectionne) as the list's
-// Click makes it.
+// box, the board's band and count, and a note of every other service asked for. A line selected in
+// the log, while list clicks are active, becomes the selected QSO (Ligne_Selectionnee,
+// Numero_Selectionne) as the list's Click makes it.
 class Principal_Test : public Services_Principaux
 {
 public:
@@ -26,10 +26,8 @@ public:
         QObject::connect(&log, &Log_En_Memoire::clic, [this] {
             const int i = log.Index();
             clics.push_back(i);
-            if (G().Clic_Liste_Actif && i >= 0) {
-                G().Ligne_Selectionnee = log.Ligne(i);
-                G().Numero_Selectionne = i + 1;
-            }
+            if (clic_liste_actif && i >= 0)
+                log.Noter_Selection(log.Ligne(i), i + 1);
         });
     }
 
@@ -38,6 +36,8 @@ public:
     Log_En_Memoire log;
     // The award box.
     Combo *Activ_A = new Combo(nullptr, true, false);
+    // A click on the list shows and selects a QSO.
+    bool clic_liste_actif = false;
     // The line of each selection that ran the list's Click, in order.
     std::vector<int> clics;
     // The other services asked for, in order ("Recompter_Tableau_QSL", "Afficher_Chargement" ...).
@@ -49,6 +49,11 @@ public:
     bool heure_utc = true;
     bool departements = true;
     QString bande_a = QStringLiteral("144 Mhz"), bande_ddfm = QStringLiteral("144 Mhz"), carre_ddfm;
+    std::string bande_tableau;
+    int nombre_contactes = 0;
+    bool mode_edition = false;
+    // The locator the nomenclature gave for the call being typed.
+    std::string locator_nomenclature;
 
     Log_En_Memoire &Log() override { return log; }
     void Debut_Chargement_Log() override { demandes.push_back("Debut_Chargement_Log"); }
@@ -68,8 +73,19 @@ public:
     bool Tableau_Departements() const override { return departements; }
     QString Texte_Bande_DDFM() const override { return bande_ddfm; }
     void Texte_Carre_DDFM(const QString &champ) override { carre_ddfm = champ; }
+    std::string Bande_Tableau() const override { return bande_tableau; }
+    void Noter_Bande_Tableau(const std::string &bande) override { bande_tableau = bande; }
+    int Nombre_Contactes() const override { return nombre_contactes; }
+    void Noter_Nombre_Contactes(int nombre) override { nombre_contactes = nombre; }
     QString Texte_Bande_A() const override { return bande_a; }
-    Combo &Boite_Activ_A() override { return *Activ_A; }
+    void Recharger_Activites(const QStringList &activites, int choix) override
+    {
+        Activ_A->clear();
+        Activ_A->addItems(activites);
+        Activ_A->Selectionner(choix);
+    }
+    bool Mode_Edition() const override { return mode_edition; }
+    void Vider_Locator_Nomenclature() override { locator_nomenclature.clear(); }
     void Focus_Indicatif_A() override { demandes.push_back("Focus_Indicatif_A"); }
     void Focus_Remarques_A() override { demandes.push_back("Focus_Remarques_A"); }
     QString Texte_I_Station() const override { return i_station; }
@@ -97,12 +113,12 @@ protected:
 
     // The running main window made: its award box given a few awards, its log emptied, list clicks
     // active.
-    void Preparer_Principal(Combo &activ_a)
+    void Preparer_Principal(Combo &activ_a, bool &clic_liste_actif)
     {
         for (const char *a : {"QSO", "DFF", "PC", "DMI", "DCI"})
             activ_a.addItem(QString::fromLatin1(a));
         Charger({});
-        G().Clic_Liste_Actif = true;
+        clic_liste_actif = true;
     }
 
     QString Fichier_Log() const { return Chemin(QStringLiteral("F6ABC.log")); }
@@ -115,7 +131,6 @@ protected:
             lignes.push_back(Ligne_Liste(static_cast<int>(i) + 1, records[i]));
         Principal()->Log().Modele().Remplacer(lignes);
         Ecrire_Fichier_Test(Fichier_Log(), records);
-        G().Nombre_QSO = static_cast<int>(records.size());
     }
     // n records, QSO k dated k January 2021 (k <= 28) with call F1Ak.
     static std::vector<std::string> Records(int n)
@@ -154,7 +169,7 @@ protected:
     {
         Log_Station::SetUp();
         principal = std::make_unique<Principal_Test>();
-        Preparer_Principal(*principal->Activ_A);
+        Preparer_Principal(*principal->Activ_A, principal->clic_liste_actif);
     }
     void TearDown() override
     {

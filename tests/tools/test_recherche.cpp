@@ -201,8 +201,8 @@ TEST_F(Recherche_DDFM, DoubleClickSelectsTheQsoByItsNumberAndCloses)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(p.isNull()) << "the window closes and is unloaded";
     EXPECT_EQ(w->Liste_QSO->Index(), 2);
-    EXPECT_EQ(G().Numero_Selectionne, 3);
-    EXPECT_EQ(G().Ligne_Selectionnee, Lignes_Liste()[2]);
+    EXPECT_EQ(Principal()->Log().Numero_Selectionne(), 3);
+    EXPECT_EQ(Ligne_Selectionnee(), Lignes_Liste()[2]);
     EXPECT_EQ(w->Indicatif_A->text(), QStringLiteral("DL1ABC"));
 }
 

@@ -115,7 +115,7 @@ TEST_F(Fenetre_Distances, ShowsTheGridAndVoirSelectsTheLastQsoOfTheLargestDistan
 
     s.Voir[1]->click();
     EXPECT_EQ(principal->log.Index(), 2) << "the later of the two QSOs at 300 km";
-    EXPECT_EQ(G().Numero_Selectionne, 3);
+    EXPECT_EQ(Principal()->Log().Numero_Selectionne(), 3);
     EXPECT_FALSE(s.isVisible());
 
     // A button without caption finds the last QSO of its band with a blank distance.
@@ -210,7 +210,7 @@ TEST_F(Fenetre_Distances_DDFM, GeneralStatisticsReadTheLogAndTheAwardList)
     EXPECT_EQ(s.NbQSO->text(), QStringLiteral(" 2"));
     EXPECT_EQ(s.NbFR->text(), QStringLiteral(" 1"));
     EXPECT_EQ(s.NbET->text(), QStringLiteral(" 1"));
-    EXPECT_EQ(G().Nb_Activite, 3);
+    EXPECT_EQ(Nb_Activite(), 3);
     EXPECT_EQ(s.StatActivite->modele()->Lignes(),
               (std::vector<std::string>{"    QSO             2         0 ( 0%)         0 ( 0%)",
                                         "    DFCF            0         0 ( 0%)         0 ( 0%)",
