@@ -27,10 +27,11 @@ protected:
 TEST_F(Editeur_Nomenclature, EditorAddsChangesDeletesAndSavesSorted)
 {
     Ecrire_Fichier_Test(Chemin_Nomenclature(), lignes);
-    G().Locator_Nomenclature = "JN18DU";
+    Principal_Test principal;
+    principal.locator_nomenclature = "JN18DU";
     Fichier_Nomenclature &w = Fenetre<Fichier_Nomenclature>();
     w.show();
-    EXPECT_TRUE(G().Locator_Nomenclature.empty());
+    EXPECT_TRUE(principal.locator_nomenclature.empty());
     ASSERT_EQ(w.Liste_Nomenclature->Nombre(), 4);
     EXPECT_EQ(w.Liste_Nomenclature->Ligne(0), lignes[1]) << "sorted";
 
