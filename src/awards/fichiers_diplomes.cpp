@@ -184,35 +184,6 @@ Fichier_Cible Fichier_Du_Programme(const Regle_Fichier_Diplome &regle, const std
     return {chemin, {}};
 }
 
-bool Ajouter_Ligne_Fichier_Existant(const QString &chemin, std::string_view ligne)
-{
-    if (Fichier_Lecture_Seule(chemin))
-        return false;
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
-        return false;
-    const qint64 avant = f.size();
-    std::string l;
-    if (avant > 0) {
-        char dernier = 0;
-        if (!f.seek(avant - 1) || f.read(&dernier, 1) != 1)
-            return false;
-        // The other program's last line may lack its end: the new line must not join it.
-        if (dernier != '\n')
-            l = "\r\n";
-    }
-    l.append(ligne);
-    l += "\r\n";
-    if (!f.seek(avant))
-        return false;
-    // One write: a failed one is taken back, so the file keeps only whole lines.
-    const bool ok = f.write(l.data(), static_cast<qint64>(l.size())) == static_cast<qint64>(l.size());
-    if (!ok)
-        f.resize(avant);
-    f.close();
-    return ok;
-}
-
 int Ajouter_QSO(Fichier_Diplome f, const std::string &reference, const std::string &classe, const std::string &ligne,
                 const std::string &activite, Options_Ajout options)
 {
@@ -241,7 +212,7 @@ int Ajouter_QSO(Fichier_Diplome f, const std::string &reference, const std::stri
         }
     }
     if (!scan.deja || regle.ajoute_toujours) {
-        if (!Ajouter_Ligne_Fichier_Existant(cible.chemin, ligne)) {
+        if (!Ajouter_Ligne_Separee(cible.chemin, ligne, false)) {
             Dire(regle, QStringLiteral("la ligne n'a pas pu être ajoutée à son fichier ") +
                             QDir::toNativeSeparators(cible.chemin) + QStringLiteral(" (fichier inchangé)."));
             return scan.deja ? 1 : 0;

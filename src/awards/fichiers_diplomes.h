@@ -54,10 +54,6 @@ struct Fichier_Cible {
 };
 Fichier_Cible Fichier_Du_Programme(const Regle_Fichier_Diplome &regle, const std::string &activite = {});
 
-// Appends a line and CR LF to an existing file, first ending its last line when it has no line
-// end. False when the file is absent or read-only, or the write fails (the file is then as it was).
-bool Ajouter_Ligne_Fichier_Existant(const QString &chemin, std::string_view ligne);
-
 // The steps of one append: find the file, scan it, append unless the reference is there (WFF:
 // always), show the notice or tell the duplicate, and the DCI/DAI code checks. Returns Deja (1
 // when the reference was already in the file). The window of the one-QSO export shows no notice,

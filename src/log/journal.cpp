@@ -181,26 +181,9 @@ Etat_Chargement Lire_Log(const QString &chemin, std::vector<std::string> &lignes
 bool Ajout_Ligne_Log(const std::string &record)
 {
     const QString chemin = Fichier_Station(QStringLiteral(".log"));
-    // A file whose last line lacks its end (edited by hand) gets one first, so that the new
-    // record never joins the last QSO's line.
-    bool fin_manquante = false;
-    {
-        QFile f(chemin);
-        if (f.size() > 0 && f.open(QIODevice::ReadOnly) && f.seek(f.size() - 1)) {
-            char c = '\n';
-            fin_manquante = f.getChar(&c) && c != '\n';
-        }
-    }
-    bool ok;
-    if (fin_manquante) {
-        std::string l;
-        l.reserve(record.size() + 2);
-        l.append(Fin_Ligne);
-        l.append(record);
-        ok = Ajouter_Ligne(chemin, l);
-    } else {
-        ok = Ajouter_Ligne(chemin, record);
-    }
+    // A last line without its end (a log edited by hand) is ended first: the new record never
+    // joins the last QSO's line.
+    const bool ok = Ajouter_Ligne_Separee(chemin, record, true);
     if (!ok)
         Signaler_Echec_Ecriture(chemin);
     return ok;

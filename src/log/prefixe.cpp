@@ -269,11 +269,7 @@ bool Ajout_Ligne_Prefixe(const std::string &prefixe, const std::string &pays)
     }
     const QString chemin = Chemin_Fichier_Prefixe();
     // A last line without its end must not be glued to the new one.
-    std::string ligne = Ligne_Ajout_Prefixe(prefixe, pays);
-    const auto octets = Lire_Octets(chemin);
-    if (octets && !octets->empty() && octets->back() != '\n')
-        ligne = "\r\n" + ligne;
-    if (!Ajouter_Ligne(chemin, ligne)) {
+    if (!Ajouter_Ligne_Separee(chemin, Ligne_Ajout_Prefixe(prefixe, pays), true)) {
         Message(QStringLiteral("Erreur d'ecriture du fichier ") + Nom_Fichier(chemin) +
                 QStringLiteral(", le prefixe n'est pas ajoute"));
         return false;

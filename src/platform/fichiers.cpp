@@ -190,6 +190,38 @@ bool Ajouter_Ligne(const QString &chemin, std::string_view ligne)
     return ok;
 }
 
+bool Ajouter_Ligne_Separee(const QString &chemin, std::string_view ligne, bool creer)
+{
+    if (Fichier_Lecture_Seule(chemin))
+        return false;
+    QFile f(chemin);
+    QIODevice::OpenMode mode = QIODevice::ReadWrite | QIODevice::Unbuffered;
+    if (!creer)
+        mode |= QIODevice::ExistingOnly;
+    if (!f.open(mode))
+        return false;
+    const qint64 avant = f.size();
+    std::string l;
+    if (avant > 0) {
+        // One byte tells whether the last line has its end, without reading the file.
+        char dernier = 0;
+        if (!f.seek(avant - 1) || f.read(&dernier, 1) != 1)
+            return false;
+        if (dernier != '\n')
+            l = "\r\n";
+    }
+    l.append(ligne);
+    l += "\r\n";
+    if (!f.seek(avant))
+        return false;
+    // One write: a failed one is taken back, so the file keeps only whole lines.
+    const bool ok = f.write(l.data(), static_cast<qint64>(l.size())) == static_cast<qint64>(l.size());
+    if (!ok)
+        f.resize(avant);
+    f.close();
+    return ok;
+}
+
 bool Copier_Fichier(const QString &source, const QString &destination)
 {
     auto octets = Lire_Octets(source);

@@ -31,6 +31,11 @@ bool Ecrire_Octets(const QString &chemin, std::string_view octets);
 // Appends one line and CR LF (creating the file when absent). False on failure or when the file
 // is read-only; a failed append leaves the file as it was.
 bool Ajouter_Ligne(const QString &chemin, std::string_view ligne);
+// The same append to a line file that may have been edited by hand or written by another
+// program: when its last line has no line end, one is written first, so the new line never joins
+// it. An absent file is created when `creer` is true; otherwise the call fails and creates
+// nothing. False when the file is read-only or the write fails (the file is then as it was).
+bool Ajouter_Ligne_Separee(const QString &chemin, std::string_view ligne, bool creer);
 // Copies source over destination atomically (the destination keeps its old content on failure).
 bool Copier_Fichier(const QString &source, const QString &destination);
 // Renames the scratch file over the target, replacing it in one step (same folder); the new file

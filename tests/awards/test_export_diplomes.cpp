@@ -337,14 +337,14 @@ TEST_F(Export_Diplomes, AppendedLineStartsOnANewLine)
                {"A\n", "A\nL\r\n"}};
     for (const auto &c : cas) {
         ASSERT_TRUE(Ecrire_Octets(f, c.avant));
-        EXPECT_TRUE(Ajouter_Ligne_Fichier_Existant(f, "L"));
+        EXPECT_TRUE(Ajouter_Ligne_Separee(f, "L", false));
         EXPECT_EQ(Lire_Octets(f).value_or("?"), c.apres);
     }
-    EXPECT_FALSE(Ajouter_Ligne_Fichier_Existant(dossier + "/absent.log", "L"));
+    EXPECT_FALSE(Ajouter_Ligne_Separee(dossier + "/absent.log", "L", false));
     EXPECT_FALSE(QFile::exists(dossier + "/absent.log"));
     // A file made read-only (mode 444; root could write it all the same) is left as it is.
     ASSERT_TRUE(QFile::setPermissions(f, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
-    EXPECT_FALSE(Ajouter_Ligne_Fichier_Existant(f, "L"));
+    EXPECT_FALSE(Ajouter_Ligne_Separee(f, "L", false));
     EXPECT_EQ(Lire_Octets(f).value_or("?"), "A\nL\r\n");
 }
 

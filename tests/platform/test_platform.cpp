@@ -86,6 +86,13 @@ TEST_F(Fichiers, Windows1252RoundTripAndLineEnds)
     EXPECT_EQ(*Lire_Lignes(f), (Lignes{"A", "B", "C"}));
     ASSERT_TRUE(Ajouter_Ligne(f, "D"));
     EXPECT_EQ(*Lire_Octets(f), "A\nB\r\nCD\r\n");
+    // The separated append ends a last line that lacks its end first, and may create the file.
+    ASSERT_TRUE(Ecrire_Octets(f, "A\nB\r\nC"));
+    ASSERT_TRUE(Ajouter_Ligne_Separee(f, "D", true));
+    EXPECT_EQ(*Lire_Octets(f), "A\nB\r\nC\r\nD\r\n");
+    const QString neuf = Chemin(QStringLiteral("neuf.txt"));
+    ASSERT_TRUE(Ajouter_Ligne_Separee(neuf, "N", true));
+    EXPECT_EQ(*Lire_Octets(neuf), "N\r\n");
     EXPECT_FALSE(Lire_Lignes(Chemin(QStringLiteral("absent.txt"))).has_value());
 }
 
@@ -98,16 +105,18 @@ TEST_F(Fichiers, FailedWritesLeaveTheOldFile)
     ASSERT_TRUE(Ecrire_Lignes(f, {"ancien"}));
     ASSERT_TRUE(Ecrire_Octets(source, std::string(1000, 'n')));
     const std::string ancien = *Lire_Octets(f);
-    bool ecrit, copie, ajoute;
+    bool ecrit, copie, ajoute, separe;
     {
         Limite_Taille_Fichier limite(100);
         ecrit = Ecrire_Lignes(f, Lignes(50, "nouveau"));
         copie = Copier_Fichier(source, f);
         ajoute = Ajouter_Ligne(f, std::string(200, 'a'));
+        separe = Ajouter_Ligne_Separee(f, std::string(200, 'a'), true);
     }
     EXPECT_FALSE(ecrit);
     EXPECT_FALSE(copie);
     EXPECT_FALSE(ajoute);
+    EXPECT_FALSE(separe);
     EXPECT_EQ(Lire_Octets(f), ancien);
     EXPECT_EQ(QDir(Dossier()).entryList({QStringLiteral("log.txt?*")}, QDir::Files), QStringList());
 
@@ -141,6 +150,7 @@ TEST_F(Fichiers, ReadOnlyFileIsNeverWritten)
         {"Remplacer_Via_Temporaire_Relu", [&] { return Remplacer_Via_Temporaire_Relu(temporaire, f, "nouveau\r\n"); }},
         {"Remplacer_Par", [&] { return Ecrire_Octets(temporaire, "nouveau\r\n") && Remplacer_Par(temporaire, f); }},
         {"Ajouter_Ligne", [&] { return Ajouter_Ligne(f, "nouveau"); }},
+        {"Ajouter_Ligne_Separee", [&] { return Ajouter_Ligne_Separee(f, "nouveau", true); }},
         {"Fichiers_En_Attente",
          [&] {
              Fichiers_En_Attente fichiers;
