@@ -25,7 +25,11 @@ int main(int argc, char **argv)
     Installer_Fichiers_Absents();
     auto *fenetre = new DDFM();
     fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    // The keys typed while the program starts (the log loads behind its notice) wait for it to be
+    // ready, then go to the entry field.
+    Debut_Demarrage_Clavier(fenetre);
     fenetre->Form_Load();
     fenetre->show();
+    Fin_Demarrage_Clavier(fenetre);
     return app.exec();
 }

@@ -51,6 +51,7 @@ void DDFM::Annuler_Tout()
         c->clear();
         Fond(c, Couleurs::Jaune_Clair);
     }
+    Etat.QTH_Propose.clear();
     for (Champ *c : {QSLE_A, QSLR_A}) {
         c->setEnabled(false);
         c->clear();

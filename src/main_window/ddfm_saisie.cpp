@@ -173,6 +173,7 @@ void DDFM::Depart_A_Entree()
                 if (!Commence_Par_Chiffre(Etat.Departement_Saisi)) {
                     // Two letters: a US state, whose name goes to the QTH.
                     QTH_A->setText(Vers_QString(Nom_Etat_US(Majuscules(champ))));
+                    Etat.QTH_Propose = Depuis_QString(QTH_A->text());
                     Depart_A->clear();
                 } else {
                     Afficher_Flash_Sauvegarde(QStringLiteral("Nouveau département "), QStringLiteral("le ") + texte);

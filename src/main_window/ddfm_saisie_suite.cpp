@@ -42,8 +42,8 @@ void Confirme(QWidget *w)
     Fond(w, Couleurs::Jaune_Clair);
 }
 
-// A field reached by Enter that holds a value the program proposes (the reports, a first name):
-// the value is selected, so that what the operator types replaces it; the caret stands after it.
+// A field reached by Enter that holds a value the program proposes (a first name, a QTH): the
+// value is selected, so that what the operator types replaces it.
 void Proposer(QLineEdit *c)
 {
     c->selectAll();
@@ -51,7 +51,15 @@ void Proposer(QLineEdit *c)
 
 void Caret(QLineEdit *c, int position)
 {
+    c->deselect();
     c->setCursorPosition(std::min(position, static_cast<int>(c->text().size())));
+}
+
+// A report field reached by Enter: the caret after its second character, nothing selected, so
+// that a CW operator adds the tone to the "59" at rest ("9" gives "599").
+void Report(QLineEdit *c)
+{
+    Caret(c, 2);
 }
 
 // Backspace with the separators on: the caret goes to the end first, so the key always takes
@@ -103,7 +111,7 @@ void DDFM::Activ_A_Entree()
         Debut_A->setText(QString::fromStdString(Left(utc ? Heure_Courante_UTC() : Heure_Courante_Locale(), 5)));
         Confirme(Activ_A);
         Activer(RSTE_A);
-        Proposer(RSTE_A);
+        Report(RSTE_A);
     } else {
         Confirme(Activ_A);
         Activer(Date_A);
@@ -189,7 +197,7 @@ bool DDFM::Fin_A_Touche(QKeyEvent *e)
         Fin_A->setText(Debut_A->text());
         Confirme(Fin_A);
         Activer(RSTR_A);
-        Proposer(RSTR_A);
+        Report(RSTR_A);
         return true;
     }
     if (Est_Entree(e)) {
@@ -199,7 +207,7 @@ bool DDFM::Fin_A_Touche(QKeyEvent *e)
         }
         Confirme(Fin_A);
         Activer(RSTE_A);
-        Proposer(RSTE_A);
+        Report(RSTE_A);
         return true;
     }
     if (separateur && Est_Caractere(e))
@@ -216,7 +224,7 @@ void DDFM::RSTE_A_Entree()
     Etat.RSTE_Saisi = Depuis_QString(RSTE_A->text());
     Confirme(RSTE_A);
     Activer(RSTR_A);
-    Proposer(RSTR_A);
+    Report(RSTR_A);
 }
 
 void DDFM::RSTR_A_Entree()
@@ -240,6 +248,9 @@ void DDFM::Prenom_A_Entree()
     }
     Confirme(Prenom_A);
     Activer(QTH_A);
+    // The state name proposed from a US state code is typed over like the other proposals.
+    if (!Etat.QTH_Propose.empty() && Depuis_QString(QTH_A->text()) == Etat.QTH_Propose)
+        Proposer(QTH_A);
 }
 
 void DDFM::QTH_A_Entree()

@@ -21,6 +21,7 @@ struct Etat_DDFM {
     std::string Nouveau_Carre;                 // locator square never worked on the band, or ""
     std::string Dernier_Indicatif;             // call sign last confirmed (button Ind_Bis)
     std::string RSTE_Saisi;                    // report sent confirmed
+    std::string QTH_Propose;                   // QTH proposed from a US state code, or ""
     std::string Ligne_Log;                     // the record or list line last recorded
 
     // ---- the log list --------------------------------------------------------------------------

@@ -268,6 +268,7 @@ TEST_F(Saisie_Clavier, AutomaticDateNewDepartementAndSquare)
     EXPECT_EQ(w->Debut_A->text(), QStringLiteral("14:30"));
     Attend(w->RSTE_A, "report sent");
     EXPECT_EQ(w->RSTE_A->cursorPosition(), 2);
+    EXPECT_FALSE(w->RSTE_A->hasSelectedText());
     for (int i = 0; i < 5; ++i) // report, report, first name, QTH, remarks
         Entree();
     EXPECT_EQ(Focus(), w->Enregistrer);
@@ -309,7 +310,8 @@ TEST_F(Saisie_Clavier, TypedBandIsTakenAsTypedAndRefusedOutsideTheList)
 }
 
 // Three QSOs typed at speed with the keyboard alone, each mode and award typed over the one the
-// box proposes, the CW reports typed over the proposed "59" and the date and times typed in full
+// box proposes, the CW reports' tone typed after the "59" at rest (the caret waits behind it,
+// nothing selected: "9" gives "599", "7" gives "597") and the date and times typed in full
 // with their separators: the records are exactly what was typed.
 TEST_F(Saisie_Clavier, ThreeQsosTypedAtSpeedAreRecordedAsTyped)
 {
@@ -329,14 +331,14 @@ TEST_F(Saisie_Clavier, ThreeQsosTypedAtSpeedAreRecordedAsTyped)
     // name, QTH, remarks.
     qso({"f6abc", "35", "in98dc", "ssb", "", "15/06/24", "21:30", "", "", "", "", "rennes", ""});
     EXPECT_EQ(w->Frame4->title(), QStringLiteral("QSO numéro 5"));
-    qso({"f5nom", "", "", "cw", "DFCF", "", "0815", "", "599", "599", "paul", "77001", "chateau"});
+    qso({"f5nom", "", "", "cw", "DFCF", "", "0815", "", "9", "7", "paul", "77001", "chateau"});
     EXPECT_EQ(w->Frame3->title(), QStringLiteral(" 3 Départements sur 144 Mhz"));
     qso({"f4klm", "2b", "jn41mw", "fm", "QSO", "", "1200", "", "", "", "", "ajaccio", ""});
 
     const std::vector<std::string> log = Lire_Fichier_Test(Chemin(QStringLiteral("F1AAA.log")));
     // Inserted in date and time order after the three QSOs of the log.
     const std::vector<std::string> attendu = {
-        "15/06/24  F5NOM       08:15  08:15  77   JN18KN  144 Mhz   CW       599       599       DFCF 77001            "
+        "15/06/24  F5NOM       08:15  08:15  77   JN18KN  144 Mhz   CW       599       597       DFCF 77001            "
         "paul                    1                   45    108 1   C. CHATEAU                    *",
         "15/06/24  F4KLM       12:00  12:00  2b   JN41MW  144 Mhz   FM       59        59        AJACCIO               "
         "                        1                   918   142 0                                 *",

@@ -217,6 +217,7 @@ TEST_F(Saisie_Suite, AutomaticDateFromTheClock)
         EXPECT_TRUE(w->Fin_A->text().isEmpty());
         Attend_Saisie(w->RSTE_A);
         EXPECT_EQ(w->RSTE_A->cursorPosition(), 2);
+        EXPECT_FALSE(w->RSTE_A->hasSelectedText());
         EXPECT_FALSE(w->Date_A->isEnabled());
         EXPECT_FALSE(w->Debut_A->isEnabled());
         EXPECT_FALSE(w->Fin_A->isEnabled());

@@ -56,7 +56,7 @@ champs() {
 
 attendus=(
   "F6ABC|35|IN97QC|432 Mhz|SSB|59|59||"
-  "DL1XYZ||JO31AA|432 Mhz|CW|599|579|ESSEN|hans"
+  "DL1XYZ||JO31AA|432 Mhz|CW|599|597|ESSEN|hans"
   "F6ABC|35|IN97QC|432 Mhz|FM|59|59||"
   "DL1XYZ|||432 Mhz|FM|59|59||Jean"
   "F6ABC|22|IN97QC|432 Mhz|FM|59|59||"
@@ -66,9 +66,9 @@ touches=(
   # New prefix F and département 35 (notices), new square IN97 (warning), then the nomenclature
   # question, whose default Oui adds F6ABC.
   f 6 a b c $R 3 5 $R i n 9 7 q c $R $R s s b $R $R $R $R $R $R $R $R $R
-  # New prefix DL (notice), no département, new square JO31 (warning); the reports typed over
-  # the proposed 59.
-  d l 1 x y z $R $R j o 3 1 a a $R $R c w $R $R 5 9 9 $R 5 7 9 $R h a n s $R e s s e n $R $R $R
+  # New prefix DL (notice), no département, new square JO31 (warning); the CW reports' tone typed
+  # after the 59 at rest.
+  d l 1 x y z $R $R j o 3 1 a a $R $R c w $R $R 9 $R 7 $R h a n s $R e s s e n $R $R $R
   # A call already worked: département and locator from the nomenclature, nothing new, no
   # notice, no question.
   f 6 a b c $R $R $R f m $R $R $R $R $R $R $R $R

@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -48,6 +50,16 @@ QMenu *Menu_Du_Haut(QMenu *m)
     return m;
 }
 
+// The line a field is typed into: the field itself, or the edit part of an editable box.
+QLineEdit *Ligne_De(QWidget *w)
+{
+    if (auto *l = qobject_cast<QLineEdit *>(w))
+        return l;
+    if (auto *c = qobject_cast<QComboBox *>(w); c && c->isEditable())
+        return c->lineEdit();
+    return nullptr;
+}
+
 } // namespace
 
 Barre_Clavier &Barre_Clavier::instance()
@@ -85,8 +97,10 @@ void Barre_Clavier::Basculer(QWidget *fenetre)
     QMenuBar *barre = fenetre ? fenetre->findChild<QMenuBar *>() : nullptr;
     if (!barre || !barre->isVisible() || Entrees(barre).empty())
         return;
-    QWidget *focus = QApplication::focusWidget();
-    rendu_ = focus && focus->window() == barre->window() ? focus : nullptr;
+    // The field that has the keyboard in that window, with its selection and caret, to be given
+    // back as they are.
+    rendu_ = barre->window()->focusWidget();
+    Noter_Champ();
     barre_ = barre;
     courant_ = Entrees(barre).front();
     ouvert_ = false;
@@ -229,9 +243,10 @@ void Barre_Clavier::Quitter(bool rendre)
     ouvert_ = false;
     if (marque_)
         marque_->hide();
-    if (rendre && rendu_ && rendu_->isVisible() && rendu_->isEnabled())
+    if (rendre && rendu_ && rendu_->isVisible() && rendu_->isEnabled()) {
         rendu_->setFocus(Qt::MenuBarFocusReason);
-    else if (rendre && barre && barre->hasFocus())
+        Rendre_Champ();
+    } else if (rendre && barre && barre->hasFocus())
         barre->clearFocus();
     rendu_ = nullptr;
 }
@@ -250,4 +265,33 @@ void Barre_Clavier::Marquer()
     m->raise();
     m->show();
     m->update();
+}
+
+void Barre_Clavier::Noter_Champ()
+{
+    QLineEdit *l = Ligne_De(rendu_);
+    selection_ = {};
+    if (!l)
+        return;
+    selection_.debut = l->hasSelectedText() ? l->selectionStart() : -1;
+    selection_.longueur = l->hasSelectedText() ? static_cast<int>(l->selectedText().size()) : 0;
+    selection_.caret = l->cursorPosition();
+    selection_.texte = l->text();
+}
+
+void Barre_Clavier::Rendre_Champ()
+{
+    // Leaving a field deselects its text, and coming back may select all of it: the field gets
+    // back the selection and the caret it had, unless its text has changed meanwhile.
+    QLineEdit *l = Ligne_De(rendu_);
+    if (!l || l->text() != selection_.texte)
+        return;
+    if (selection_.debut < 0) {
+        l->deselect();
+        l->setCursorPosition(selection_.caret);
+    } else if (selection_.caret == selection_.debut) {
+        l->setSelection(selection_.debut + selection_.longueur, -selection_.longueur);
+    } else {
+        l->setSelection(selection_.debut, selection_.longueur);
+    }
 }

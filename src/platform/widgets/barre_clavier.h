@@ -3,7 +3,7 @@
 // entry highlighted; Left and Right go along every entry, those without a menu too, whether a
 // menu is open or not (moving from an open menu opens the next one); Return, Space or Down opens
 // the entry's menu or runs the entry; Escape closes the open menu, then gives the keyboard back to
-// the field it came from, as Alt or F10 again does. Choosing an entry gives the keyboard back to
+// the field it came from, as Alt or F10 again does, with its selection and caret as they were. Choosing an entry gives the keyboard back to
 // the field before the entry runs, so that a box or a window it opens hands it back there.
 #pragma once
 
@@ -40,11 +40,19 @@ private:
     void Fermer_Menus();
     void Marquer();
     QMenu *Menu_Ouvert() const;
+    void Noter_Champ();
+    void Rendre_Champ();
 
     QPointer<QMenuBar> barre_;
     QPointer<QAction> courant_;
-    // The field the keyboard came from.
+    // The field the keyboard came from, and its text, selection and caret then.
     QPointer<QWidget> rendu_;
+    struct Selection {
+        QString texte;
+        int debut = -1;
+        int longueur = 0;
+        int caret = 0;
+    } selection_;
     // The highlight of an entry whose menu is not open.
     QPointer<QWidget> marque_;
     // A menu was open when the keyboard moved along the bar: the next entry's menu opens too.

@@ -7,11 +7,13 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 #include <qpa/qwindowsysteminterface_p.h>
 #include <xcb/xcb.h>
 
@@ -35,6 +37,11 @@ bool Est_Entree(const QKeyEvent *k)
     return (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && Sans_Modificateur(k);
 }
 
+bool Est_Alt(int cle)
+{
+    return cle == Qt::Key_Alt || cle == Qt::Key_Meta;
+}
+
 // How deep the running event loops are: each modal box or window run by exec() adds one.
 int Niveau_Boucle()
 {
@@ -44,6 +51,15 @@ int Niveau_Boucle()
 bool Est_Notice(const QWidget *w)
 {
     return w && w->property(Propriete_Notice).toBool();
+}
+
+// A window of the program itself (the main window, its secondary windows and notices), as
+// opposed to Qt's own dialogs (files, printer, message boxes), which keep Qt's keyboard: their
+// letters with Alt and Alt itself.
+bool Fenetre_Du_Programme(const QWidget *w)
+{
+    w = w ? w->window() : nullptr;
+    return w && (qobject_cast<const Fiche *>(w) || qobject_cast<const QMainWindow *>(w) || Est_Notice(w));
 }
 
 // The top-level widget of a window of the window system.
@@ -62,15 +78,21 @@ QWidget *Widget_De(QWindow *w)
 // Every key the operator types comes in here first, straight from the window system (before Qt
 // would drop a key addressed to a window that a modal box blocks), and is given out in the order
 // typed, each once the one before has been handled: its handler has returned to the loop it was
-// called from, or has opened a modal box and waits in that box's loop (the box then takes the
-// next key, as it would take a key typed then). While a notice is up no key is given out. A key
-// goes to what would have had the keyboard had the program answered at once: a box that came up
-// on the way, else the window it was typed into, else the window that has the keyboard now.
+// called from, or waits in a loop for a box or a window it has opened (the box or the window then
+// takes the next key, as it would take a key typed then). While a notice is up, and while the
+// program starts, no key is given out but to a box that comes up. A key goes to what would have
+// had the keyboard had the program answered at once: a box that came up on the way, else the
+// window last given the keyboard (by the program showing it, or by the window manager), else the
+// window it was typed into, else any window of the program still up. A key that nothing can take
+// yet waits; none is ever thrown away.
 //
 // Keys come together when the program was busy: the window system piles them up while a handler
 // runs and hands them over at once, often after the handler has shown a box or a notice (which
 // blocks the window they were typed into) or after that box has gone. Giving each key out only
-// when the one before is done keeps them in order and in place whatever the pace.
+// when the one before is done keeps them in order and in place whatever the pace. The window
+// system addresses a key to the window that had its keyboard when it was typed, which lags
+// behind the program: a key typed right after the one that opens a window is still addressed to
+// the window it was opened from, hence the window last given the keyboard coming first.
 class Clavier : public QObject, public QWindowSystemEventHandler, public QAbstractNativeEventFilter
 {
 public:
@@ -111,6 +133,8 @@ public:
         donnees_.erase(std::remove(donnees_.begin(), donnees_.end(), nullptr), donnees_.end());
         donnees_.push_back(fenetre);
         ++activations_;
+        if (!touches_.empty())
+            Programmer(0);
     }
 
     // The window last given the keyboard that can still take it.
@@ -131,10 +155,82 @@ public:
             Activer(w);
     }
 
+    // Gives a window the keyboard, in the window system and in Qt. When the window system already
+    // gives it the keyboard, it says so no more: Qt turned its word away while a modal notice
+    // blocked the window (it handed the keyboard to the notice, which takes none), so Qt is told
+    // here what the window system did.
     static void Activer(QWidget *w)
     {
         w->activateWindow();
         QApplication::setActiveWindow(w);
+        QWindow *fenetre = w->windowHandle();
+        if (fenetre && !QGuiApplication::focusWindow() && A_Le_Clavier_X(fenetre))
+            QWindowSystemInterface::handleWindowActivated(fenetre, Qt::ActiveWindowFocusReason);
+    }
+
+    // True when the X server gives its keyboard to this window.
+    static bool A_Le_Clavier_X(QWindow *fenetre)
+    {
+        auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t *connexion = x11 ? x11->connection() : nullptr;
+        if (!connexion)
+            return false;
+        xcb_get_input_focus_reply_t *r = xcb_get_input_focus_reply(connexion, xcb_get_input_focus(connexion), nullptr);
+        const bool a = r && r->focus == static_cast<xcb_window_t>(fenetre->winId());
+        free(r);
+        return a;
+    }
+
+    // A window of the program that has the X server's keyboard is about to be hidden (a box
+    // answered, a window closed). Once it has gone, the server would give the keys typed next to
+    // no window until the window manager gives the keyboard to another one, and they would be
+    // lost: the keyboard is handed first to the window of the program that takes it next, whose
+    // keys then wait here for their place.
+    void Surveiller(QWindow *w)
+    {
+        if (!w->isTopLevel() || w->property("tervane_clavier_surveille").toBool())
+            return;
+        w->setProperty("tervane_clavier_surveille", true);
+        connect(w, &QWindow::visibleChanged, this, [this, w](bool visible) {
+            if (!visible)
+                Avant_Masquage(w);
+        }, Qt::DirectConnection);
+    }
+
+    void Avant_Masquage(QWindow *w)
+    {
+        if (w->type() == Qt::Popup || w->type() == Qt::ToolTip || !w->handle() || !A_Le_Clavier_X(w))
+            return;
+        QWindow *suivante = Fenetre_Suivante(w);
+        auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (!suivante || !x11 || !x11->connection())
+            return;
+        xcb_set_input_focus(x11->connection(), XCB_INPUT_FOCUS_POINTER_ROOT,
+                            static_cast<xcb_window_t>(suivante->winId()), XCB_CURRENT_TIME);
+        xcb_flush(x11->connection());
+    }
+
+    // The window of the program, on screen, that takes the keyboard once this one has gone: a
+    // box still up, else the window last given the keyboard, else any other window up.
+    QWindow *Fenetre_Suivante(QWindow *partante) const
+    {
+        auto possible = [partante](QWidget *t) -> QWindow * {
+            QWindow *w = t ? t->windowHandle() : nullptr;
+            return w && w != partante && w->isVisible() && w->isExposed() && w->handle() &&
+                           !(w->flags() & Qt::WindowDoesNotAcceptFocus) && w->type() != Qt::Popup &&
+                           w->type() != Qt::ToolTip
+                       ? w
+                       : nullptr;
+        };
+        if (QWindow *m = possible(QApplication::activeModalWidget()))
+            return m;
+        for (auto it = donnees_.rbegin(); it != donnees_.rend(); ++it)
+            if (QWindow *w = possible(*it))
+                return w;
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (QWindow *w = possible(t))
+                return w;
+        return nullptr;
     }
 
     void Retenir()
@@ -150,6 +246,30 @@ public:
             if (!touches_.empty())
                 Programmer(0);
         }
+    }
+
+    // The program starts: until it is ready, the keys typed wait, but for a box or a window that
+    // the start-up shows to be answered.
+    void Debut_Demarrage(QWidget *principale)
+    {
+        Installer();
+        livraisons_.push_back({Niveau_Boucle(), QApplication::activeModalWidget(), principale, activations_, true});
+    }
+
+    // The program is ready: the keys typed meanwhile go to the main window's field that has the
+    // keyboard.
+    void Fin_Demarrage(QWidget *principale)
+    {
+        livraisons_.erase(std::remove_if(livraisons_.begin(), livraisons_.end(),
+                                         [](const Contexte &c) { return c.demarrage; }),
+                          livraisons_.end());
+        if (principale && principale->isVisible()) {
+            Donner(principale);
+            if (!QApplication::activeModalWidget())
+                Activer(principale);
+        }
+        if (!touches_.empty())
+            Programmer(0);
     }
 
     // Straight from the X server: a key typed into a window that the program has destroyed since
@@ -200,7 +320,6 @@ public:
         t.temps = k->timestamp;
         QWindow *w = k->nullWindow() ? QGuiApplication::focusWindow() : k->window.data();
         t.fenetre = Widget_De(w);
-        t.activation = activations_;
         if (k->keyType == QEvent::KeyRelease)
             Relachee(t);
         else
@@ -212,16 +331,17 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
         const QEvent::Type type = e->type();
+        if (type == QEvent::Show && o->isWindowType())
+            Surveiller(static_cast<QWindow *>(o));
         if ((type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) ||
             !o->isWidgetType())
             return false;
-        // Alt belongs to this keyboard (the menu bar): Qt's own watch for it never sees it.
-        if (type == QEvent::ShortcutOverride) {
-            const int cle = static_cast<QKeyEvent *>(e)->key();
-            if (cle == Qt::Key_Alt || cle == Qt::Key_Meta) {
-                e->accept();
-                return true;
-            }
+        // Alt belongs to this keyboard (the menu bar) in the program's windows: Qt's own watch for
+        // it never sees it there.
+        if (type == QEvent::ShortcutOverride && Est_Alt(static_cast<QKeyEvent *>(e)->key()) &&
+            Fenetre_Du_Programme(static_cast<QWidget *>(o))) {
+            e->accept();
+            return true;
         }
         if (!Notre(e)) {
             // A key sent to a widget by code inside the program (a test's keys): handled as
@@ -242,7 +362,6 @@ protected:
             t.nombre = k->count();
             t.widget = static_cast<QWidget *>(o);
             t.fenetre = t.widget->window();
-            t.activation = activations_;
             if (type == QEvent::KeyRelease) {
                 Relachee(t);
                 return true;
@@ -273,15 +392,23 @@ private:
         // Where it was typed: the window (from the window system) or the widget (sent by code).
         QPointer<QWidget> fenetre;
         QPointer<QWidget> widget;
-        // How many times the keyboard had been given to a window when it came.
-        unsigned activation = 0;
+        // A release that waits behind keys typed before it (its press has been given out).
+        bool est_relache = false;
         // Its release has come (or is not waited for): it goes right after it, to the same place.
         bool relachee = false;
+        // Alt: released with no other key pressed since it went down.
+        bool alt_seul = false;
     };
-    // Where a key is being handled: the loop level it was given at and the modal window then up.
+    // Where a key is being handled: the loop level it was given at, the modal window then up,
+    // the window that handles it, and how many times the keyboard had been given to a window.
+    // The start-up is handled this way too, as a key whose handler runs until the program is
+    // ready.
     struct Contexte {
         int niveau = 0;
         QPointer<QWidget> modale;
+        QPointer<QWidget> fenetre;
+        unsigned activations = 0;
+        bool demarrage = false;
     };
 
     // Nothing is waiting and no key is being handled: a key goes at once.
@@ -298,11 +425,18 @@ private:
         return !envois_.empty() && envois_.back() == Niveau_Boucle() && !Evenements_En_Cours();
     }
 
-    void Arrivee(const Touche &t)
+    void Arrivee(Touche t)
     {
+        // Alt is alone only when no other key goes down before it comes up.
+        if (Est_Alt(t.cle)) {
+            alt_bas_ = true;
+            alt_accompagne_ = false;
+        } else if (alt_bas_) {
+            alt_accompagne_ = true;
+        }
         // A key sent to a widget by code while nothing waits and no key is being handled goes
         // there at once, as the code that sends it expects.
-        if (t.widget && touches_.empty() && notices_ == 0 && livraisons_.empty()) {
+        if (t.widget && Libre()) {
             Livrer_A(t.widget, t, Niveau_Boucle());
             return;
         }
@@ -310,15 +444,33 @@ private:
         Livrer();
     }
 
-    // A release goes where its press went; one whose press still waits rides with it.
-    void Relachee(const Touche &t)
+    // A release goes where its press went, after the keys typed before it; one whose press still
+    // waits rides with it.
+    void Relachee(Touche t)
     {
+        if (Est_Alt(t.cle)) {
+            t.alt_seul = alt_bas_ && !alt_accompagne_;
+            alt_bas_ = false;
+        }
         for (auto it = touches_.rbegin(); it != touches_.rend(); ++it) {
-            if (Meme_Touche(*it, t) && !it->relachee) {
+            if (!it->est_relache && Meme_Touche(*it, t) && !it->relachee) {
                 it->relachee = true;
+                it->alt_seul = t.alt_seul;
                 return;
             }
         }
+        if (appuyees_.find(Cle_Touche(t)) == appuyees_.end())
+            return;
+        if (!touches_.empty()) {
+            t.est_relache = true;
+            touches_.push_back(t);
+            return;
+        }
+        Relacher_Touche(t);
+    }
+
+    void Relacher_Touche(const Touche &t)
+    {
         const auto p = appuyees_.find(Cle_Touche(t));
         if (p == appuyees_.end())
             return;
@@ -326,6 +478,16 @@ private:
         appuyees_.erase(p);
         if (cible)
             Envoyer_Un(cible, t, QEvent::KeyRelease);
+    }
+
+    // The releases that come next in the queue go at once: their presses have been handled.
+    void Relacher_En_Tete()
+    {
+        while (!touches_.empty() && touches_.front().est_relache) {
+            const Touche relache = touches_.front();
+            touches_.pop_front();
+            Relacher_Touche(relache);
+        }
     }
 
     static bool Meme_Touche(const Touche &a, const Touche &b)
@@ -362,21 +524,56 @@ private:
         return m && m != w && !m->isAncestorOf(w, QWindow::IncludeTransients) && w->isVisible();
     }
 
-    // What takes a key that waited, when nothing is on the way: a modal window up, else the
-    // window the key was typed into, unless another window has been given the keyboard since or
-    // it has gone.
-    QWidget *Destination(const Touche &t)
+    // A window of the program that is up and can take a key.
+    static QWidget *Fenetre_Ouverte()
+    {
+        if (QWidget *active = QApplication::activeWindow(); Accessible(active))
+            return active;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip && Accessible(w))
+                return w;
+        return nullptr;
+    }
+
+    // What takes a key that waited, when no key is being handled: a modal window up; else, for a
+    // key typed, the window last given the keyboard (the window system may still have addressed
+    // the key to the window it was opened from), else the window it was typed into; for a key
+    // sent by code to a widget, that widget's window; else any window of the program still up.
+    QWidget *Destination(const Touche &t) const
     {
         if (QWidget *m = Modale())
             return m;
-        QWidget *donnee = Derniere_Donnee();
-        if (Accessible(t.fenetre) && !(donnee && donnee != t.fenetre && t.activation != activations_))
+        if (t.widget && Accessible(t.fenetre))
             return t.fenetre;
-        if (donnee)
+        if (QWidget *donnee = Derniere_Donnee())
             return donnee;
-        if (QWidget *active = QApplication::activeWindow(); Accessible(active))
-            return active;
+        if (Accessible(t.fenetre))
+            return t.fenetre;
+        if (QWidget *ouverte = Fenetre_Ouverte())
+            return ouverte;
         return t.widget; // sent by code to a widget no window shows
+    }
+
+    // What takes a key while the one before is still being handled (or the program starts): a box
+    // that came up on the way, an open popup menu, or a window shown since to be typed into; else
+    // nothing yet.
+    QWidget *Destination_Pendant(const Touche &t, int niveau) const
+    {
+        const Contexte &haut = livraisons_.back();
+        if (QWidget *modale = Modale(); modale && modale != haut.modale && niveau > haut.niveau)
+            return t.widget && (t.widget == modale || modale->isAncestorOf(t.widget)) ? t.widget.data() : modale;
+        if (QWidget *popup = QApplication::activePopupWidget(); popup && niveau > haut.niveau)
+            return popup;
+        // The handler waits for a window it has opened (the missing-file window lets events run
+        // until it is answered): the window takes the key.
+        if (haut.activations != activations_)
+            if (QWidget *donnee = Derniere_Donnee(); donnee && donnee != haut.fenetre)
+                return donnee;
+        // A wait that does not end must not hold the keyboard for ever; the start-up holds it
+        // until the program is ready.
+        if (!haut.demarrage && patience_ >= Patience)
+            return Destination(t);
+        return nullptr;
     }
 
     void Livrer()
@@ -394,41 +591,32 @@ private:
             Programmer(0);
             return;
         }
+        Relacher_En_Tete();
+        if (touches_.empty())
+            return;
         const int niveau = Niveau_Boucle();
         const Touche &t = touches_.front();
-        QWidget *cible = nullptr;
-        if (livraisons_.empty()) {
-            cible = Destination(t);
-        } else {
-            const Contexte &haut = livraisons_.back();
-            QWidget *modale = Modale();
-            if (modale && modale != haut.modale && niveau > haut.niveau) {
-                // A box came up on the way: it takes the key, as it would take a key typed now.
-                cible = t.widget && (t.widget == modale || modale->isAncestorOf(t.widget)) ? t.widget.data() : modale;
-            } else if (patience_ >= Patience) {
-                // A wait that does not end must not hold the keyboard for ever.
-                cible = Destination(t);
-            }
-        }
-        // Otherwise the key before is still being handled (the box it opened has just closed and
-        // its handler goes on), or nothing has the keyboard yet: later.
+        QWidget *cible = livraisons_.empty() ? Destination(t) : Destination_Pendant(t, niveau);
+        // Nothing can take the key yet: it waits, and is looked at again soon (less often once
+        // the wait is long). No key is ever thrown away.
         if (!cible) {
-            if (++patience_ < 4 * Patience)
-                Programmer(10);
-            else
-                touches_.clear(); // nothing has had the keyboard for seconds: as typed into nothing
+            ++patience_;
+            Programmer(patience_ < 4 * Patience ? 10 : 50);
             return;
         }
         patience_ = 0;
-        // The key goes to a window that nothing has the keyboard of (a box has just gone): it
-        // gets the keyboard, as it would have had it.
-        if (QWidget *a = QApplication::activeWindow(); !a || !a->isVisible())
-            Activer(cible->window());
+        // The key goes to a window that has not got the keyboard yet (shown by the key before, or
+        // a box has just gone): it gets it now, as it would have had it, its first field taking
+        // the keyboard as on any activation.
+        if (QWidget *fenetre = cible->window(); fenetre->windowType() != Qt::Popup &&
+                                               (QApplication::activeWindow() != fenetre || !fenetre->isVisible()))
+            Activer(fenetre);
         const Touche touche = touches_.front();
         touches_.pop_front();
         // Queued before the key is given, so that it runs inside the loop of a box the key opens.
         Programmer(0);
         Livrer_A(cible, touche, niveau);
+        Relacher_En_Tete();
         suite_ = true;
         if (!touches_.empty())
             Programmer(0);
@@ -438,7 +626,7 @@ private:
     // it when it has come.
     void Livrer_A(QWidget *cible, const Touche &touche, int niveau)
     {
-        livraisons_.push_back({niveau, QApplication::activeModalWidget()});
+        livraisons_.push_back({niveau, QApplication::activeModalWidget(), cible->window(), activations_, false});
         QPointer<QWidget> garde(cible);
         if (!touche.relachee)
             appuyees_[Cle_Touche(touche)] = garde;
@@ -466,20 +654,22 @@ private:
         envois_.pop_back();
     }
 
-    // The menu bar from the keyboard (platform/widgets/barre_clavier.h): Alt pressed and released
-    // alone, or F10, and the keys typed while the keyboard is on a bar or in its menus. True when
-    // the key was for the bar; Alt itself reaches no widget.
+    // The menu bar from the keyboard (platform/widgets/barre_clavier.h), in the program's own
+    // windows: Alt pressed and released with no other key between, or F10, and the keys typed
+    // while the keyboard is on a bar or in its menus. True when the key was for the bar; Alt
+    // itself reaches no widget there. Qt's own dialogs keep Alt and their letters.
     bool Pour_La_Barre(QWidget *cible, const Touche &t, QEvent::Type type)
     {
-        const bool alt = t.cle == Qt::Key_Alt || t.cle == Qt::Key_Meta;
-        const bool seule = (t.modificateurs & ~(Qt::AltModifier | Qt::MetaModifier | Qt::KeypadModifier)) == 0;
+        Barre_Clavier &barre = Barre_Clavier::instance();
+        if (!Fenetre_Du_Programme(cible) && !barre.Entree())
+            return false;
+        const bool alt = Est_Alt(t.cle);
         const bool f10 = t.cle == Qt::Key_F10 && (t.modificateurs & ~Qt::KeypadModifier) == 0;
         if (type == QEvent::KeyPress) {
-            alt_seul_ = alt && seule;
             if (alt)
                 return true;
             if (f10) {
-                Barre_Clavier::instance().Basculer(cible->window());
+                barre.Basculer(cible->window());
                 return true;
             }
             // Alt with a letter belongs to the menus, whose entries have no letter: it types
@@ -487,24 +677,24 @@ private:
             if ((t.modificateurs & Qt::AltModifier) && !(t.modificateurs & Qt::ControlModifier) &&
                 !t.texte.isEmpty() && t.texte.at(0).isPrint())
                 return true;
-            return Barre_Clavier::instance().Touche(t.cle, t.modificateurs);
+            return barre.Touche(t.cle, t.modificateurs);
         }
         if (alt) {
-            if (alt_seul_)
-                Barre_Clavier::instance().Basculer(cible->window());
-            alt_seul_ = false;
+            if (t.alt_seul)
+                barre.Basculer(cible->window());
             return true;
         }
         return f10;
     }
 
     bool installe_ = false;
-    // Alt is down and no other key has come since.
-    bool alt_seul_ = false;
+    // Alt is down, as the keys came in, and another key has gone down since.
+    bool alt_bas_ = false;
+    bool alt_accompagne_ = false;
     bool programme_ = false;
     bool suite_ = false;
     int notices_ = 0;
-    // Deliveries put off in a row (by 10 ms each).
+    // Deliveries put off in a row.
     int patience_ = 0;
     static constexpr int Patience = 50;
     std::deque<Touche> touches_;
@@ -541,4 +731,14 @@ void Relacher_Clavier()
 void Donner_Clavier(QWidget *fenetre)
 {
     Clavier::instance().Donner(fenetre);
+}
+
+void Debut_Demarrage_Clavier(QWidget *principale)
+{
+    Clavier::instance().Debut_Demarrage(principale);
+}
+
+void Fin_Demarrage_Clavier(QWidget *principale)
+{
+    Clavier::instance().Fin_Demarrage(principale);
 }

@@ -570,18 +570,24 @@ void Combo::focusInEvent(QFocusEvent *e)
     // chain, the keyboard) selects the text, so that typing replaces it. The window coming back
     // selects it too, unless the operator has typed into the box since the focus reached it (the
     // window system may hand the window back after keys typed ahead have been given to the box).
+    // A visit to the menu bar gives the box back as it was (the bar restores its selection).
     const Qt::FocusReason raison = e->reason();
-    if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason)
+    if (!Passage(raison))
         tape_ = false;
-    if (isEditable() && raison != Qt::MouseFocusReason && !tape_)
+    if (isEditable() && raison != Qt::MouseFocusReason && raison != Qt::MenuBarFocusReason && !tape_)
         lineEdit()->selectAll();
 }
 
 void Combo::focusOutEvent(QFocusEvent *e)
 {
     QComboBox::focusOutEvent(e);
-    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+    if (!Passage(e->reason()))
         tape_ = false;
+}
+
+bool Combo::Passage(Qt::FocusReason raison)
+{
+    return raison == Qt::ActiveWindowFocusReason || raison == Qt::PopupFocusReason || raison == Qt::MenuBarFocusReason;
 }
 
 // The keys typed into an editable combo reach the combo itself (its edit part hands the focus

@@ -202,6 +202,9 @@ private:
     // A key has been typed into the box since the focus reached it.
     bool tape_ = false;
     void Confirmer();
+    // The focus leaves or comes back without the operator moving on: another window, a popup,
+    // the menu bar.
+    static bool Passage(Qt::FocusReason raison);
 };
 
 // A list of byte lines shown as Windows-1252 text (its lines: Modele_Lignes). Selecting a row from
