@@ -15,8 +15,8 @@
 
 namespace {
 
-// The captions of Qt's own dialogs that its French translations do not carry, by the context Qt
-// asks them in.
+// The captions of Qt's own dialogs that its French translations do not carry (qtbase_fr lags
+// behind the captions of the Qt release), by the context Qt asks them in.
 class Traductions_Complementaires : public QTranslator
 {
   public:
@@ -35,6 +35,43 @@ class Traductions_Complementaires : public QTranslator
             {"QAbstractFileIconProvider", "Drive", u"Lecteur"},
             {"QAbstractFileIconProvider", "Shortcut", u"Raccourci"},
             {"QAbstractFileIconProvider", "Unknown", u"Inconnu"},
+            // The print dialog: its Options tab and its page list.
+            {"QPrintSettingsOutput", "Double Sided Printing", u"Impression recto verso"},
+            {"QPrintSettingsOutput", "Off", u"Désactivée"},
+            {"QPrintSettingsOutput", "Long side binding", u"Reliure côté long"},
+            {"QPrintSettingsOutput", "Short side binding", u"Reliure côté court"},
+            {"QPrintSettingsOutput",
+             "Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a "
+             "hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.",
+             u"Indiquez des pages ou des plages séparées par des virgules. Une plage s'écrit avec deux numéros "
+             u"séparés par un tiret. Par exemple, 3,5-7,9 imprime les pages 3, 5, 6, 7 et 9."},
+            {"QPrintDialog", "Invalid Pages Definition", u"Pages mal définies"},
+            {"QPrintDialog",
+             "%1 does not follow the correct syntax. Please use ',' to separate ranges and pages, '-' to define "
+             "ranges and make sure ranges do not intersect with each other.",
+             u"%1 ne suit pas la syntaxe attendue. Séparez les plages et les pages par « , », écrivez une plage "
+             u"avec « - » et veillez à ce que les plages ne se chevauchent pas."},
+            {"QPrintDialog", "Duplex Settings Conflicts", u"Conflits dans le recto verso"},
+            {"QPrintDialog", "There are conflicts in duplex settings. Do you want to fix them?",
+             u"Les réglages du recto verso sont en conflit. Voulez-vous les corriger ?"},
+            // Its printer properties window.
+            {"QPrintPropertiesDialog", "Printer Properties", u"Propriétés de l'imprimante"},
+            {"QPrintPropertiesDialog", "Page Setup Conflicts", u"Conflits dans la mise en page"},
+            {"QPrintPropertiesDialog", "There are conflicts in page setup options. Do you want to fix them?",
+             u"Des options de mise en page sont en conflit. Voulez-vous les corriger ?"},
+            {"QPrintPropertiesDialog", "Advanced Option Conflicts", u"Conflits dans les options avancées"},
+            {"QPrintPropertiesDialog", "There are conflicts in some advanced options. Do you want to fix them?",
+             u"Des options avancées sont en conflit. Voulez-vous les corriger ?"},
+            {"QPrintPropertiesWidget", "Advanced", u"Avancé"},
+            {"QPrintPropertiesWidget", "There are conflicts in some options. Please fix them.",
+             u"Des options sont en conflit. Veuillez les corriger."},
+            // The printing system's question for a printer that asks who prints.
+            {"QCupsPrinterSupport", "Authentication Needed", u"Authentification nécessaire"},
+            {"QCupsPrinterSupport", "Authentication needed to use %1.", u"Authentification nécessaire pour utiliser %1."},
+            {"QCupsPrinterSupport", "Authentication needed to use %1 on %2.",
+             u"Authentification nécessaire pour utiliser %1 sur %2."},
+            {"QCupsPrinterSupport", "Username:", u"Nom d'utilisateur :"},
+            {"QCupsPrinterSupport", "Password:", u"Mot de passe :"},
         };
         if (!contexte || !texte)
             return {};
