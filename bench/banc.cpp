@@ -17,7 +17,7 @@
 Reponse Services_Muets::Message(const QString &, Boutons boutons, Icone, const QString &)
 {
     ++messages;
-    return boutons == Boutons::Oui_Non || boutons == Boutons::Oui_Non_Annuler ? Reponse::Oui : Reponse::OK;
+    return boutons == Boutons::Oui_Non ? Reponse::Oui : Reponse::OK;
 }
 
 QDateTime Services_Muets::Maintenant_UTC() const

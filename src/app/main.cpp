@@ -2,6 +2,7 @@
 #include "platform/dossier.h"
 #include "platform/widgets/clavier.h"
 #include "platform/widgets/imprimante_qt.h"
+#include "platform/widgets/langue.h"
 #include "platform/widgets/services_qt.h"
 #include "platform/widgets/ui.h"
 
@@ -9,6 +10,11 @@
 
 int main(int argc, char **argv)
 {
+    // The keyboard layer is made and tested for X: on a Wayland desktop the program runs through
+    // XWayland, and on Wayland itself only where X cannot be reached. A platform the operator
+    // names (QT_QPA_PLATFORM, or -platform) is kept.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
     // The castle-list window embeds a web view, which needs shared OpenGL contexts.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);

@@ -7,8 +7,9 @@
 
 std::string Ligne_Pied_Page()
 {
-    return std::string(37, ' ')
-           + Depuis_QString(QStringLiteral("Tervane, carnet de trafic - © 2026 - tous droits de reproduction réservés"));
+    // Short enough to stand on one line of A4 paper at every size the printouts use (73
+    // characters, 9 points at the most).
+    return std::string(37, ' ') + Depuis_QString(QStringLiteral("© 2026 Tervane, tous droits réservés"));
 }
 
 QString Nom_Impression(const QString &nom)

@@ -3,6 +3,7 @@
 #include "log/qso.h"
 #include "log/station_courante.h"
 #include "log/vue_colonnes.h"
+#include "platform/dossier.h"
 #include "platform/services.h"
 
 #include <QDir>
@@ -369,4 +370,42 @@ bool Trier_Lignes(Modele_Lignes &liste)
     }
     liste.Remplacer(std::move(triees));
     return true;
+}
+
+int Remplace_Ligne_Fichier(const std::string &ancienne, const std::string &nouvelle, const QString &nom)
+{
+    QString chemin = Chemin_Programme(nom);
+    if (!QFileInfo(chemin).isFile()) {
+        // The log is named "<call>.Log" where an older system wrote it: the file whatever the
+        // case of its name, when only one answers to it.
+        const QFileInfo demande(chemin);
+        const QStringList trouves =
+            demande.dir().entryList({demande.fileName()}, QDir::Files, QDir::NoSort);
+        if (trouves.size() == 1)
+            chemin = demande.dir().filePath(trouves.front());
+    }
+    std::optional<Lignes> lignes = QFileInfo(chemin).isFile() ? Lire_Lignes(chemin) : std::nullopt;
+    if (!lignes) {
+        services().Message(QStringLiteral("Erreur : le fichier %1 est introuvable ou illisible. "
+                                          "Il n'a pas \u00e9t\u00e9 modifi\u00e9.")
+                               .arg(Nom_Affiche(chemin)),
+                           Boutons::OK, Icone::Critique);
+        return -1;
+    }
+    int remplacees = 0;
+    for (std::string &l : *lignes)
+        if (l == ancienne) {
+            l = nouvelle;
+            ++remplacees;
+        }
+    if (remplacees == 0)
+        return 0;
+    if (!Remplacer_Via_Temporaire(Chemin_Programme(QStringLiteral("Temporaire4.txt")), chemin, *lignes)) {
+        services().Message(QStringLiteral("Erreur : le fichier %1 n'a pas pu \u00eatre \u00e9crit. "
+                                          "Il est rest\u00e9 tel qu'il \u00e9tait.")
+                               .arg(Nom_Affiche(chemin)),
+                           Boutons::OK, Icone::Critique);
+        return -1;
+    }
+    return remplacees;
 }

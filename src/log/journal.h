@@ -63,5 +63,13 @@ std::optional<int> Insertion_QSO_Chronologique(Modele_Lignes &liste, const std::
 // (Trier_Log).
 bool Trier_Lignes(Modele_Lignes &liste);
 
+// In the file named (relative to the program folder; a leading "\" or "/" counts once; a name
+// that differs from the file's only by case, as "<call>.Log" for "<call>.log", finds it), every
+// line equal to `ancienne` (whole line, exact) becomes `nouvelle`, through the scratch file
+// "Temporaire4.txt" renamed over the file. The in-memory log is not touched. Returns the number
+// of lines replaced (0: nothing was equal and the file is left as it was), or -1 when the file
+// could not be read or written: the operator is then told and the file is as it was.
+int Remplace_Ligne_Fichier(const std::string &ancienne, const std::string &nouvelle, const QString &nom);
+
 // The moment of a record as yyyymmddhhmm, or -1 when its date or start time is not valid.
 long long Moment_QSO(std::string_view record);

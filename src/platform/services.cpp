@@ -36,8 +36,7 @@ Reponse Services_Sans_Fenetre::Message(const QString &texte, Boutons boutons, Ic
     std::fprintf(stderr, "%s\n", qPrintable(ligne));
     switch (boutons) {
     case Boutons::OK: return Reponse::OK;
-    case Boutons::OK_Annuler:
-    case Boutons::Oui_Non_Annuler: return Reponse::Annuler;
+    case Boutons::OK_Annuler: return Reponse::Annuler;
     case Boutons::Oui_Non: return Reponse::Non;
     }
     return Reponse::OK;

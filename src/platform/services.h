@@ -10,7 +10,7 @@
 
 class QPrinter;
 
-enum class Boutons { OK, OK_Annuler, Oui_Non, Oui_Non_Annuler };
+enum class Boutons { OK, OK_Annuler, Oui_Non };
 enum class Icone { Aucune, Information, Question, Critique, Exclamation };
 enum class Reponse { OK, Annuler, Oui, Non };
 

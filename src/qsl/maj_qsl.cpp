@@ -1,6 +1,7 @@
 #include "qsl/maj_qsl.h"
 
 #include "log/dates.h"
+#include "log/journal.h"
 #include "log/qso.h"
 #include "log/reglages.h"
 #include "log/services_principaux.h"
@@ -9,6 +10,8 @@
 #include "platform/dossier.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -41,6 +44,57 @@ void Signaler_Ecriture()
 bool Ecrire_Log(const Lignes &lignes)
 {
     return Remplacer_Via_Temporaire(Chemin_Programme(QStringLiteral("Temporaire4.txt")), Chemin_Log(), lignes);
+}
+
+Resultat_QSL Enregistrement_QSL(int code, Sens_QSL sens)
+{
+    Services_Principaux *p = Principal();
+    const std::string ligne = p ? p->Log().Ligne_Selectionnee() : std::string();
+    const std::string ancienne = Record_De_Ligne(ligne);
+    Resultat_QSL r;
+    if (ancienne.size() < static_cast<std::size_t>(Longueur_Enregistrement)) {
+        services().Message(QStringLiteral("Aucun QSO complet du log n'est sélectionné : sa QSL n'a pas été "
+                                          "enregistrée."),
+                           Boutons::OK, Icone::Exclamation);
+        r.etat = Resultat_QSL::Introuvable;
+        return r;
+    }
+    std::string nouvelle = Record_QSL_Mis_A_Jour(ancienne, code, sens, Date_QSL_Du_Jour());
+    if (nouvelle.empty())
+        return r;
+    const int remplacees = Remplace_Ligne_Fichier(ancienne, nouvelle, Nom_Log());
+    if (remplacees < 0) {
+        r.etat = Resultat_QSL::Echec;
+        return r;
+    }
+    if (remplacees == 0) {
+        // Ligne_Selectionnee must not claim a state the file does not hold.
+        services().Message(QStringLiteral("Le QSO n° %1 avec %2 n'est plus dans le log tel qu'il a été "
+                                          "choisi : sa QSL n'a pas été enregistrée.")
+                               .arg(Numero_De_Ligne(ligne))
+                               .arg(Vers_QString(Trim(Mid(ancienne, Col::Indicatif.debut, Col::Indicatif.largeur)))),
+                           Boutons::OK, Icone::Exclamation);
+        r.etat = Resultat_QSL::Introuvable;
+        return r;
+    }
+    p->Log().Noter_Ligne_Selectionnee(Left(ligne, Decalage_Liste) + nouvelle);
+    r.etat = Resultat_QSL::Mis_A_Jour;
+    r.Nouvelle_Ligne_QSO = std::move(nouvelle);
+    return r;
+}
+
+bool Controle_QSL(const std::string &indicatif, const std::string &bande, char a, char b)
+{
+    const std::optional<Lignes> lignes = Lire_Lignes(Chemin_Log());
+    if (!lignes)
+        return false;
+    // The whole call field takes part, so that a call of 11 or 12 characters is found and a call
+    // of 10 does not answer for a longer one that begins with it.
+    return std::any_of(lignes->begin(), lignes->end(), [&](const std::string &l) {
+        const char etat = Car(l, Col::Etat_QSL.debut);
+        return (etat == a || etat == b) && Champ_Net(l, Col::Indicatif) == indicatif &&
+               Trim(Mid(l, Col::Bande.debut, 8)) == bande;
+    });
 }
 
 } // namespace
@@ -139,4 +193,24 @@ Bilan_QSL Enregistrement_QSL_Lot(const std::vector<std::string> &lignes_liste, S
         bilan.mis_a_jour = 0;
     }
     return bilan;
+}
+
+Resultat_QSL Enregistrement_QSL_Recue(int Code_QSL)
+{
+    return Enregistrement_QSL(Code_QSL, Sens_QSL::Recue);
+}
+
+Resultat_QSL Enregistrement_QSL_Envoyee(int Code_QSL)
+{
+    return Enregistrement_QSL(Code_QSL, Sens_QSL::Envoyee);
+}
+
+bool Controle_QSL_Envoyee(const std::string &indicatif, const std::string &bande)
+{
+    return Controle_QSL(indicatif, bande, '2', '4');
+}
+
+bool Controle_QSL_Recue(const std::string &indicatif, const std::string &bande)
+{
+    return Controle_QSL(indicatif, bande, '3', '4');
 }

@@ -1,5 +1,6 @@
 // QSL state of the QSOs in the station log file: marking QSOs as QSL received or sent (each
-// state digit raised and the day's date written in the matching QSL date field) in one rewrite.
+// state digit raised and the day's date written in the matching QSL date field), a batch in one
+// rewrite or the selected QSO alone, and the look-ups "was a QSL already sent / received".
 //
 // States (record column 135): "1" (or blank) nothing, "2" sent, "3" received, "4" both.
 #pragma once
@@ -39,3 +40,28 @@ Bilan_QSL Appliquer_QSL(std::vector<std::string> &fichier, const std::vector<std
 // Applies the batch to the station log file (one atomic rewrite, none when nothing changes).
 // A file that cannot be read or written is reported and left as it was.
 Bilan_QSL Enregistrement_QSL_Lot(const std::vector<std::string> &lignes_liste, Sens_QSL sens);
+
+// The selected QSO alone: the program's Ligne_Selectionnee (number, blank, record), whose state
+// the caller gives as `Code_QSL` (the value of its state digit, a blank giving 0), is marked as
+// QSL received / sent by the state table of Record_QSL_Mis_A_Jour with the day's date. Every line
+// of the station log equal to its record takes the new record (Remplace_Ligne_Fichier), and
+// Ligne_Selectionnee then holds the number and blank followed by the new record. The in-memory
+// log's lines are not touched: the caller reloads them. On any other result nothing is written
+// and Ligne_Selectionnee keeps its value.
+struct Resultat_QSL {
+    enum Etat {
+        Mis_A_Jour,   // the log file holds the new record
+        Inchange,     // the state would not be raised: nothing written, nothing said
+        Introuvable,  // no complete record, or none such in the file: nothing written, operator told
+        Echec         // the file could not be read or written: unchanged, operator told
+    } etat = Inchange;
+    std::string Nouvelle_Ligne_QSO;  // the rebuilt record, when Mis_A_Jour
+};
+Resultat_QSL Enregistrement_QSL_Recue(int Code_QSL);
+Resultat_QSL Enregistrement_QSL_Envoyee(int Code_QSL);
+
+// True when the running station's log file holds a QSO with this call sign (its call field
+// trimmed) and band (8 characters from column 50, trimmed), both compared exactly, whose QSL was
+// sent (states 2, 4) / received (states 3, 4). A log that cannot be read answers false.
+bool Controle_QSL_Envoyee(const std::string &indicatif, const std::string &bande);
+bool Controle_QSL_Recue(const std::string &indicatif, const std::string &bande);

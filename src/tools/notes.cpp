@@ -235,47 +235,38 @@ void Notes::Mnu_Enregistrer_Click()
     Sauvegarder();
 }
 
-bool Notes::Sauvegarder()
+Notes::Sauvegarde Notes::Sauvegarder()
 {
     // The dialog asks before it names a file that exists. A name typed without extension gets
     // ".not", so that the load dialog lists the file.
     const QString chemin =
         services().Choisir_Fichier_Enregistrer(Fichier_Propose(), Filtre_Notes, QStringLiteral("not"));
     if (chemin.isEmpty())
-        return false;
+        return Sauvegarde::Annulee;
     if (Fichier_De_Station(chemin)) {
         Message(QStringLiteral("Le fichier ") + Nom_Fichier(chemin) +
                 QStringLiteral(" appartient au logiciel : les notes ne peuvent pas le remplacer."));
-        return false;
+        return Sauvegarde::Echec;
     }
     Dernier_Fichier = chemin;
     if (!Ecrire_Octets(chemin, Octets_Notes(Lignes_Texte()))) {
         Message(QStringLiteral("Les notes n'ont pas pu être enregistrées dans ") + Nom_Fichier(chemin) +
                 QStringLiteral("."));
-        return false;
+        return Sauvegarde::Echec;
     }
-    return true;
+    return Sauvegarde::Ecrite;
 }
 
-void Notes::reject()
-{
-    close();
-}
+void Notes::reject() {}
 
 void Notes::closeEvent(QCloseEvent *e)
 {
-    switch (services().Message(QStringLiteral("Voulez vous sauvegarder ces notes ?"), Boutons::Oui_Non_Annuler)) {
-    case Reponse::Annuler:
+    // Whatever the answer, the window closes and its text goes, a save dialog cancelled
+    // included; only notes that could not be written stay in the open window.
+    if (services().Message(QStringLiteral("Voulez vous sauvegarder ces notes ?"), Boutons::Oui_Non) == Reponse::Oui &&
+        Sauvegarder() == Sauvegarde::Echec) {
         e->ignore();
         return;
-    case Reponse::Oui:
-        // Notes that were not written stay in the open window.
-        if (!Sauvegarder()) {
-            e->ignore();
-            return;
-        }
-        break;
-    default: break;
     }
     e->accept();
 }

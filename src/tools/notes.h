@@ -60,10 +60,12 @@ public:
     void Effacer_Click();
     void Mnu_Charger_Click();
     void Mnu_Enregistrer_Click();
-    // Asks for a file and writes the whole text to it: true when the notes were written.
-    bool Sauvegarder();
+    // Asks for a file and writes the whole text to it.
+    enum class Sauvegarde { Ecrite, Annulee, Echec };
+    Sauvegarde Sauvegarder();
 
-    // The escape key closes the window as its close box does, with the closing question.
+    // The escape key does nothing: only the close box closes the pad, so that no key can lose
+    // the notes.
     void reject() override;
 
 protected:

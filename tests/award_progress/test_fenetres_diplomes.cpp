@@ -221,8 +221,7 @@ TEST_F(Fenetres_Diplomes_DDFM, FiveBandWindowsListBandAfterBandAndNeverKeepAStal
 }
 
 // Printed on A4 at their size, the four award printouts keep every word inside the page's
-// printable width; the footer, wider than that at 9 points, loses no word past the paper's edge
-// and still starts after its blanks.
+// printable width; the footer stands whole on one line after its blanks.
 TEST_F(Fenetres_Diplomes, PrintoutsStayInsideThePrintableWidth)
 {
     Log(Journal().Ajouter(Qso("35", "7.0 Mhz")).Ajouter(Qso("67", "14 Mhz")));
@@ -252,6 +251,7 @@ TEST_F(Fenetres_Diplomes, PrintoutsStayInsideThePrintableWidth)
             fin << m->texte;
         EXPECT_EQ(fin, pied);
         EXPECT_NEAR((mots.end() - pied.size())->x0, gauche + 37 * caractere, jeu);
+        EXPECT_NEAR((mots.end() - pied.size())->y0, (mots.end() - 1)->y0, jeu) << "one line";
     }
 }
 

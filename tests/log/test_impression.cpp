@@ -55,7 +55,6 @@ TEST_F(Impression, ProtocolePoliceGrasDialogueLignesPiedFinPuisPoliceRemise)
         EXPECT_TRUE(a[k].gras);
     }
     EXPECT_EQ(a[6].texte, Vers_QString(Ligne_Pied_Page()));
-    EXPECT_TRUE(Ligne_Pied_Page().starts_with(std::string(37, ' ') + "Tervane"));
     EXPECT_EQ(Ligne_Pied_Page().find_first_not_of(' '), 37u);
     // A text ending in CR LF leaves an empty line after it.
     ASSERT_EQ(imp->documents.size(), 1u);
@@ -122,7 +121,7 @@ TEST_F(Impression, PdfDesLignesSurPagesA4AvecSautDePage)
     // pdftotext narrows runs of blanks: compare the words.
     EXPECT_TRUE(texte.simplified().startsWith(QStringLiteral("1 F6ABC 12/05/21 Château 2 F6ABC")));
     EXPECT_TRUE(texte.contains(QStringLiteral("200 F6ABC")));
-    EXPECT_TRUE(texte.contains(QStringLiteral("Tervane, carnet de trafic")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("© 2026 Tervane, tous droits réservés")));
     EXPECT_EQ(texte.count(QLatin1Char('\f')), 3); // three pages
     // Every page starts with the line that follows the last one of the page before.
     const QStringList pages = texte.split(QLatin1Char('\f'));
@@ -190,4 +189,45 @@ TEST_F(Impression, FichierPdfImpossibleEstUnEchec)
     p.Imprimer(QStringLiteral("y"));
     EXPECT_FALSE(p.Fin_Document());
     EXPECT_FALSE(p.Fin_Impression());
+}
+
+// At every size the printouts use, the footer stands on one line inside the printable width, after
+// its 37 blanks; any other line wider than that width goes on over the next lines, indented as
+// itself, every word inside the width and none lost.
+TEST_F(Impression, LePiedTientSurUneLigneUneLigneTropLargeContinue)
+{
+    constexpr double gauche = Imprimante::Marge_Page_mm, droite = 210 - Imprimante::Marge_Page_mm, jeu = 0.2;
+    const QString texte = QStringLiteral("Diplôme DDFM 5 bandes : liste des départements confirmés sur les bandes HF, "
+                                         "avec la date, son indicatif, la bande et le mode de chaque QSO retenu");
+    const QStringList mots_large = texte.split(QLatin1Char(' '));
+    const QStringList mots_pied = Vers_QString(Ligne_Pied_Page()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    imp->pdf = Chemin(QStringLiteral("pied.pdf"));
+    for (const double taille : {7.0, 8.0, 9.0}) {
+        SCOPED_TRACE(taille);
+        {
+            Impression_Texte i(taille, QStringLiteral("F6ABC_diplome.pdf"));
+            i.Ligne(QString(37, QLatin1Char(' ')) + texte);
+            ASSERT_TRUE(i.Terminer());
+        }
+        const std::vector<Mot_Pdf> mots = Mots_Pdf(imp->pdf);
+        ASSERT_EQ(mots.size(), static_cast<std::size_t>(mots_large.size() + mots_pied.size()));
+        const double retrait = gauche + 37 * 0.6 * taille * 25.4 / 72;
+        QStringList lus;
+        std::vector<double> lignes; // the top of each printed line
+        for (const Mot_Pdf &m : mots) {
+            EXPECT_GE(m.x0, gauche - jeu) << m.texte.toStdString();
+            EXPECT_LE(m.x1, droite + jeu) << m.texte.toStdString();
+            lus << m.texte;
+            if (lignes.empty() || m.y0 > lignes.back() + jeu) {
+                lignes.push_back(m.y0);
+                EXPECT_NEAR(m.x0, retrait, jeu) << "each line starts after the blanks: " << m.texte.toStdString();
+            }
+        }
+        EXPECT_EQ(lus, mots_large + mots_pied);
+        // The wide line on two lines or more, the footer on one.
+        EXPECT_GE(lignes.size(), 3u);
+        const auto pied = mots.end() - mots_pied.size();
+        EXPECT_TRUE(std::all_of(pied, mots.end(), [&](const Mot_Pdf &m) { return std::abs(m.y0 - pied->y0) < jeu; }));
+        EXPECT_GT(pied->y0, (pied - 1)->y0 + jeu) << "the footer starts a line of its own";
+    }
 }

@@ -7,8 +7,10 @@
 #include "platform/fichiers.h"
 
 #include <QDir>
+#include <QFile>
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -382,4 +384,77 @@ TEST_F(Journal, ModificationReplacesTheEqualLineOrAddsTheNewOne)
                                                          Ligne_Liste(3, records[2])}));
     EXPECT_EQ(Lire_Fichier_Test(Log()), Records_De(liste));
     EXPECT_EQ(liste.Nombre(), 4);
+}
+
+// ---- line replacement in a file ----
+
+TEST_F(Journal, LineReplacementChangesEveryEqualLineAndNothingElse)
+{
+    const std::string a = Record_Test("01/01/21", "F1A"), b = Record_Test("02/01/21", "F1B");
+    const std::string n = Record_Test("01/01/21", "F1A", "12:00", "144 Mhz", "", "", '4');
+    const struct {
+        const char *cas;
+        std::string octets;  // the file before
+        std::string ancienne;
+        QString nom;
+        int remplacees;
+        std::string apres;  // the file after
+    } cas[] = {
+        {"the old line twice: both replaced; its twin with a trailing blank stays",
+         Octets({a, b, a, a + " "}), a, QStringLiteral("\\F4TST.log"), 2, Octets({n, b, n, a + " "})},
+        {"the name as an older system wrote it, without or with its separator", Octets({b, a}),
+         a, QStringLiteral("F4TST.Log"), 1, Octets({b, n})},
+        {"a file line that differs by trailing blanks only is not the old line", Octets({a}), a + "  ",
+         QStringLiteral("/F4TST.log"), 0, Octets({a})},
+        {"nothing equal: the file keeps its bytes, LF line ends included", a + "\n" + b, b + "x",
+         QStringLiteral("F4TST.log"), 0, a + "\n" + b},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.cas);
+        ASSERT_TRUE(Ecrire_Octets(Log(), c.octets));
+        liste.Remplacer(Lignes_De({a, b}));
+        EXPECT_EQ(Remplace_Ligne_Fichier(c.ancienne, n, c.nom), c.remplacees);
+        EXPECT_EQ(Lire_Octets(Log()), c.apres);
+        EXPECT_EQ(liste.Lignes(), Lignes_De({a, b})) << "the in-memory log is not touched";
+        EXPECT_FALSE(Fichier_Existe(Chemin(QStringLiteral("Temporaire4.txt"))));
+        EXPECT_TRUE(svc->messages.empty());
+    }
+}
+
+TEST_F(Journal, LineReplacementThatCannotReadOrWriteKeepsTheFile)
+{
+    const std::string a = Record_Test("01/01/21", "F1A");
+    const std::vector<std::string> beaucoup(20, a);
+    const struct {
+        const char *cas;
+        bool fichier;
+        bool lecture_seule;
+        rlim_t limite;  // 0: none
+    } cas[] = {
+        {"no such file", false, false, 0},
+        {"a disk that fills up", true, false, 1000},
+        {"a file made read-only", true, true, 0},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.cas);
+        svc->messages.clear();
+        QFile::remove(Log());
+        if (c.fichier)
+            Ecrire_Fichier_Test(Log(), beaucoup);
+        if (c.lecture_seule)
+            ASSERT_TRUE(QFile::setPermissions(Log(), QFileDevice::ReadOwner));
+        const auto avant = Lire_Octets(Log());
+        {
+            std::optional<Limite_Taille_Fichier> limite;
+            if (c.limite)
+                limite.emplace(c.limite);
+            EXPECT_EQ(Remplace_Ligne_Fichier(a, a + "x", QStringLiteral("F4TST.log")), -1);
+        }
+        EXPECT_EQ(Lire_Octets(Log()), avant);
+        EXPECT_EQ(Fichier_Existe(Log()), c.fichier);
+        EXPECT_FALSE(Fichier_Existe(Chemin(QStringLiteral("Temporaire4.txt"))));
+        Verifier_Message_Erreur();
+        if (c.lecture_seule)
+            QFile::setPermissions(Log(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
 }

@@ -22,6 +22,18 @@ std::string Record_Dates(const std::string &indicatif, char etat, const std::str
     return r;
 }
 
+// The state digit of a QSO, the way it is marked, the state it then has ('\0': unchanged).
+const struct {
+    char digit;
+    Sens_QSL sens;
+    char etat;
+} Table_Des_Etats[] = {
+    {' ', Sens_QSL::Recue, '3'},   {'1', Sens_QSL::Recue, '3'},   {'2', Sens_QSL::Recue, '4'},
+    {'3', Sens_QSL::Recue, '\0'},  {'4', Sens_QSL::Recue, '\0'},  {'7', Sens_QSL::Recue, '\0'},
+    {' ', Sens_QSL::Envoyee, '2'}, {'1', Sens_QSL::Envoyee, '2'}, {'2', Sens_QSL::Envoyee, '\0'},
+    {'3', Sens_QSL::Envoyee, '4'}, {'4', Sens_QSL::Envoyee, '\0'}, {'9', Sens_QSL::Envoyee, '\0'},
+};
+
 } // namespace
 
 class Maj_QSL : public Test_Tervane
@@ -49,18 +61,7 @@ protected:
 
 TEST_F(Maj_QSL, TableDesEtatsParSens)
 {
-    // state digit in the file, sens, expected state ('\0': unchanged).
-    const struct {
-        char digit;
-        Sens_QSL sens;
-        char etat;
-    } cas[] = {
-        {' ', Sens_QSL::Recue, '3'},   {'1', Sens_QSL::Recue, '3'},   {'2', Sens_QSL::Recue, '4'},
-        {'3', Sens_QSL::Recue, '\0'},  {'4', Sens_QSL::Recue, '\0'},  {'7', Sens_QSL::Recue, '\0'},
-        {' ', Sens_QSL::Envoyee, '2'}, {'1', Sens_QSL::Envoyee, '2'}, {'2', Sens_QSL::Envoyee, '\0'},
-        {'3', Sens_QSL::Envoyee, '4'}, {'4', Sens_QSL::Envoyee, '\0'}, {'9', Sens_QSL::Envoyee, '\0'},
-    };
-    for (const auto &c : cas) {
+    for (const auto &c : Table_Des_Etats) {
         SCOPED_TRACE(testing::Message() << "etat '" << c.digit << (c.sens == Sens_QSL::Recue ? "' recue" : "' envoyee"));
         const std::string avant = Record_Dates("F5ABC", c.digit);
         Ecrire_Fichier_Test(Log(), {Record_Test("01/01/21", "F1AAA"), avant});
@@ -93,6 +94,12 @@ TEST_F(Maj_QSL, DateUtcOuLocaleJusteApresMinuitLocal)
         const std::string avant = Record_Test("01/02/21", "F5ABC");
         Ecrire_Fichier_Test(Log(), {avant});
         ASSERT_EQ(Enregistrement_QSL_Lot({Ligne_Liste(1, avant)}, Sens_QSL::Recue).mis_a_jour, 1);
+        EXPECT_EQ(Mid(Lire_Fichier_Test(Log()).at(0), 146, 8), utc ? "09/07/21" : "10/07/21");
+
+        // The selected QSO alone.
+        Ecrire_Fichier_Test(Log(), {avant});
+        principal->log.Noter_Ligne_Selectionnee(Ligne_Liste(1, avant));
+        ASSERT_EQ(Enregistrement_QSL_Recue(1).etat, Resultat_QSL::Mis_A_Jour);
         EXPECT_EQ(Mid(Lire_Fichier_Test(Log()).at(0), 146, 8), utc ? "09/07/21" : "10/07/21");
 
         principal.reset();
@@ -184,4 +191,110 @@ TEST_F(Maj_QSL, LotEcritLeLogUneFoisOuPasDuTout)
     const auto l = Lire_Fichier_Test(Log());
     EXPECT_EQ(Car(l[0], 135), '1');  // only the numbered one of two equal records
     EXPECT_EQ(Car(l[1], 135), '2');
+}
+
+// The selected QSO alone, by the state the caller gives: the file's every equal record and
+// Ligne_Selectionnee take the new record, or nothing changes at all.
+TEST_F(Maj_QSL, UnQSOParLaTableDesEtats)
+{
+    const std::string autre = Record_Test("01/01/21", "F1AAA");
+    for (const auto &c : Table_Des_Etats) {
+        SCOPED_TRACE(testing::Message() << "etat '" << c.digit << (c.sens == Sens_QSL::Recue ? "' recue" : "' envoyee"));
+        const std::string avant = Record_Dates("F5ABC", c.digit);
+        // The caller gives the state: the value of the digit, a blank giving 0.
+        const int code = Code_QSL_De(avant);
+        // Two identical records: the replacement works on equal lines, so both are the QSO.
+        Ecrire_Fichier_Test(Log(), {autre, avant, autre, avant});
+        const std::string octets = Octets_Log();
+        principal->log.Noter_Ligne_Selectionnee(Ligne_Liste(2, avant));
+        const Resultat_QSL r =
+            c.sens == Sens_QSL::Recue ? Enregistrement_QSL_Recue(code) : Enregistrement_QSL_Envoyee(code);
+        EXPECT_TRUE(svc->messages.empty());
+        EXPECT_FALSE(QFile::exists(Chemin(QStringLiteral("Temporaire4.txt"))));
+        if (c.etat == '\0') {
+            EXPECT_EQ(r.etat, Resultat_QSL::Inchange);
+            EXPECT_TRUE(r.Nouvelle_Ligne_QSO.empty());
+            EXPECT_EQ(Octets_Log(), octets);
+            EXPECT_EQ(principal->log.Ligne_Selectionnee(), Ligne_Liste(2, avant));
+            continue;
+        }
+        // The state digit and the day's date in its field; the other date, the remarks and the
+        // final "*" kept.
+        std::string attendu = avant;
+        attendu[134] = c.etat;
+        attendu.replace(c.sens == Sens_QSL::Recue ? 145 : 136, 8, "09/07/21");
+        ASSERT_EQ(r.etat, Resultat_QSL::Mis_A_Jour);
+        EXPECT_EQ(r.Nouvelle_Ligne_QSO, attendu);
+        EXPECT_EQ(Lire_Fichier_Test(Log()), (std::vector<std::string>{autre, attendu, autre, attendu}));
+        EXPECT_EQ(principal->log.Ligne_Selectionnee(), Ligne_Liste(2, attendu));
+        EXPECT_EQ(principal->log.Lignes(), std::vector<std::string>{}) << "the in-memory log is the caller's";
+    }
+}
+
+// A selected QSO that cannot be marked leaves the file's bytes and Ligne_Selectionnee as they
+// were, and the operator is told once.
+TEST_F(Maj_QSL, UnQSOQuiNePeutEtreMarqueNeChangeRien)
+{
+    const std::string r = Record_Test("01/02/21", "F5ABC");
+    const struct {
+        const char *cas;
+        std::string selection;
+        bool fichier;
+        bool lecture_seule;
+        Resultat_QSL::Etat etat;
+    } cas[] = {
+        {"changed in the log since it was chosen", Ligne_Liste(1, Record_Test("01/02/21", "F5ABD")), true, false,
+         Resultat_QSL::Introuvable},
+        {"no complete record", Ligne_Liste(1, Left(r, 150)), true, false, Resultat_QSL::Introuvable},
+        {"nothing selected", "", true, false, Resultat_QSL::Introuvable},
+        {"no log file", Ligne_Liste(1, r), false, false, Resultat_QSL::Echec},
+        {"a log made read-only", Ligne_Liste(1, r), true, true, Resultat_QSL::Echec},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.cas);
+        svc->messages.clear();
+        QFile::remove(Log());
+        if (c.fichier)
+            Ecrire_Fichier_Test(Log(), {r});
+        if (c.lecture_seule)
+            ASSERT_TRUE(QFile::setPermissions(Log(), QFileDevice::ReadOwner));
+        const auto avant = Lire_Octets(Log());
+        principal->log.Noter_Ligne_Selectionnee(c.selection);
+        EXPECT_EQ(Enregistrement_QSL_Recue(1).etat, c.etat);
+        EXPECT_EQ(Lire_Octets(Log()), avant);
+        EXPECT_EQ(principal->log.Ligne_Selectionnee(), c.selection);
+        EXPECT_EQ(svc->messages.size(), 1u);
+        if (c.lecture_seule)
+            QFile::setPermissions(Log(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+}
+
+// The look-ups compare the whole call field: a call of 11 or 12 characters is found, and one of
+// 10 does not answer for a longer call that begins with it.
+TEST_F(Maj_QSL, ControlesDuLog)
+{
+    const struct {
+        const char *indicatif;
+        const char *bande;
+        bool envoyee, recue;
+    } cas[] = {
+        {"F5ABC", "144 Mhz", true, false},         {"F5ABC", "14 Mhz", false, false},
+        {"F5XYZ", "14 Mhz", false, true},          {"F5xyz", "14 Mhz", false, false},
+        {"F5ABCDEFGHI", "144 Mhz", true, true},    {"F5ABCDEFGHIJ", "432 Mhz", true, false},
+        {"F5ABCDEFGH", "144 Mhz", false, false},   {"F6NEW", "144 Mhz", false, false},
+    };
+    Ecrire_Fichier_Test(Log(), {Record_Test("01/02/21", "F5ABC", "12:00", "144 Mhz", "", "", '2'),
+                                Record_Test("01/02/21", "F5XYZ", "12:00", "14 Mhz", "", "", '3'),
+                                Record_Test("01/02/21", "F5ABCDEFGH", "12:00", "144 Mhz", "", "", '1'),
+                                Record_Test("01/02/21", "F5ABCDEFGHI", "12:00", "144 Mhz", "", "", '4'),
+                                Record_Test("01/02/21", "F5ABCDEFGHIJ", "12:00", "432 Mhz", "", "", '2')});
+    for (const auto &c : cas) {
+        SCOPED_TRACE(testing::Message() << c.indicatif << " " << c.bande);
+        EXPECT_EQ(Controle_QSL_Envoyee(c.indicatif, c.bande), c.envoyee);
+        EXPECT_EQ(Controle_QSL_Recue(c.indicatif, c.bande), c.recue);
+    }
+    QFile::remove(Log());
+    EXPECT_FALSE(Controle_QSL_Envoyee("F5ABC", "144 Mhz"));
+    EXPECT_FALSE(Controle_QSL_Recue("F5XYZ", "14 Mhz"));
+    EXPECT_TRUE(svc->messages.empty());
 }

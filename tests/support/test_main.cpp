@@ -2,6 +2,7 @@
 // so that a test binary started by hand behaves as under CTest.
 #include "platform/widgets/clavier.h"
 #include "platform/widgets/imprimante_qt.h"
+#include "platform/widgets/langue.h"
 #include "platform/widgets/services_qt.h"
 #include "platform/widgets/ui.h"
 

@@ -40,8 +40,7 @@ Reponse Services_Test::Repondre(const QString &texte, Boutons boutons, Icone ico
     }
     switch (boutons) {
     case Boutons::OK_Annuler: return Reponse::OK;
-    case Boutons::Oui_Non:
-    case Boutons::Oui_Non_Annuler: return Reponse::Oui;
+    case Boutons::Oui_Non: return Reponse::Oui;
     default: return Reponse::OK;
     }
 }

@@ -72,8 +72,7 @@ TEST(Fichier_Notes, LinesKeepTheirEndsAndTypedLinesGetCrLf)
 TEST_F(Bloc_Notes, CopyCutPasteAndClear)
 {
     EXPECT_EQ(n->windowTitle(), QStringLiteral("Bloc notes"));
-    // Typed: Enter makes a new line, Escape asks before closing, a character a notes file
-    // cannot hold is refused.
+    // Typed: Enter makes a new line, a character a notes file cannot hold is refused.
     QTest::keyClicks(n->Text1, QStringLiteral("F6ABC 144"));
     QTest::keyClick(n->Text1, Qt::Key_Return);
     QTest::keyClicks(n->Text1, QStringLiteral("JN18"));
@@ -88,11 +87,10 @@ TEST_F(Bloc_Notes, CopyCutPasteAndClear)
     QTest::keyClick(n->Text1, Qt::Key_Tab);
     EXPECT_EQ(n->focusWidget(), n->Copier);
     EXPECT_EQ(n->Text1->toPlainText(), QStringLiteral("F6ABC 144\nJN18"));
-    svc->reponses = {Reponse::Annuler};
+    // Escape closes nothing: the pad has no answer that would keep it open.
     QTest::keyClick(n->Text1, Qt::Key_Escape);
-    EXPECT_EQ(svc->Textes(), std::vector<QString>{QStringLiteral("Voulez vous sauvegarder ces notes ?")});
+    EXPECT_TRUE(svc->messages.empty());
     EXPECT_TRUE(n->isVisible());
-    svc->messages.clear();
 
     n->Copier->click();
     n->Couper->click();
@@ -227,34 +225,42 @@ TEST_F(Bloc_Notes, AFileLoadedAndSavedUnchangedKeepsItsBytes)
     EXPECT_EQ(Octets_Notes(n->Lignes_Texte()), "a\nb\rc\nd\r\n");
 }
 
-TEST_F(Bloc_Notes, ClosingAsksAndCancelKeepsTheNotes)
+// Closing always asks, with Yes and No; the pad then closes and its text goes, whatever the
+// answer, a cancelled save dialog included, unless the notes could not be written.
+TEST_F(Bloc_Notes, ClosingAsksYesOrNoAndClosesUnlessTheNotesCouldNotBeWritten)
 {
-    QPointer<Notes> p(n);
-    n->Text1->setPlainText(QStringLiteral("à garder"));
-
-    svc->reponses = {Reponse::Annuler};
-    EXPECT_FALSE(Fermer());
-    EXPECT_EQ(svc->messages.back().texte, QStringLiteral("Voulez vous sauvegarder ces notes ?"));
-    EXPECT_EQ(svc->messages.back().boutons, Boutons::Oui_Non_Annuler);
-
-    svc->reponses = {Reponse::Oui}; // then the save dialog is cancelled
-    EXPECT_FALSE(Fermer());
-    EXPECT_TRUE(n->isVisible());
-    EXPECT_EQ(n->Text1->toPlainText(), QStringLiteral("à garder"));
-
-    svc->reponses = {Reponse::Oui};
-    svc->fichiers_enregistres.push_back(Fichier(QStringLiteral("e.not")));
-    EXPECT_TRUE(Fermer());
-    EXPECT_TRUE(Fichier_Existe(Fichier(QStringLiteral("e.not"))));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(p.isNull());
-
-    // An empty pad asks too; No closes without writing.
-    n = &Fenetre<Notes>();
-    n->Montrer();
-    EXPECT_TRUE(n->Text1->toPlainText().isEmpty()) << "a new pad starts empty";
-    svc->messages.clear();
-    svc->reponses = {Reponse::Non};
-    EXPECT_TRUE(Fermer());
-    EXPECT_EQ(svc->messages.size(), 1u);
+    const struct {
+        const char *cas;
+        Reponse reponse;
+        QString fichier;  // chosen in the save dialog; none: cancelled
+        bool ferme, ecrit;
+    } cas[] = {
+        {"no", Reponse::Non, {}, true, false},
+        {"yes, save dialog cancelled", Reponse::Oui, {}, true, false},
+        {"yes, saved", Reponse::Oui, Fichier(QStringLiteral("e.not")), true, true},
+        {"yes, a file that cannot be written", Reponse::Oui, Fichier(QStringLiteral("absent/e.not")), false, false},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.cas);
+        n = &Fenetre<Notes>();
+        n->Montrer();
+        EXPECT_TRUE(n->Text1->toPlainText().isEmpty()) << "a new pad starts empty";
+        n->Text1->setPlainText(QStringLiteral("à garder"));
+        const QPointer<Notes> p(n);
+        svc->messages.clear();
+        svc->reponses = {c.reponse};
+        if (!c.fichier.isEmpty())
+            svc->fichiers_enregistres.push_back(c.fichier);
+        EXPECT_EQ(Fermer(), c.ferme);
+        ASSERT_FALSE(svc->messages.empty());
+        EXPECT_EQ(svc->messages[0].texte, QStringLiteral("Voulez vous sauvegarder ces notes ?"));
+        EXPECT_EQ(svc->messages[0].boutons, Boutons::Oui_Non);
+        EXPECT_EQ(Fichier_Existe(c.fichier), c.ecrit);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(p.isNull(), c.ferme);
+        if (!c.ferme) {
+            EXPECT_EQ(n->Text1->toPlainText(), QStringLiteral("à garder"));
+            EXPECT_EQ(svc->messages.size(), 2u) << "the failed write is told";
+        }
+    }
 }

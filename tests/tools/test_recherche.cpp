@@ -240,7 +240,7 @@ TEST_F(Recherche, PrintsTheResultWithTitleHeadingAndFooter)
     EXPECT_EQ(d[4].indexOf(QLatin1Char('X')) , -1);
     EXPECT_EQ(d[5].at(119), QLatin1Char('X')) << "under the second letter of QSLE";
     EXPECT_TRUE(d[6].isEmpty());
-    EXPECT_TRUE(d[7].startsWith(QString(37, QLatin1Char(' ')) + QStringLiteral("Tervane")));
+    EXPECT_EQ(d[7], Vers_QString(Ligne_Pied_Page()));
     const Appel_Imprimante choix = imp->Appels(Appel_Imprimante::Sorte::Choisir).back();
     EXPECT_EQ(choix.police, QStringLiteral("Courier New"));
     EXPECT_EQ(choix.taille, 7);

@@ -40,7 +40,6 @@ Reponse Boite_Message(const QString &texte, Boutons boutons, Icone icone, const 
     }
     QPushButton *premier = nullptr;
     QPushButton *second = nullptr;
-    QPushButton *annuler = nullptr;
     switch (boutons) {
     case Boutons::OK:
         premier = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
@@ -53,11 +52,6 @@ Reponse Boite_Message(const QString &texte, Boutons boutons, Icone icone, const 
         premier = box.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
         second = box.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
         break;
-    case Boutons::Oui_Non_Annuler:
-        premier = box.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
-        second = box.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
-        annuler = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
-        break;
     }
     box.setDefaultButton(refus_par_defaut && second ? second : premier);
     // A short text would make the box narrower than its title: the window manager would cut it.
@@ -65,16 +59,14 @@ Reponse Boite_Message(const QString &texte, Boutons boutons, Icone icone, const 
     if (auto *grille = qobject_cast<QGridLayout *>(box.layout()))
         grille->addItem(new QSpacerItem(titre_largeur, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
                         grille->rowCount(), 0, 1, grille->columnCount());
-    if (annuler || second)
-        box.setEscapeButton(annuler ? annuler : second);
+    if (second)
+        box.setEscapeButton(second);
     box.exec();
     const bool oui = box.clickedButton() == premier;
     switch (boutons) {
     case Boutons::OK: return Reponse::OK;
     case Boutons::OK_Annuler: return oui ? Reponse::OK : Reponse::Annuler;
     case Boutons::Oui_Non: return oui ? Reponse::Oui : Reponse::Non;
-    case Boutons::Oui_Non_Annuler:
-        return oui ? Reponse::Oui : box.clickedButton() == second ? Reponse::Non : Reponse::Annuler;
     }
     return Reponse::OK;
 }

@@ -10,9 +10,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTextCursor>
-#include <QLibraryInfo>
-#include <QTranslator>
-#include <private/qlocale_p.h>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
@@ -769,69 +766,6 @@ void Option::keyPressEvent(QKeyEvent *e)
         return;
     }
     QRadioButton::keyPressEvent(e);
-}
-
-namespace {
-
-// The file dialogs name a file's type through a class whose captions Qt's French translations
-// do not carry.
-class Traductions_Complementaires : public QTranslator
-{
-  public:
-    using QTranslator::QTranslator;
-    bool isEmpty() const override { return false; }
-    QString translate(const char *contexte, const char *texte, const char *, int) const override
-    {
-        static const std::pair<const char *, const char16_t *> types[] = {
-            {"Folder", u"Dossier"}, {"Drive", u"Lecteur"}, {"Shortcut", u"Raccourci"}, {"Unknown", u"Inconnu"}};
-        if (qstrcmp(contexte, "QAbstractFileIconProvider") == 0)
-            for (const auto &[anglais, francais] : types)
-                if (qstrcmp(texte, anglais) == 0)
-                    return QString::fromUtf16(francais);
-        return {};
-    }
-};
-
-// The system's locale as Qt reads it: French (France), whatever the environment says. Every
-// answer not given here comes from the French locale's own data.
-class Systeme_Francais : public QSystemLocale
-{
-  public:
-    QVariant query(QueryType type, QVariant) const override
-    {
-        switch (type) {
-        case LanguageId: return QVariant::fromValue(uint(QLocale::French));
-        case TerritoryId: return QVariant::fromValue(uint(QLocale::France));
-        case ScriptId: return QVariant::fromValue(uint(QLocale::LatinScript));
-        case UILanguages: return QStringList{QStringLiteral("fr-FR")};
-        default: return {};
-        }
-    }
-    QLocale fallbackLocale() const override { return QLocale(QLocale::French, QLocale::France); }
-};
-
-} // namespace
-
-bool Installer_Traductions_Qt()
-{
-    static QTranslator *traducteur = nullptr;
-    if (traducteur)
-        return true;
-    auto *t = new QTranslator(QCoreApplication::instance());
-    if (!t->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete t;
-        return false;
-    }
-    QCoreApplication::installTranslator(t);
-    QCoreApplication::installTranslator(new Traductions_Complementaires(QCoreApplication::instance()));
-    traducteur = t;
-    return true;
-}
-
-void Installer_Langue_Francaise()
-{
-    static Systeme_Francais systeme;
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
 }
 
 Champ *Champ_Saisie(QWidget *parent, int gauche, int haut, int largeur, bool majuscules)

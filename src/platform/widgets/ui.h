@@ -267,9 +267,3 @@ private:
     std::vector<Option *> groupe_;
 };
 
-// Loads Qt's own French translations (standard dialogs, context menus), with the few captions of
-// the file dialogs that they lack; false when they are not installed.
-bool Installer_Traductions_Qt();
-// French (France) as the program's locale and as the system's locale that Qt's own dialogs read
-// (sizes in octets and Ko, French dates), whatever language the session has.
-void Installer_Langue_Francaise();
