@@ -57,6 +57,8 @@ bool Fichier_Lecture_Seule(const QString &chemin);
 
 // Several whole files written beside their targets first, then put in place together: until
 // Mettre_En_Place() no target is touched, and dropped before it, the set leaves nothing behind.
+// While they are put in place, each replaced target's former content keeps a second name beside
+// it ("<target>.precedent"), so that a failure can put it back; it goes once all are in place.
 class Fichiers_En_Attente
 {
 public:
