@@ -158,8 +158,9 @@ public:
     void Dpt_DblClick(int n);
     // Reset of the station's files (ddfm_raz.cpp).
     void Mnu_RAZ_All_Click();
-    // Backups (ddfm_sauvegarde.cpp).
-    bool Sauvegarde_Auto();
+    // Backups (ddfm_sauvegarde.cpp). The four backup files are one generation: a backup that
+    // fails leaves them as they were and says why in `raison` (when given).
+    bool Sauvegarde_Auto(QString *raison = nullptr);
     void Mnu_Sauvegarde_Click();
     void Mnu_Restauration_Click();
 

@@ -357,6 +357,9 @@ void DDFM::Form_Load()
                                               "sont permis, 12 caractères au plus.\r\n"
                                               "Aucun fichier n'a été lu ni écrit sous ce nom."),
                            Boutons::OK, Icone::Exclamation);
+    // A new station stored by a validation that the program did not see to its end gets its
+    // files now; files prepared for a station never stored go.
+    Achever_Station_En_Attente(g.Indicatif_Station);
     g.Locator_Station = Lire_Locator_Station();
     Lire_Options_Station();
     Afficher_Station();
@@ -437,7 +440,8 @@ void DDFM::Fermeture()
 {
     Globales &g = G();
     if (g.Sauvegarde_Fin == 1) {
-        const bool fichiers = Sauvegarde_Auto();
+        QString raison;
+        const bool fichiers = Sauvegarde_Auto(&raison);
         const bool avec_adif = g.Sauvegarde_ADIF == 1;
         bool adif = false;
         if (avec_adif) {
@@ -456,7 +460,7 @@ void DDFM::Fermeture()
             services().Message(QStringLiteral("Attention : la sauvegarde des fichiers de la station ") +
                                    Indicatif_Affiche() + QStringLiteral(" vers ") +
                                    QDir::toNativeSeparators(g.Chemin_Sauvegarde) +
-                                   QStringLiteral(" n'a pas pu être faite entièrement.\n") +
+                                   QStringLiteral(" n'a pas pu être faite : ") + raison + QStringLiteral("\n") +
                                    (avec_adif && adif ? QStringLiteral("La copie ADIF du log a été écrite.\n")
                                                       : QString()) +
                                    QStringLiteral("Les fichiers de la station restent tels quels dans ") +

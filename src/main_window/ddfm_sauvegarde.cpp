@@ -54,25 +54,55 @@ QString Natif(const QString &chemin)
 
 } // namespace
 
-bool DDFM::Sauvegarde_Auto()
+bool DDFM::Sauvegarde_Auto(QString *raison)
 {
-    const QString prefixe = Lire_Prefixe();
-    if (prefixe.isEmpty())
+    QString pourquoi;
+    const bool fait = [&] {
+        const QString prefixe = Lire_Prefixe();
+        if (prefixe.isEmpty()) {
+            pourquoi = QStringLiteral("le chemin de sauvegarde n'est pas utilisable. Aucun fichier de sauvegarde n'a "
+                                      "été modifié.");
+            return false;
+        }
+        // Each copy is written beside its backup file first; the four replace the backup files
+        // together, once all are written.
+        Fichiers_En_Attente copies;
+        for (const auto &f : Fichiers_Sauvegarde) {
+            const auto octets = Lire_Octets(Station(f));
+            if (!octets) {
+                pourquoi = QStringLiteral("le fichier ") + Natif(Station(f)) +
+                           QStringLiteral(" est absent ou illisible. Aucun fichier de sauvegarde n'a été modifié.");
+                return false;
+            }
+            if (!copies.Preparer(Copie(prefixe, f), *octets)) {
+                pourquoi = QStringLiteral("le fichier ") + Natif(Copie(prefixe, f)) +
+                           QStringLiteral(" n'a pas pu être écrit (disque plein ou fichier protégé ?). Aucun fichier "
+                                          "de sauvegarde n'a été modifié.");
+                return false;
+            }
+        }
+        QString echec;
+        bool remis = true;
+        if (copies.Mettre_En_Place(&echec, &remis))
+            return true;
+        pourquoi = QStringLiteral("le fichier ") + Natif(echec) + QStringLiteral(" n'a pas pu être remplacé. ") +
+                   (remis ? QStringLiteral("Aucun fichier de sauvegarde n'a été modifié.")
+                          : QStringLiteral("ATTENTION : les fichiers de sauvegarde déjà remplacés n'ont pas tous pu "
+                                           "être remis dans leur état précédent."));
         return false;
-    // Each copy replaces its backup atomically; every file is tried even after a failure, so
-    // that the log itself is saved whenever it can be.
-    bool ok = true;
-    for (const auto &f : Fichiers_Sauvegarde)
-        ok = Copier_Fichier(Station(f), Copie(prefixe, f)) && ok;
-    return ok;
+    }();
+    if (raison)
+        *raison = pourquoi;
+    return fait;
 }
 
 void DDFM::Mnu_Sauvegarde_Click()
 {
-    if (!Sauvegarde_Auto()) {
+    QString raison;
+    if (!Sauvegarde_Auto(&raison)) {
         services().Message(QStringLiteral("La sauvegarde des fichiers de la station ") + Indicatif_Affiche() +
-                               QStringLiteral(" a échoué.\r\n\r\nChemin de sauvegarde : ") +
-                               Natif(G().Chemin_Sauvegarde) +
+                               QStringLiteral(" a échoué : ") + raison +
+                               QStringLiteral("\r\n\r\nChemin de sauvegarde : ") + Natif(G().Chemin_Sauvegarde) +
                                QStringLiteral("\r\n\r\nVérifiez ce répertoire dans Options, Paramètres de sauvegarde."),
                            Boutons::OK, Icone::Exclamation);
         return;

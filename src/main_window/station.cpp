@@ -9,8 +9,10 @@
 #include "platform/colonnes.h"
 #include "platform/dossier.h"
 #include "platform/fichiers.h"
+#include "platform/registre.h"
 #include "platform/services.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -49,6 +51,17 @@ std::string Entree_Liste(int n)
     return Depuis_QString(Lire(Setup, Cle::Indicatif(n), QStringLiteral("No Call")));
 }
 
+// The entry of the station list (from 1) whose call is `appel` (its first 12 characters without
+// the blanks at either end); 0 when none is.
+int Rang_Dans_Liste(const std::string &appel)
+{
+    const int n = Nombre_Stations();
+    for (int i = 1; i <= n; ++i)
+        if (Trim(Left(Entree_Liste(i), 12)) == appel)
+            return i;
+    return 0;
+}
+
 } // namespace
 
 // ---- station files --------------------------------------------------------------------------
@@ -60,8 +73,10 @@ QString Entree_Station(const QString &indicatif, const QString &locator)
 
 namespace {
 
-// Reads every template, then writes each copy beside its target. On failure nothing is kept.
-bool Preparer_Copies(const std::vector<Copie_Modele> &copies, Fichiers_En_Attente &fichiers, QString &erreur)
+// Reads every template, then writes each copy beside its target, in a set whose scratch files
+// take `suffixe` after their targets' names (none: unnamed). On failure nothing is kept.
+bool Preparer_Copies(const std::vector<Copie_Modele> &copies, Fichiers_En_Attente &fichiers, QString &erreur,
+                     const QString &suffixe = QString())
 {
     std::vector<std::string> contenus;
     for (const Copie_Modele &c : copies) {
@@ -73,7 +88,7 @@ bool Preparer_Copies(const std::vector<Copie_Modele> &copies, Fichiers_En_Attent
         }
         contenus.push_back(std::move(*octets));
     }
-    Fichiers_En_Attente prets;
+    Fichiers_En_Attente prets(suffixe);
     for (std::size_t i = 0; i < copies.size(); ++i) {
         if (!prets.Preparer(copies[i].cible, contenus[i])) {
             erreur = QStringLiteral("le fichier ") + copies[i].cible +
@@ -85,15 +100,16 @@ bool Preparer_Copies(const std::vector<Copie_Modele> &copies, Fichiers_En_Attent
     return true;
 }
 
-bool Mettre_En_Place_Copies(const std::vector<Copie_Modele> &copies, Fichiers_En_Attente &fichiers, QString &erreur)
+bool Mettre_En_Place_Copies(Fichiers_En_Attente &fichiers, QString &erreur)
 {
     QString echec;
-    if (fichiers.Mettre_En_Place(&echec))
+    bool remis = true;
+    if (fichiers.Mettre_En_Place(&echec, &remis))
         return true;
-    erreur = QStringLiteral("le fichier ") + echec + QStringLiteral(" n'a pas pu être écrit");
-    if (!copies.empty() && echec != copies.front().cible)
-        erreur += QStringLiteral(" (les fichiers précédents de la liste ont été remplacés)");
-    erreur += QStringLiteral(".");
+    erreur = QStringLiteral("le fichier ") + echec + QStringLiteral(" n'a pas pu être écrit. ") +
+             (remis ? QStringLiteral("Aucun fichier n'a été modifié.")
+                    : QStringLiteral("ATTENTION : les fichiers déjà remplacés n'ont pas tous pu être remis dans leur "
+                                     "état précédent."));
     return false;
 }
 
@@ -131,14 +147,19 @@ std::vector<Copie_Modele> Copies_Station(const QString &indicatif)
 bool Copier_Modeles(const std::vector<Copie_Modele> &copies, QString &erreur)
 {
     Fichiers_En_Attente fichiers;
-    return Preparer_Copies(copies, fichiers, erreur) && Mettre_En_Place_Copies(copies, fichiers, erreur);
+    return Preparer_Copies(copies, fichiers, erreur) && Mettre_En_Place_Copies(fichiers, erreur);
 }
+
+const QString Suffixe_Station_En_Attente = QStringLiteral(".nouveau");
 
 bool Creation_Fichiers_Station(const QString &indicatif, Fichiers_Station &fichiers, bool *activite_gardee)
 {
     if (activite_gardee)
         *activite_gardee = false;
     std::vector<Copie_Modele> copies = Copies_Station(indicatif);
+    // Files an earlier validation of this call prepared and never stored are not this one's.
+    for (const Copie_Modele &c : copies)
+        QFile::remove(Fichiers_En_Attente::Nom_En_Attente(c.cible, Suffixe_Station_En_Attente));
     QStringList existants;
     for (const Copie_Modele &c : copies)
         if (Taille_Fichier(c.cible) > 0)
@@ -156,7 +177,7 @@ bool Creation_Fichiers_Station(const QString &indicatif, Fichiers_Station &fichi
         }
     }
     QString erreur;
-    if (!Preparer_Copies(copies, fichiers.prets, erreur)) {
+    if (!Preparer_Copies(copies, fichiers.prets, erreur, Suffixe_Station_En_Attente)) {
         Signaler_Echec_Creation(erreur);
         return false;
     }
@@ -164,13 +185,60 @@ bool Creation_Fichiers_Station(const QString &indicatif, Fichiers_Station &fichi
     return true;
 }
 
-bool Mettre_En_Place(Fichiers_Station &fichiers)
+bool Enregistrer_Nouvelle_Station(const Ecritures &reglages, Fichiers_Station &fichiers, const QString &indicatif)
 {
+    // What the store holds now, to come back to should the files not go in place.
+    Base_Registre::Instantane avant;
+    if (!Base_Registre::Prendre_Instantane(Application, avant) || !reglages.Enregistrer()) {
+        Signaler_Echec_Reglages(QStringLiteral("La station n'a pas été changée."));
+        return false;
+    }
+    // The station exists from here.
     QString erreur;
-    if (Mettre_En_Place_Copies(fichiers.copies, fichiers.prets, erreur))
+    if (Mettre_En_Place_Copies(fichiers.prets, erreur))
         return true;
-    Signaler_Echec_Creation(erreur);
+    if (Base_Registre::Retablir(Application, avant)) {
+        Signaler_Echec_Creation(erreur + QStringLiteral(" La station n'a pas été changée."));
+        return false;
+    }
+    // The store still names the station: its files wait, prepared, for the next start.
+    fichiers.prets.Garder();
+    Signaler_Echec_Creation(erreur + QStringLiteral("\nLes réglages, qui nomment déjà la station ") + indicatif +
+                            QStringLiteral(", n'ont pas pu être remis dans leur état précédent (") +
+                            QDir::toNativeSeparators(Base_Registre::Fichier(Application)) +
+                            QStringLiteral(") : ses fichiers seront mis en place au prochain démarrage."));
     return false;
+}
+
+bool Achever_Station_En_Attente(const QString &indicatif)
+{
+    const QString &suffixe = Suffixe_Station_En_Attente;
+    if (indicatif != Pas_De_Station) {
+        const std::vector<Copie_Modele> copies = Copies_Station(indicatif);
+        const QString &log = copies.back().cible;
+        if (!QFileInfo::exists(log) && QFileInfo::exists(Fichiers_En_Attente::Nom_En_Attente(log, suffixe))) {
+            for (const Copie_Modele &c : copies) {
+                const QString attente = Fichiers_En_Attente::Nom_En_Attente(c.cible, suffixe);
+                const bool fait = QFileInfo::exists(attente) ? Remplacer_Par(attente, c.cible)
+                                                             : QFileInfo::exists(c.cible) || Copier_Fichier(c.modele, c.cible);
+                if (!fait) {
+                    Signaler_Echec_Creation(QStringLiteral("le fichier ") + c.cible +
+                                            QStringLiteral(" n'a pas pu être écrit. Les fichiers préparés pour la "
+                                                           "station ") +
+                                            indicatif + QStringLiteral(" attendent le prochain démarrage."));
+                    return false;
+                }
+            }
+        }
+    }
+    // What remains was prepared for a station that was never stored.
+    QStringList modeles;
+    for (const char *nom : {"*.log", "*_Prefixe.txt", "*_Absent.txt", "*_Activite.txt"})
+        modeles << QString::fromLatin1(nom) + suffixe;
+    const QFileInfoList restes = QDir(Dossier_Programme()).entryInfoList(modeles, QDir::Files | QDir::Hidden);
+    for (const QFileInfo &f : restes)
+        QFile::remove(f.absoluteFilePath());
+    return true;
 }
 
 bool Completer_Station(const QString &indicatif, const QString &locator)
@@ -323,14 +391,12 @@ void Station::Liste_Indicatifs_DblClick()
 
 void Station::New_Indicatif_Entree()
 {
+    // A listed call whose log is not there any more is a new station again: it may be typed.
     const std::string saisi = Trim(Left(Depuis_QString(New_Indicatif->text()), 12));
-    const int n = Nombre_Stations();
-    for (int i = 1; i <= n; ++i) {
-        if (Trim(Left(Entree_Liste(i), 12)) == saisi) {
-            Information(New_Indicatif->text() + QStringLiteral("déja dans la liste"));
-            New_Indicatif->clear();
-            return;
-        }
+    if (Rang_Dans_Liste(saisi) != 0 && QFileInfo::exists(Chemin_Programme(Vers_QString(saisi) + QStringLiteral(".log")))) {
+        Information(New_Indicatif->text() + QStringLiteral("déja dans la liste"));
+        New_Indicatif->clear();
+        return;
     }
     Fond(New_Indicatif, Couleurs::Jaune_Clair);
     Fond(New_Locator, Couleurs::Vert_Clair);
@@ -401,8 +467,8 @@ void Station::Validation_Click()
         }
     }
     // A new station's files are written beside their places, and put there only once its
-    // settings are stored: a validation that stops on the way leaves no file behind, and the
-    // station is new again at the next one.
+    // settings are stored: a validation that stops before storing them leaves no file behind, and
+    // the station is new again at the next one.
     Fichiers_Station fichiers;
     bool activite_gardee = false;
     if (nouvelle && !Creation_Fichiers_Station(indicatif, fichiers, &activite_gardee))
@@ -410,12 +476,17 @@ void Station::Validation_Click()
 
     // 5, 8, 9: everything the validation stores goes in one write, before anything changes in
     // memory: when the store cannot be written the running station stays the one it was. A
-    // station entered as "NOUVEL INDICATIF" joins the list; a new station gets its section, whose
-    // backup prefix is the program folder followed by the call.
+    // station entered as "NOUVEL INDICATIF" joins the list, once (a listed call whose log had gone
+    // keeps its entry); a new station gets its section, whose backup prefix is the program folder
+    // followed by the call.
     Ecritures reglages;
     if (nouvel_indicatif_) {
-        const int n = Nombre_Stations() + 1;
-        reglages.Entier(Setup, Cle::Nombre_Indicatif, n).Texte(Setup, Cle::Indicatif(n), Entree_Station(indicatif, locator));
+        int n = Rang_Dans_Liste(Depuis_QString(indicatif));
+        if (n == 0) {
+            n = Nombre_Stations() + 1;
+            reglages.Entier(Setup, Cle::Nombre_Indicatif, n);
+        }
+        reglages.Texte(Setup, Cle::Indicatif(n), Entree_Station(indicatif, locator));
     }
     reglages.Texte(Setup, Cle::Indicatif_Station, indicatif).Texte(Setup, Cle::Locator_Station, locator);
     if (nouvelle) {
@@ -423,15 +494,12 @@ void Station::Validation_Click()
         Ajouter_Section_Station(reglages, indicatif, locator);
         reglages.Texte(section, Cle::Chemin_Sauvegarde, Dossier_Programme() + QLatin1Char('/') + indicatif)
             .Texte(section, Cle::Delta_Sauvegarde, QStringLiteral("10"));
-    }
-    if (!reglages.Enregistrer()) {
+        if (!Enregistrer_Nouvelle_Station(reglages, fichiers, indicatif))
+            return;
+    } else if (!reglages.Enregistrer()) {
         Signaler_Echec_Reglages(QStringLiteral("La station n'a pas été changée."));
         return;
     }
-    // A file that cannot be put in place is told; a log that is missing then opens the
-    // missing-file window when it is loaded below.
-    if (nouvelle)
-        Mettre_En_Place(fichiers);
 
     // 7: the new running station, as the store holds it.
     Globales &g = G();

@@ -2,6 +2,7 @@
 // creation from the blank templates.
 #pragma once
 
+#include "log/reglages.h"
 #include "platform/fichiers.h"
 #include "platform/widgets/ui.h"
 
@@ -48,19 +49,35 @@ struct Copie_Modele {
 // in order, each atomically. On failure `erreur` says what went wrong.
 bool Copier_Modeles(const std::vector<Copie_Modele> &copies, QString &erreur);
 
-// The files of a new station, written beside their places and not yet put there. Dropped before
-// Mettre_En_Place, they leave nothing behind.
+// The files of a new station, written beside their places under their own names (the station
+// file's name followed by Suffixe_Station_En_Attente) and not yet put there. Dropped before
+// Enregistrer_Nouvelle_Station, they leave nothing behind.
+extern const QString Suffixe_Station_En_Attente;
 struct Fichiers_Station {
     std::vector<Copie_Modele> copies;
-    Fichiers_En_Attente prets;
+    Fichiers_En_Attente prets{Suffixe_Station_En_Attente};
 };
 // Prepares the files of a new station ("<call>_Prefixe.txt", "_Absent.txt", "_Activite.txt" and
-// "<call>.log") from the pristine templates shipped with the program. An existing non-empty file
-// is to be replaced only when the operator agrees; `activite_gardee` (when given) tells whether an
-// existing award file is kept so. False (already reported) on failure.
+// "<call>.log") from the pristine templates shipped with the program, after removing what an
+// earlier validation of that call may have left prepared. An existing non-empty file is to be
+// replaced only when the operator agrees; `activite_gardee` (when given) tells whether an existing
+// award file is kept so. False (already reported) on failure.
 bool Creation_Fichiers_Station(const QString &indicatif, Fichiers_Station &fichiers, bool *activite_gardee = nullptr);
-// Puts the prepared files in place, the log last. False (already reported) on failure.
-bool Mettre_En_Place(Fichiers_Station &fichiers);
+// Stores a new station and puts its prepared files in place, the log last, as one step whose
+// point of no return is the settings' write: until it the store and the program folder are as
+// they were; from it the station exists. A file that cannot be put in place then brings the files
+// and the store back as they were; should the store not come back, the files stay prepared and the
+// next start puts them in place (Achever_Station_En_Attente). False (already reported) when the
+// station was not made.
+bool Enregistrer_Nouvelle_Station(const Reglages::Ecritures &reglages, Fichiers_Station &fichiers,
+                                  const QString &indicatif);
+// At start-up, for the running station: files that a validation prepared and stored the station
+// for, but could not put in place before the program stopped, are put in place now, the log last,
+// and a file of the station still missing then comes from its template. The files prepared for any
+// other station, by a validation that stopped before storing it, are removed. False (already
+// reported) when the running station could not be completed: its files then wait for the next
+// start.
+bool Achever_Station_En_Attente(const QString &indicatif);
 
 // Completes a station that arrives with its log (migrated from the older application), which is
 // the running station: each missing companion file is created as for a new station, none that

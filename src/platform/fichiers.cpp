@@ -1,5 +1,7 @@
 #include "platform/fichiers.h"
 
+#include "platform/pannes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +11,7 @@
 
 #include <cstdio>
 #include <sys/stat.h>
+#include <unistd.h>
 
 Lignes Decouper_Lignes(std::string_view octets)
 {
@@ -82,7 +85,7 @@ namespace {
 // dropped, on failure.
 bool Ecrire_A_Cote(QSaveFile &f, std::string_view octets)
 {
-    if (!f.open(QIODevice::WriteOnly))
+    if (Pannes_Ecriture::Ecriture_Refusee() || !f.open(QIODevice::WriteOnly))
         return false;
     // The explicit flush catches a write that fails in Qt's buffer (a full disk): commit()
     // would otherwise put a truncated file in place of the old one.
@@ -94,6 +97,16 @@ bool Ecrire_A_Cote(QSaveFile &f, std::string_view octets)
     return true;
 }
 
+// Puts the written file in place of its target (synced, then renamed over it).
+bool Valider(QSaveFile &f)
+{
+    if (Pannes_Ecriture::Ecriture_Refusee()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
 } // namespace
 
 bool Ecrire_Octets(const QString &chemin, std::string_view octets)
@@ -101,38 +114,7 @@ bool Ecrire_Octets(const QString &chemin, std::string_view octets)
     if (Fichier_Lecture_Seule(chemin))
         return false;
     QSaveFile f(chemin);
-    return Ecrire_A_Cote(f, octets) && f.commit();
-}
-
-Fichiers_En_Attente::Fichiers_En_Attente() = default;
-// A QSaveFile not committed removes its scratch file when it goes.
-Fichiers_En_Attente::~Fichiers_En_Attente() = default;
-Fichiers_En_Attente::Fichiers_En_Attente(Fichiers_En_Attente &&) noexcept = default;
-Fichiers_En_Attente &Fichiers_En_Attente::operator=(Fichiers_En_Attente &&) noexcept = default;
-
-bool Fichiers_En_Attente::Preparer(const QString &chemin, std::string_view octets)
-{
-    if (Fichier_Lecture_Seule(chemin))
-        return false;
-    auto f = std::make_unique<QSaveFile>(chemin);
-    if (!Ecrire_A_Cote(*f, octets))
-        return false;
-    fichiers_.push_back(std::move(f));
-    return true;
-}
-
-bool Fichiers_En_Attente::Mettre_En_Place(QString *echec)
-{
-    auto fichiers = std::move(fichiers_);
-    fichiers_.clear();
-    for (auto &f : fichiers) {
-        if (!f->commit()) {
-            if (echec)
-                *echec = f->fileName();
-            return false;
-        }
-    }
-    return true;
+    return Ecrire_A_Cote(f, octets) && Valider(f);
 }
 
 bool Ecrire_Lignes(const QString &chemin, const Lignes &lignes)
@@ -140,7 +122,7 @@ bool Ecrire_Lignes(const QString &chemin, const Lignes &lignes)
     if (Fichier_Lecture_Seule(chemin))
         return false;
     QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly))
+    if (Pannes_Ecriture::Ecriture_Refusee() || !f.open(QIODevice::WriteOnly))
         return false;
     // The lines go out through one buffer of moderate size: a log of 32,767 lines is never
     // copied whole into memory once more.
@@ -165,12 +147,12 @@ bool Ecrire_Lignes(const QString &chemin, const Lignes &lignes)
         f.cancelWriting();
         return false;
     }
-    return f.commit();
+    return Valider(f);
 }
 
 bool Ajouter_Ligne(const QString &chemin, std::string_view ligne)
 {
-    if (Fichier_Lecture_Seule(chemin))
+    if (Fichier_Lecture_Seule(chemin) || Pannes_Ecriture::Ecriture_Refusee())
         return false;
     QFile f(chemin);
     const qint64 avant = f.exists() ? f.size() : 0;
@@ -192,7 +174,7 @@ bool Ajouter_Ligne(const QString &chemin, std::string_view ligne)
 
 bool Ajouter_Ligne_Separee(const QString &chemin, std::string_view ligne, bool creer)
 {
-    if (Fichier_Lecture_Seule(chemin))
+    if (Fichier_Lecture_Seule(chemin) || Pannes_Ecriture::Ecriture_Refusee())
         return false;
     QFile f(chemin);
     QIODevice::OpenMode mode = QIODevice::ReadWrite | QIODevice::Unbuffered;
@@ -245,7 +227,7 @@ bool Remplacer_Par(const QString &fichier_temporaire, const QString &cible)
 {
     // The replacement goes to the file a link names, so that the link stays a link.
     const QString reelle = Fichier_Reel(cible);
-    if (Fichier_Lecture_Seule(reelle))
+    if (Fichier_Lecture_Seule(reelle) || Pannes_Ecriture::Ecriture_Refusee())
         return false;
     const QByteArray temporaire = QFile::encodeName(fichier_temporaire);
     const QByteArray nom_reel = QFile::encodeName(reelle);
@@ -301,6 +283,165 @@ bool Remplacer_Via_Temporaire_Relu(const QString &fichier_temporaire, const QStr
         const std::optional<std::string> relu = Lire_Octets(fichier_temporaire);
         return relu && *relu == octets;
     });
+}
+
+// ---- several files put in place together -------------------------------------------------------
+
+namespace {
+
+// Beside a target that is being replaced: its former content, until the whole set is in place.
+const QString Suffixe_Precedent = QStringLiteral(".precedent");
+
+QByteArray Nom_Systeme(const QString &chemin)
+{
+    return QFile::encodeName(chemin);
+}
+
+// Makes the names of a folder's files durable. The folder is opened through stdio: a program
+// that links the web engine would otherwise take close(2) from it.
+bool Synchroniser_Dossier_De(const QString &chemin)
+{
+    std::FILE *dossier = std::fopen(Nom_Systeme(QFileInfo(chemin).absolutePath()).constData(), "re");
+    if (!dossier)
+        return false;
+    const bool ok = ::fsync(::fileno(dossier)) == 0;
+    std::fclose(dossier);
+    return ok;
+}
+
+// A rename in one step (same folder), counted as a write.
+bool Renommer(const QString &source, const QString &cible)
+{
+    return !Pannes_Ecriture::Ecriture_Refusee() && std::rename(Nom_Systeme(source).constData(), Nom_Systeme(cible).constData()) == 0;
+}
+
+} // namespace
+
+struct Fichiers_En_Attente::Fichier {
+    QString cible;
+    std::unique_ptr<QSaveFile> cache; // an unnamed set's scratch file
+    QString attente;                  // a named set's scratch file
+};
+
+Fichiers_En_Attente::Fichiers_En_Attente() = default;
+
+Fichiers_En_Attente::Fichiers_En_Attente(const QString &suffixe) : suffixe_(suffixe) {}
+
+// An unnamed scratch file goes with its QSaveFile; a named one is removed unless it is kept.
+Fichiers_En_Attente::~Fichiers_En_Attente()
+{
+    if (!garder_)
+        for (const Fichier &f : fichiers_)
+            if (!f.attente.isEmpty())
+                QFile::remove(f.attente);
+}
+
+Fichiers_En_Attente::Fichiers_En_Attente(Fichiers_En_Attente &&autre) noexcept
+    : fichiers_(std::move(autre.fichiers_)), suffixe_(std::move(autre.suffixe_)), garder_(autre.garder_)
+{
+    autre.fichiers_.clear();
+}
+
+Fichiers_En_Attente &Fichiers_En_Attente::operator=(Fichiers_En_Attente &&autre) noexcept
+{
+    if (this != &autre) {
+        Fichiers_En_Attente ancien(std::move(*this));
+        fichiers_ = std::move(autre.fichiers_);
+        autre.fichiers_.clear();
+        suffixe_ = std::move(autre.suffixe_);
+        garder_ = autre.garder_;
+    }
+    return *this;
+}
+
+QString Fichiers_En_Attente::Nom_En_Attente(const QString &cible, const QString &suffixe)
+{
+    return cible + suffixe;
+}
+
+void Fichiers_En_Attente::Garder()
+{
+    garder_ = true;
+}
+
+bool Fichiers_En_Attente::Preparer(const QString &chemin, std::string_view octets)
+{
+    if (Fichier_Lecture_Seule(chemin))
+        return false;
+    Fichier f;
+    f.cible = chemin;
+    if (suffixe_.isEmpty()) {
+        f.cache = std::make_unique<QSaveFile>(chemin);
+        if (!Ecrire_A_Cote(*f.cache, octets))
+            return false;
+    } else {
+        f.attente = Nom_En_Attente(chemin, suffixe_);
+        // Whole and synced under its own name (Ecrire_Octets), and that name made durable.
+        if (!Ecrire_Octets(f.attente, octets) || !Synchroniser_Dossier_De(f.attente)) {
+            QFile::remove(f.attente);
+            return false;
+        }
+    }
+    fichiers_.push_back(std::move(f));
+    return true;
+}
+
+bool Fichiers_En_Attente::Mettre_En_Place(QString *echec, bool *remis)
+{
+    if (remis)
+        *remis = true;
+    // Each target replaced so far, with the name that keeps its former content (empty when it
+    // did not exist), so that it can be put back.
+    struct Remplace {
+        QString reelle, precedent;
+    };
+    std::vector<Remplace> faits;
+    bool tout_remis = true;
+    std::size_t i = 0;
+    for (; i < fichiers_.size(); ++i) {
+        Fichier &f = fichiers_[i];
+        Remplace r{Fichier_Reel(f.cible), QString()};
+        bool deplace = false;
+        if (QFileInfo::exists(r.reelle)) {
+            // The former content keeps a second name: a hard link, the target staying in place;
+            // where the file system has none, the target itself moves aside.
+            r.precedent = r.reelle + Suffixe_Precedent;
+            QFile::remove(r.precedent);
+            if (Pannes_Ecriture::Ecriture_Refusee())
+                break;
+            if (::link(Nom_Systeme(r.reelle).constData(), Nom_Systeme(r.precedent).constData()) != 0) {
+                if (!Renommer(r.reelle, r.precedent))
+                    break;
+                deplace = true;
+            }
+        }
+        if (!(f.cache ? Valider(*f.cache) : Remplacer_Par(f.attente, f.cible))) {
+            if (deplace)
+                tout_remis = Renommer(r.precedent, r.reelle);
+            else if (!r.precedent.isEmpty())
+                QFile::remove(r.precedent);
+            break;
+        }
+        faits.push_back(r);
+    }
+    if (i == fichiers_.size()) {
+        for (const Remplace &r : faits)
+            if (!r.precedent.isEmpty())
+                QFile::remove(r.precedent);
+        fichiers_.clear();
+        return true;
+    }
+
+    if (echec)
+        *echec = fichiers_[i].cible;
+    // The targets already replaced are put back, the last first.
+    for (auto r = faits.rbegin(); r != faits.rend(); ++r)
+        tout_remis = (r->precedent.isEmpty() ? QFile::remove(r->reelle) : Renommer(r->precedent, r->reelle)) && tout_remis;
+    // Those are done with; the others wait as they did.
+    fichiers_.erase(fichiers_.begin(), fichiers_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (remis)
+        *remis = tout_remis;
+    return false;
 }
 
 bool Fichier_Existe(const QString &chemin)

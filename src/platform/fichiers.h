@@ -57,23 +57,39 @@ bool Fichier_Lecture_Seule(const QString &chemin);
 
 // Several whole files written beside their targets first, then put in place together: until
 // Mettre_En_Place() no target is touched, and dropped before it, the set leaves nothing behind.
+// While they are put in place, each replaced target's former content keeps a second name beside
+// it ("<target>.precedent"), so that a failure can put it back; it goes once all are in place.
 class Fichiers_En_Attente
 {
 public:
+    // The new contents wait in scratch files that nothing sees and that go with the set.
     Fichiers_En_Attente();
+    // The new contents wait in files named after their targets followed by `suffixe`, each synced
+    // with its folder once written: a set that its owner decided to put in place, then could not
+    // finish (the program stopped on the way), can be found again and finished from them.
+    explicit Fichiers_En_Attente(const QString &suffixe);
     ~Fichiers_En_Attente();
     Fichiers_En_Attente(Fichiers_En_Attente &&) noexcept;
     Fichiers_En_Attente &operator=(Fichiers_En_Attente &&) noexcept;
     // Writes the bytes beside the target. False when the target is read-only or the write fails
     // (nothing of this file is then kept).
     bool Preparer(const QString &chemin, std::string_view octets);
-    // Replaces each target by its new content, in the order prepared. False when one could not
-    // be put in place: `echec` then names it, the ones before it are in place, the later ones
-    // are dropped.
-    bool Mettre_En_Place(QString *echec = nullptr);
+    // Replaces each target by its new content, in the order prepared, as one step: when one
+    // cannot be put in place, those already replaced get their former content back (or go, when
+    // they did not exist), `echec` names the one that failed and the files not put in place stay
+    // prepared. `remis` (when given) tells whether every target is then as it was: only a second
+    // failure, while a target is put back, leaves it false.
+    bool Mettre_En_Place(QString *echec = nullptr, bool *remis = nullptr);
+    // The files still waiting stay on disk when the set goes (files named after their targets).
+    void Garder();
+    // The name a target's new content waits under, with the suffix of a named set.
+    static QString Nom_En_Attente(const QString &cible, const QString &suffixe);
 
 private:
-    std::vector<std::unique_ptr<QSaveFile>> fichiers_;
+    struct Fichier;
+    std::vector<Fichier> fichiers_;
+    QString suffixe_;
+    bool garder_ = false;
 };
 
 bool Fichier_Existe(const QString &chemin);

@@ -200,6 +200,19 @@ void Dater_Apres(const QString &chemin, std::optional<qint64> ancienne)
     ::utimensat(AT_FDCWD, QFile::encodeName(chemin).constData(), dates, 0);
 }
 
+// Replaces the whole file by these bytes: written beside it, read back, then renamed over it.
+bool Remplacer_Fichier(const QString &chemin, std::string_view contenu)
+{
+    if (!QDir().mkpath(QFileInfo(chemin).absolutePath()))
+        return false;
+    const QString reel = Fichier_Reel(chemin);
+    const std::optional<qint64> ancienne_date = Date_Nanosecondes(reel);
+    if (!Remplacer_Via_Temporaire_Relu(chemin + QStringLiteral(".tmp"), chemin, contenu))
+        return false;
+    Dater_Apres(reel, ancienne_date);
+    return true;
+}
+
 } // namespace
 
 namespace Base_Registre {
@@ -235,7 +248,6 @@ bool Existe(const QString &application, const QString &section, const QString &c
 bool Ecrire(const QString &application, const std::vector<Valeur> &valeurs)
 {
     const QString chemin = Fichier(application);
-    const QString reel = Fichier_Reel(chemin);
     // The whole store is written again: what it holds now, then the new values.
     QMap<QString, QVariant> cles;
     if (QFileInfo::exists(chemin)) {
@@ -250,15 +262,7 @@ bool Ecrire(const QString &application, const std::vector<Valeur> &valeurs)
     for (const Valeur &v : valeurs)
         cles.insert(Chemin_Cle(v.section, v.cle), v.valeur);
     const QByteArray contenu = Contenu_Ini(cles);
-
-    if (!QDir().mkpath(QFileInfo(chemin).absolutePath()))
-        return false;
-    const std::optional<qint64> ancienne_date = Date_Nanosecondes(reel);
-    if (!Remplacer_Via_Temporaire_Relu(chemin + QStringLiteral(".tmp"), chemin,
-                                       std::string_view(contenu.constData(), static_cast<std::size_t>(contenu.size()))))
-        return false;
-    Dater_Apres(reel, ancienne_date);
-    return true;
+    return Remplacer_Fichier(chemin, std::string_view(contenu.constData(), static_cast<std::size_t>(contenu.size())));
 }
 
 bool Ecrire(const QString &application, const QString &section, const QString &cle, const QString &valeur)
@@ -269,6 +273,28 @@ bool Ecrire(const QString &application, const QString &section, const QString &c
 bool Ecrire_Booleen(const QString &application, const QString &section, const QString &cle, bool valeur)
 {
     return Ecrire(application, section, cle, Texte_Booleen(valeur));
+}
+
+bool Prendre_Instantane(const QString &application, Instantane &instantane)
+{
+    const QString chemin = Fichier(application);
+    instantane = Instantane();
+    if (!QFileInfo::exists(chemin))
+        return true;
+    auto octets = Lire_Octets(chemin);
+    if (!octets)
+        return false;
+    instantane.present = true;
+    instantane.octets = std::move(*octets);
+    return true;
+}
+
+bool Retablir(const QString &application, const Instantane &instantane)
+{
+    const QString chemin = Fichier(application);
+    if (!instantane.present)
+        return !QFileInfo::exists(chemin) || QFile::remove(Fichier_Reel(chemin));
+    return Remplacer_Fichier(chemin, instantane.octets);
 }
 
 QString Fichier(const QString &application)

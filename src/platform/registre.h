@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 #include <vector>
 
 namespace Base_Registre {
@@ -38,6 +39,18 @@ bool Ecrire(const QString &application, const std::vector<Valeur> &valeurs);
 bool Ecrire(const QString &application, const QString &section, const QString &cle, const QString &valeur);
 bool Ecrire_Booleen(const QString &application, const QString &section, const QString &cle, bool valeur);
 inline const QString &Texte_Booleen(bool valeur) { return valeur ? Vrai : Faux; }
+
+// The application's file as it stands, kept by a caller that may have to take back a write whose
+// sequel could not be done.
+struct Instantane {
+    bool present = false;
+    std::string octets;
+};
+// False when the file exists but cannot be read.
+bool Prendre_Instantane(const QString &application, Instantane &instantane);
+// Puts the file back as the snapshot holds it, in one replacement (removed when it was absent).
+// False when it could not be: the file then holds what it held.
+bool Retablir(const QString &application, const Instantane &instantane);
 
 // The application's INI file.
 QString Fichier(const QString &application);

@@ -7,9 +7,11 @@
 #include "log/reglages.h"
 #include "main_window/ddfm.h"
 #include "platform/fichiers.h"
+#include "platform/pannes.h"
 
 #include <QDir>
 #include <QTest>
+#include <map>
 
 namespace {
 
@@ -55,6 +57,15 @@ protected:
     {
         return Lire_Fichier_Test(prefixe + Suffixes_Sauvegarde[i]);
     }
+    // Every file of the backup folder with its bytes.
+    std::map<QString, std::string> Sauvegardes() const
+    {
+        std::map<QString, std::string> f;
+        const QDir d(temp->path() + "/sauve");
+        for (const QString &nom : d.entryList(QDir::Files | QDir::Hidden))
+            f[nom] = Lire_Octets(d.filePath(nom)).value_or("<illisible>");
+        return f;
+    }
     QString prefixe;
 };
 
@@ -93,11 +104,15 @@ TEST_F(Sauvegarde, WithoutAPrefixTheBackupsStandBesideTheProgramFolder)
 TEST_F(Sauvegarde, FailuresAreReportedToTheCallers)
 {
     DDFM w;
-    // A source file missing: the others are still saved, the backup is not reported done.
+    ASSERT_TRUE(w.Sauvegarde_Auto());
+    const auto premiere = Sauvegardes();
+    Ecrire_Station_Fichiers("v2");
+    // A source file missing: no backup file changes, the backup is not reported done.
     QFile::remove(Chemin("F1ABC_Absent.txt"));
-    EXPECT_FALSE(w.Sauvegarde_Auto());
-    EXPECT_EQ(Copie(0), Station(0));
-    EXPECT_FALSE(Fichier_Existe(prefixe + "_Absent.bak"));
+    QString raison;
+    EXPECT_FALSE(w.Sauvegarde_Auto(&raison));
+    EXPECT_TRUE(raison.contains(QDir::toNativeSeparators(Chemin("F1ABC_Absent.txt")))) << raison.toStdString();
+    EXPECT_EQ(Sauvegardes(), premiere);
 
     // The menu backup says so and leaves "Numero Sauvegarde" alone.
     w.Log().Modele().Remplacer(std::vector<std::string>(42, Ligne_Liste(1, Record_Test("01/01/21", "F1AAA"))));
@@ -193,6 +208,51 @@ TEST_F(Sauvegarde, RestoreThatCannotWriteAFilePutsBackTheOthers)
     EXPECT_EQ(Station(0)[0], Record_Test("01/02/21", "F5v2"));
     EXPECT_EQ(Station(1), std::vector<std::string>{"v2_Prefixe.txt"});
     EXPECT_EQ(Station(2), std::vector<std::string>{"v2_Activite.txt"});
+}
+
+// Every write of a backup fails in turn, alone or with every write after it (a disk that stays
+// full): the operator is told, in French, and the backup files are the former generation, all
+// four. Only when putting a replaced file back fails as well is the operator warned that the
+// backup is not whole; its former content is then still beside it.
+TEST_F(Sauvegarde, EachWriteOfABackupFailsInTurn)
+{
+    DDFM w;
+    ASSERT_TRUE(w.Sauvegarde_Auto());
+    const auto premiere = Sauvegardes();
+    Ecrire_Station_Fichiers("v2");
+    Pannes_Ecriture::Echouer_A(0);
+    ASSERT_TRUE(w.Sauvegarde_Auto());
+    const int ecritures = Pannes_Ecriture::Ecritures();
+    ASSERT_GE(ecritures, 8);
+    int avertis = 0;
+    for (const bool suivantes : {false, true}) {
+        for (int rang = 1; rang <= ecritures; ++rang) {
+            SCOPED_TRACE(testing::Message() << "write " << rang << (suivantes ? " and after" : " alone"));
+            for (const auto &[nom, contenu] : Sauvegardes())
+                QFile::remove(temp->path() + "/sauve/" + nom);
+            for (const auto &[nom, contenu] : premiere)
+                ASSERT_TRUE(Ecrire_Octets(temp->path() + "/sauve/" + nom, contenu));
+            svc->messages.clear();
+            Pannes_Ecriture::Echouer_A(rang, suivantes);
+            w.Mnu_Sauvegarde_Click();
+            Pannes_Ecriture::Installer(nullptr);
+
+            ASSERT_EQ(svc->messages.size(), 1u);
+            const QString &texte = svc->messages[0].texte;
+            EXPECT_TRUE(texte.contains("a échoué")) << texte.toStdString();
+            EXPECT_EQ(G().Numero_Sauvegarde, 1);
+            const auto apres = Sauvegardes();
+            if (!texte.contains("ATTENTION")) {
+                EXPECT_TRUE(texte.contains("Aucun fichier de sauvegarde n'a été modifié")) << texte.toStdString();
+                EXPECT_EQ(apres, premiere);
+                continue;
+            }
+            EXPECT_TRUE(suivantes) << "a single failure is always taken back";
+            ++avertis;
+            Verifier_Anciens_Gardes(apres, premiere);
+        }
+    }
+    EXPECT_GT(avertis, 0);
 }
 
 // ---- the settings window -----------------------------------------------------------------------

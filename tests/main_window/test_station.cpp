@@ -8,10 +8,13 @@
 #include "main_window/station.h"
 #include "platform/dossier.h"
 #include "platform/fichiers.h"
+#include "platform/pannes.h"
+#include "platform/registre.h"
 
 #include <QDir>
 #include <QClipboard>
 #include <QTest>
+#include <memory>
 
 using namespace Reglages;
 
@@ -238,6 +241,20 @@ INSTANTIATE_TEST_SUITE_P(Station, Station_Cas, testing::ValuesIn(Cas),
 class Station_Mise_A_Jour : public Test_Fenetre_Principale
 {
 protected:
+    // "NOUVEL INDICATIF", the call and its locator typed, each confirmed with Entrée; the window
+    // is left on "Validez".
+    Station &Taper_Nouvelle_Station(DDFM &w, const QString &indicatif = "F4NEW", const QString &locator = "JN05AA")
+    {
+        w.Mnu_Indicatif->trigger();
+        Station &s = Fenetre<Station>();
+        Double_Clic(s.Liste_Indicatifs, s.Liste_Indicatifs->Nombre() - 1);
+        QTest::keyClicks(s.New_Indicatif, indicatif);
+        QTest::keyClick(s.New_Indicatif, Qt::Key_Return);
+        QTest::keyClicks(s.New_Locator, locator);
+        QTest::keyClick(s.New_Locator, Qt::Key_Return);
+        return s;
+    }
+
     // The station list: F1AAA, then F2BBB.
     static void Lister_Deux_Stations()
     {
@@ -349,18 +366,6 @@ TEST_F(Station_Mise_A_Jour, KeptFilesOfARecreatedStationStayAsTheyWere)
 class Station_Refusee : public Station_Mise_A_Jour
 {
 protected:
-    // "NOUVEL INDICATIF", F4NEW and its locator typed; the window is left on "Validez".
-    Station &Taper_Nouvelle_Station(DDFM &w)
-    {
-        w.Mnu_Indicatif->trigger();
-        Station &s = Fenetre<Station>();
-        Double_Clic(s.Liste_Indicatifs, s.Liste_Indicatifs->Nombre() - 1);
-        QTest::keyClicks(s.New_Indicatif, "F4NEW");
-        QTest::keyClick(s.New_Indicatif, Qt::Key_Return);
-        QTest::keyClicks(s.New_Locator, "JN05AA");
-        QTest::keyClick(s.New_Locator, Qt::Key_Return);
-        return s;
-    }
 
     // `echouer` validates the station in conditions that make it fail, and checks what is told.
     void Verifier(const std::function<void(const std::function<void()> &valider)> &echouer)
@@ -417,4 +422,256 @@ TEST_F(Station_Refusee, TheFilesCannotAllBeWritten)
         EXPECT_TRUE(svc->messages[0].texte.startsWith("Erreur à la création des fichiers de la station"))
             << svc->messages[0].texte.toStdString();
     });
+}
+
+// ---- a new station is whole or absent ------------------------------------------------------------
+
+namespace {
+
+// The program folder and the settings store, read as a whole, with the folder's own path
+// written "<dossier>" so that two folders can be compared.
+struct Etat_Disque {
+    std::map<std::string, std::string> fichiers;
+    std::string reglages;
+    bool operator==(const Etat_Disque &) const = default;
+};
+
+void PrintTo(const Etat_Disque &e, std::ostream *os)
+{
+    for (const auto &[nom, contenu] : e.fichiers)
+        *os << "\n  " << nom << " (" << contenu.size() << " octets)";
+    *os << "\n" << e.reglages;
+}
+
+} // namespace
+
+// Every write of a new station's validation fails in turn: alone, then with every write after it
+// (a disk that stays full). The program tells it and goes on with the old station or the new
+// one, never with a station whose files are missing; after a restart the folder and the store are
+// exactly those of the old station, or exactly those of the new station whole. In the first case
+// the new call, typed again, is validated as a new station.
+class Station_En_Panne : public Station_Refusee
+{
+protected:
+    // A fresh program folder and store of their own, holding the running station F1AAA and its
+    // log, with F1AAA and F2BBB listed.
+    void Nouveaux_Dossiers(const QString &nom)
+    {
+        dossier_ = temp->path() + "/" + nom;
+        QDir().mkpath(dossier_ + "/programme");
+        QDir().mkpath(dossier_ + "/config");
+        Definir_Dossier_Programme(dossier_ + "/programme");
+        Base_Registre::Definir_Dossier(dossier_ + "/config");
+        Installer_Fichiers_Absents();
+        Reinitialiser_Globales();
+        Installer_Station("F1AAA", "JN18DU", {Qso});
+        Lister_Deux_Stations();
+    }
+
+    Etat_Disque Constater() const
+    {
+        Etat_Disque e;
+        const std::string racine = Dossier().toStdString() + "/";
+        for (auto &[nom, contenu] : Instantane(Dossier()))
+            e.fichiers[nom.substr(racine.size())] = contenu;
+        QString ini = Vers_QString(Lire_Octets(Base_Registre::Fichier(Application)).value_or("<absent>"));
+        e.reglages = ini.replace(dossier_, "<dossier>").toStdString();
+        return e;
+    }
+
+    // The program closed (or killed) and started again.
+    std::unique_ptr<DDFM> Redemarrer(std::unique_ptr<DDFM> w)
+    {
+        Decharger<Station>();
+        w.reset();
+        Reinitialiser_Globales();
+        auto nouveau = std::make_unique<DDFM>();
+        nouveau->Form_Load();
+        return nouveau;
+    }
+
+    void Valider(Station &s) { QTest::keyClick(s.Validation, Qt::Key_Return); }
+
+    // The state after a clean validation of F4NEW and a restart; the number of writes the
+    // validation made.
+    std::pair<Etat_Disque, int> Reference()
+    {
+        Nouveaux_Dossiers("reference");
+        auto w = std::make_unique<DDFM>();
+        w->Form_Load();
+        Station &s = Taper_Nouvelle_Station(*w);
+        Pannes_Ecriture::Echouer_A(0);
+        Valider(s);
+        const int ecritures = Pannes_Ecriture::Ecritures();
+        Pannes_Ecriture::Installer(nullptr);
+        EXPECT_EQ(G().Indicatif_Station, "F4NEW");
+        w = Redemarrer(std::move(w));
+        EXPECT_TRUE(svc->messages.empty());
+        return {Constater(), ecritures};
+    }
+
+    QString dossier_;
+};
+
+TEST_F(Station_En_Panne, EachWriteOfTheValidationFailsInTurn)
+{
+    EXIGER_LECTEUR_LOG();
+    const auto [nouvelle, ecritures] = Reference();
+    ASSERT_GT(ecritures, 10);
+    int anciennes = 0, nouvelles = 0;
+    for (const bool suivantes : {false, true}) {
+        for (int rang = 1; rang <= ecritures; ++rang) {
+            SCOPED_TRACE(testing::Message() << "write " << rang << (suivantes ? " and after" : " alone"));
+            Nouveaux_Dossiers(QString("essai-%1-%2").arg(rang).arg(suivantes));
+            auto w = std::make_unique<DDFM>();
+            w->Form_Load();
+            const Etat_Disque ancienne = Constater();
+            Station &s = Taper_Nouvelle_Station(*w);
+            svc->messages.clear();
+            Pannes_Ecriture::Echouer_A(rang, suivantes);
+            Valider(s);
+            Pannes_Ecriture::Installer(nullptr);
+
+            // Told, and the program runs on a whole station.
+            EXPECT_FALSE(svc->messages.empty());
+            EXPECT_FALSE(erreur_vue) << "the missing-file window opened";
+            const bool changee = G().Indicatif_Station == "F4NEW";
+            if (!changee) {
+                EXPECT_EQ(G().Indicatif_Station, "F1AAA");
+                EXPECT_EQ(w->Liste_QSO->Nombre(), 1);
+                EXPECT_TRUE(Fenetre<Station>().isVisible());
+            }
+
+            w = Redemarrer(std::move(w));
+            EXPECT_FALSE(erreur_vue) << "the missing-file window opened at the restart";
+            const Etat_Disque apres = Constater();
+            if (apres == ancienne) {
+                ++anciennes;
+                EXPECT_FALSE(changee) << "the running station went back after a restart";
+                EXPECT_EQ(G().Indicatif_Station, "F1AAA");
+                // The new call is a new station again.
+                svc->messages.clear();
+                Valider(Taper_Nouvelle_Station(*w));
+                EXPECT_TRUE(svc->messages.empty()) << svc->Textes()[0].toStdString();
+                EXPECT_EQ(G().Indicatif_Station, "F4NEW");
+                w = Redemarrer(std::move(w));
+                EXPECT_EQ(Constater(), nouvelle);
+            } else {
+                ++nouvelles;
+                EXPECT_EQ(apres, nouvelle);
+                EXPECT_EQ(G().Indicatif_Station, "F4NEW");
+                EXPECT_EQ(w->Liste_QSO->Nombre(), 0);
+            }
+            Decharger<Station>();
+        }
+    }
+    // Both ends are reached: the failures before the settings' write and those after it.
+    EXPECT_GT(anciennes, 0);
+    EXPECT_GT(nouvelles, 0);
+}
+
+// What the start-up does with what a validation stopped on its way left in the program folder:
+// the files prepared for the station the store names are put in place (a missing one made from
+// its template); those prepared for a station never stored are removed and never read; a log
+// lost with nothing prepared still opens the missing-file window.
+namespace {
+
+struct Cas_Demarrage {
+    const char *nom;
+    QString courant;                                        // station the store names
+    std::vector<std::pair<QString, std::string>> fichiers;  // files of the folder, besides F1AAA's
+    bool erreur;                                            // the missing-file window opens
+    std::vector<std::pair<QString, std::optional<std::string>>> apres; // expected after (nullopt: absent)
+};
+
+// Stands for the blank prefix table, read when the test runs.
+const std::string Modele_Prefixe = "<FXXXX_Prefixe.txt>";
+
+std::string Contenu(const std::string &texte)
+{
+    return texte == Modele_Prefixe ? Lire_Octets(Chemin_Ressource("FXXXX_Prefixe.txt")).value_or("?") : texte;
+}
+
+// clang-format off
+const Cas_Demarrage Cas_Demarrages[] = {
+    {"stored_station_files_put_in_place", "F4NEW",
+     {{"F4NEW_Prefixe.txt.nouveau", "prefixes\r\n"}, {"F4NEW_Absent.txt.nouveau", "Q1AAA\r\n"},
+      {"F4NEW_Activite.txt.nouveau", ""}, {"F4NEW.log.nouveau", Qso + "\r\n"}},
+     false, {{"F4NEW_Prefixe.txt", "prefixes\r\n"}, {"F4NEW_Absent.txt", "Q1AAA\r\n"}, {"F4NEW.log", Qso + "\r\n"}}},
+    {"stored_station_missing_files_from_templates", "F4NEW",
+     {{"F4NEW_Prefixe.txt", "prefixes\r\n"}, {"F4NEW.log.nouveau", ""}},
+     false, {{"F4NEW_Prefixe.txt", "prefixes\r\n"}, {"F4NEW_Absent.txt", ""}, {"F4NEW.log", ""},
+             {"F4NEW_Activite.txt", "QSO\r\nDFCF\r\nDMF\r\nDIFI\r\nDIFM\r\n"}}},
+    {"unstored_station_files_removed", "F1AAA",
+     {{"F4NEW_Prefixe.txt.nouveau", Modele_Prefixe}, {"F4NEW_Absent.txt.nouveau", ""},
+      {"F4NEW_Activite.txt.nouveau", ""}, {"F4NEW.log.nouveau", ""}},
+     false, {{"F4NEW.log", std::nullopt}, {"F4NEW_Prefixe.txt", std::nullopt}, {"F1AAA.log", Qso + "\r\n"}}},
+    {"prepared_files_beside_an_existing_log_never_read", "F1AAA",
+     {{"F1AAA.log.nouveau", ""}, {"F1AAA_Prefixe.txt.nouveau", "prefixes\r\n"}},
+     false, {{"F1AAA.log", Qso + "\r\n"}, {"F1AAA_Prefixe.txt", Modele_Prefixe}}},
+    {"lost_log_with_nothing_prepared_still_reported", "F4NEW", {{"F4NEW_Prefixe.txt.nouveau", "prefixes\r\n"}},
+     true, {{"F4NEW.log", std::nullopt}, {"F4NEW_Prefixe.txt", std::nullopt}}},
+};
+// clang-format on
+
+} // namespace
+
+class Station_Demarrage : public Test_Fenetre_Principale, public testing::WithParamInterface<Cas_Demarrage>
+{
+};
+
+TEST_P(Station_Demarrage, WhatTheStartUpFinds)
+{
+    const Cas_Demarrage &c = GetParam();
+    EXIGER_LECTEUR_LOG();
+    Installer_Station("F1AAA", "JN18DU", {Qso});
+    if (c.courant != "F1AAA") {
+        // Stored by the validation: the store names the station and holds its section.
+        Reglages::Ecritures e;
+        e.Texte(Reglages::Setup, Cle::Indicatif_Station, c.courant).Texte(Reglages::Setup, Cle::Locator_Station, "JN05AA");
+        Ajouter_Section_Station(e, c.courant, "JN05AA");
+        ASSERT_TRUE(e.Enregistrer());
+    }
+    for (const auto &[nom, contenu] : c.fichiers)
+        ASSERT_TRUE(Ecrire_Octets(Chemin(nom), Contenu(contenu)));
+
+    DDFM w;
+    w.Form_Load();
+
+    EXPECT_EQ(erreur_vue, c.erreur);
+    if (c.erreur)
+        EXPECT_EQ(erreur_suffixe, ".log");
+    else
+        EXPECT_TRUE(svc->messages.empty()) << svc->Textes()[0].toStdString();
+    for (const auto &[nom, contenu] : c.apres)
+        EXPECT_TRUE(Lire_Octets(Chemin(nom)) == (contenu ? std::optional(Contenu(*contenu)) : std::nullopt))
+            << nom.toStdString();
+    if (c.erreur)
+        return;
+    EXPECT_EQ(G().Indicatif_Station, c.courant);
+    EXPECT_EQ(Lire_Octets(Chemin(c.courant + ".log")).value_or("?") == "" ? 0 : 1, w.Liste_QSO->Nombre());
+    EXPECT_TRUE(QDir(Dossier()).entryList({"*.nouveau"}, QDir::Files).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Station, Station_Demarrage, testing::ValuesIn(Cas_Demarrages),
+                         [](const testing::TestParamInfo<Cas_Demarrage> &i) { return std::string(i.param.nom); });
+
+// A listed station whose log is gone (a store and a folder left so by an older version, or a log
+// deleted by hand) can be typed again as a new station: it is made new, under its entry of the
+// list, which is not doubled.
+TEST_F(Station_Mise_A_Jour, AListedCallWithoutItsLogIsANewStationAgain)
+{
+    EXIGER_LECTEUR_LOG();
+    Installer_Station("F1AAA", "JN18DU");
+    Lister_Deux_Stations();
+    DDFM w;
+    w.Form_Load();
+    QTest::keyClick(Taper_Nouvelle_Station(w, "F2BBB", "IN88AA").Validation, Qt::Key_Return);
+
+    EXPECT_TRUE(svc->messages.empty()) << svc->Textes()[0].toStdString();
+    EXPECT_EQ(G().Indicatif_Station, "F2BBB");
+    EXPECT_EQ(Lire_Entier(Reglages::Setup, Cle::Nombre_Indicatif, 0), 2);
+    EXPECT_EQ(Lire(Reglages::Setup, Cle::Indicatif(2), ""), "F2BBB        IN88AA");
+    EXPECT_EQ(Lire_Section("F2BBB", Cle::NB_Activite), "5");
+    EXPECT_EQ(Lire_Octets(Chemin("F2BBB.log")), Lire_Octets(Chemin_Ressource("FXXXX.log")));
 }

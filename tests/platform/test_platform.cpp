@@ -6,6 +6,7 @@
 #include "platform/colonnes.h"
 #include "platform/dossier.h"
 #include "platform/fichiers.h"
+#include "platform/pannes.h"
 #include "platform/widgets/notice.h"
 #include "platform/registre.h"
 #include "platform/services.h"
@@ -125,6 +126,82 @@ TEST_F(Fichiers, FailedWritesLeaveTheOldFile)
     ASSERT_TRUE(Remplacer_Par(temporaire, f));
     EXPECT_EQ(*Lire_Lignes(f), (Lignes{"remplace"}));
     EXPECT_FALSE(QFile::exists(temporaire));
+}
+
+// Files put in place together, their new contents waiting unseen or under names of their own:
+// every write fails in turn, alone then with every write after it. A set that fails leaves each
+// target as it was and, once dropped, no file of its own; only when putting a replaced target
+// back fails too does it say so, the former content then kept beside the target. A set kept
+// after a failure leaves its waiting files for whoever finishes it.
+TEST_F(Fichiers, FilesPutInPlaceTogetherOrNotAtAll)
+{
+    const QString lot = Chemin(QStringLiteral("lot"));
+    const std::vector<std::pair<QString, std::string>> nouveaux = {
+        {"a.txt", "a nouveau\r\n"}, {"b.txt", "b nouveau\r\n"}, {"c.txt", "c nouveau\r\n"}};
+    // b.txt is new; a.txt and c.txt are replaced.
+    const std::map<QString, std::string> anciens = {{"a.txt", "a ancien\r\n"}, {"c.txt", "c ancien\r\n"}};
+    auto contenu = [&] {
+        std::map<QString, std::string> f;
+        for (const QString &nom : QDir(lot).entryList(QDir::Files | QDir::Hidden))
+            f[nom] = Lire_Octets(lot + "/" + nom).value_or("<illisible>");
+        return f;
+    };
+    // The set written over the former files, the writes counted (and failed) by `controle`.
+    auto essayer = [&](const QString &suffixe, const Pannes_Ecriture::Controle &controle, bool garder = false,
+                       QString *echec = nullptr, bool *remis = nullptr) {
+        QDir(lot).removeRecursively();
+        QDir().mkpath(lot);
+        for (const auto &[nom, octets] : anciens)
+            EXPECT_TRUE(Ecrire_Octets(lot + "/" + nom, octets));
+        Pannes_Ecriture::Installer(controle);
+        Fichiers_En_Attente fichiers(suffixe);
+        bool ok = true;
+        for (const auto &[nom, octets] : nouveaux)
+            ok = ok && fichiers.Preparer(lot + "/" + nom, octets);
+        ok = ok && fichiers.Mettre_En_Place(echec, remis);
+        if (garder)
+            fichiers.Garder();
+        return ok;
+    };
+    auto rang_en_panne = [](int rang, bool suivantes) {
+        return [=](int n) { return n == rang || (suivantes && n > rang); };
+    };
+    for (const QString suffixe : {QString(), QStringLiteral(".nouveau")}) {
+        SCOPED_TRACE(suffixe.isEmpty() ? "unseen" : "named");
+        ASSERT_TRUE(essayer(suffixe, [](int) { return false; }));
+        const int ecritures = Pannes_Ecriture::Ecritures();
+        EXPECT_EQ(contenu(), (std::map<QString, std::string>(nouveaux.begin(), nouveaux.end())));
+        int avertis = 0;
+        for (const bool suivantes : {false, true}) {
+            for (int rang = 1; rang <= ecritures; ++rang) {
+                SCOPED_TRACE(testing::Message() << "write " << rang << (suivantes ? " and after" : " alone"));
+                bool remis = true;
+                const bool ok = essayer(suffixe, rang_en_panne(rang, suivantes), false, nullptr, &remis);
+                Pannes_Ecriture::Installer(nullptr);
+                EXPECT_FALSE(ok);
+                const auto apres = contenu();
+                if (remis) {
+                    EXPECT_EQ(apres, anciens);
+                    continue;
+                }
+                EXPECT_TRUE(suivantes) << "a single failure is always taken back";
+                ++avertis;
+                Verifier_Anciens_Gardes(apres, anciens);
+            }
+        }
+        EXPECT_GT(avertis, 0);
+    }
+
+    // A named set kept after the second target failed: that target and the third still wait
+    // under their names; the first is back as it was.
+    QString echec;
+    EXPECT_FALSE(essayer(QStringLiteral(".nouveau"), rang_en_panne(9, false), true, &echec));
+    Pannes_Ecriture::Installer(nullptr);
+    EXPECT_EQ(echec, lot + "/b.txt");
+    EXPECT_EQ(contenu(), (std::map<QString, std::string>{{"a.txt", "a ancien\r\n"},
+                                                         {"b.txt.nouveau", "b nouveau\r\n"},
+                                                         {"c.txt", "c ancien\r\n"},
+                                                         {"c.txt.nouveau", "c nouveau\r\n"}}));
 }
 
 // A file the operator made read-only (mode 444, which root could write all the same) is refused by
@@ -373,6 +450,33 @@ TEST_F(Registre, FailedWriteLeavesTheStoreByteForByte)
         EXPECT_EQ(Fichiers_Du_Registre(), QStringList{"Tervane.ini"});
         QFile::setPermissions(store, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
+}
+
+// A snapshot of the store puts it back as it was, absent or not, and the values read afterwards
+// are the former ones.
+TEST_F(Registre, SnapshotPutsTheStoreBack)
+{
+    using namespace Base_Registre;
+    const QString store = Fichier("Tervane");
+    Instantane vide;
+    ASSERT_TRUE(Prendre_Instantane("Tervane", vide));
+    EXPECT_FALSE(vide.present);
+    ASSERT_TRUE(Ecrire("Tervane", Station_F_P));
+    Instantane station;
+    ASSERT_TRUE(Prendre_Instantane("Tervane", station));
+    EXPECT_EQ(station.octets, Lire_Octets(store));
+
+    ASSERT_TRUE(Ecrire("Tervane", Ajout_WLOTA));
+    ASSERT_EQ(Lire("Tervane", "Setup F_P", "Activite3", "absent"), "WLOTA");
+    EXPECT_TRUE(Retablir("Tervane", station));
+    EXPECT_EQ(Lire_Octets(store), station.octets);
+    EXPECT_EQ(Lire("Tervane", "Setup F_P", "Activite3", "absent"), "absent");
+    EXPECT_EQ(Lire("Tervane", "Setup F_P", "NB Activite", "absent"), "3");
+
+    EXPECT_TRUE(Retablir("Tervane", vide));
+    EXPECT_FALSE(QFile::exists(store));
+    EXPECT_EQ(Lire("Tervane", "Setup", "Indicatif Station", "absent"), "absent");
+    EXPECT_EQ(Fichiers_Du_Registre(), QStringList());
 }
 
 // On a full disk the store stays whole; the last free page is enough for the next write, no lock

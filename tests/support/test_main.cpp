@@ -1,5 +1,7 @@
 // Test runner: a QApplication on the offscreen platform, with XDG folders inside the build tree,
 // so that a test binary started by hand behaves as under CTest.
+#include "support/test_support.h"
+
 #include "platform/widgets/clavier.h"
 #include "platform/widgets/imprimante_qt.h"
 #include "platform/widgets/langue.h"
@@ -13,12 +15,7 @@ int main(int argc, char **argv)
 {
     // Set over whatever the caller's environment holds: a desktop session's own display, home
     // folders or runtime folder must never reach a test.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    qputenv("XDG_CONFIG_HOME", TERVANE_TEST_HOME "/config");
-    qputenv("XDG_DATA_HOME", TERVANE_TEST_HOME "/data");
-    qputenv("XDG_CACHE_HOME", TERVANE_TEST_HOME "/cache");
-    qputenv("XDG_RUNTIME_DIR", TERVANE_TEST_HOME "/runtime");
+    Isoler_Environnement_Test();
     QApplication app(argc, argv);
     // The program's own language, whatever the caller's environment says.
     Installer_Langue_Francaise();

@@ -3,6 +3,7 @@
 #include "platform/colonnes.h"
 #include "platform/dossier.h"
 #include "platform/fichiers.h"
+#include "platform/pannes.h"
 #include "platform/widgets/notice.h"
 #include "platform/registre.h"
 #include "platform/widgets/services_qt.h"
@@ -200,8 +201,29 @@ void Test_Tervane::SetUp()
     Notice::Journal().clear();
 }
 
+void Isoler_Environnement_Test()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    qputenv("XDG_CONFIG_HOME", TERVANE_TEST_HOME "/config");
+    qputenv("XDG_DATA_HOME", TERVANE_TEST_HOME "/data");
+    qputenv("XDG_CACHE_HOME", TERVANE_TEST_HOME "/cache");
+    qputenv("XDG_RUNTIME_DIR", TERVANE_TEST_HOME "/runtime");
+}
+
+void Verifier_Anciens_Gardes(const std::map<QString, std::string> &apres, const std::map<QString, std::string> &anciens)
+{
+    for (const auto &[nom, octets] : anciens) {
+        const auto a = apres.find(nom), b = apres.find(nom + QStringLiteral(".precedent"));
+        EXPECT_TRUE((a != apres.end() && a->second == octets) || (b != apres.end() && b->second == octets))
+            << nom.toStdString();
+    }
+}
+
 void Test_Tervane::TearDown()
 {
+    // Writes a test made to fail stop failing with it.
+    Pannes_Ecriture::Installer(nullptr);
     // Back to the program's own services and printer.
     Installer_Services(std::make_unique<Services_Qt>());
     svc = nullptr;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <deque>
+#include <map>
 #include <functional>
 #include <ostream>
 #include <sys/resource.h>
@@ -167,6 +168,16 @@ struct Mot_Pdf {
 };
 // The words of a PDF, page by page (from 1), as pdftotext -bbox places them.
 std::vector<Mot_Pdf> Mots_Pdf(const QString &pdf);
+
+// Sets the environment of a test program over whatever the caller's holds: the offscreen
+// platform, and home folders inside the build tree, so that no desktop session's display or
+// folders reach a test.
+void Isoler_Environnement_Test();
+
+// The files of a folder (name -> bytes) after a set of files failed to be put in place, and then
+// failed to be put back as well: each file of `anciens` keeps its former bytes, under its own name
+// or beside it (".precedent").
+void Verifier_Anciens_Gardes(const std::map<QString, std::string> &apres, const std::map<QString, std::string> &anciens);
 
 // A file of tests/data.
 QString Donnee_Test(const QString &nom);

@@ -1,0 +1,27 @@
+// Writes made to fail on purpose, so that a test can check what every write path leaves behind
+// when the disk refuses it at any point. Every primitive of fichiers.h that changes the disk (a
+// file's content, its putting in place, the link that keeps a replaced file's former content)
+// asks Ecriture_Refusee() first, and the settings store writes through those primitives. The
+// program itself installs no control: every write then goes through.
+#pragma once
+
+#include <functional>
+
+namespace Pannes_Ecriture {
+
+// Told the rank of each write (1 for the first since the control was installed); true makes that
+// write fail as on a full disk. A test may also end the process there, to stop the program at
+// that exact point.
+using Controle = std::function<bool(int rang)>;
+
+// Installs the control and counts the writes from 0; an empty control lets every write through.
+void Installer(Controle controle);
+// The write of rank `rang` fails, and with `suivantes` every later one as well (a disk that stays
+// full). 0: none fails, the writes are only counted.
+void Echouer_A(int rang, bool suivantes = false);
+// The writes asked for since the control was installed.
+int Ecritures();
+// Asked by each write primitive before it writes: true when this write must fail.
+bool Ecriture_Refusee();
+
+} // namespace Pannes_Ecriture
