@@ -20,24 +20,15 @@ std::string_view Prefixe_Vue(std::string_view ligne)
     return Trim_Vue(Mid_Vue(ligne, 1, 5));
 }
 
-// Calls f(line, offset of its first byte) for each line of the bytes (LF or CR LF ends, a last
-// line without end counts) until f returns true.
+// Calls f(line, offset of its first byte) for each line of the bytes (CR LF, LF or CR ends, a
+// last line without end counts) until f returns true.
 template <class F> void Pour_Chaque_Ligne(std::string_view octets, F &&f)
 {
-    std::size_t debut = 0;
-    const std::size_t n = octets.size();
-    while (debut < n) {
-        std::size_t fin = octets.find('\n', debut);
-        const std::size_t suivant = fin == std::string_view::npos ? n : fin + 1;
-        if (fin == std::string_view::npos)
-            fin = n;
-        std::size_t l = fin;
-        if (l > debut && octets[l - 1] == '\r')
-            --l;
-        if (f(octets.substr(debut, l - debut), debut))
+    Lecteur_Lignes lecteur(octets);
+    std::string_view ligne;
+    while (lecteur.Suivante(ligne))
+        if (f(ligne, lecteur.Debut()))
             return;
-        debut = suivant;
-    }
 }
 
 QString Nom_Fichier(const QString &chemin)

@@ -154,10 +154,17 @@ TEST_F(Journal, AppendAddsOneRecordLine)
     EXPECT_EQ(Lire_Octets(Log()), a + "\r\n" + b + "\r\n");
     EXPECT_EQ(Taille_Fichier(Log()), 402);
 
-    // A last line without its end is ended first: the new record never joins it.
-    ASSERT_TRUE(Ecrire_Octets(Log(), a));
-    ASSERT_TRUE(Ajout_Ligne_Log(b));
-    EXPECT_EQ(Lire_Fichier_Test(Log()), (std::vector<std::string>{a, b}));
+    // A last line without its end is ended first: the new record never joins it. A last line
+    // ended by CR alone is ended already: no empty line comes between.
+    for (const std::string &avant : {a, a + "\r", "\r" + a + "\r"}) {
+        ASSERT_TRUE(Ecrire_Octets(Log(), avant));
+        ASSERT_TRUE(Ajout_Ligne_Log(b));
+        EXPECT_EQ(Lire_Octets(Log()), avant.back() == '\r' ? avant + b + "\r\n" : avant + "\r\n" + b + "\r\n");
+        std::vector<std::string> lignes;
+        ASSERT_EQ(Lire_Log(Log(), lignes), Etat_Chargement::OK);
+        EXPECT_EQ(lignes.back(), Ligne_Liste(static_cast<int>(lignes.size()), b));
+        EXPECT_EQ(lignes[lignes.size() - 2], Ligne_Liste(static_cast<int>(lignes.size()) - 1, a));
+    }
     EXPECT_TRUE(svc->messages.empty());
 }
 

@@ -192,6 +192,7 @@ void Test_Tervane::SetUp()
     Definir_Dossier_Programme(temp->path() + QStringLiteral("/programme"));
     Base_Registre::Definir_Dossier(temp->path() + QStringLiteral("/config"));
     Installer_Fichiers_Absents();
+    Echec_Ecriture_Numero(0);
     auto s = std::make_unique<Services_Test>();
     svc = s.get();
     Installer_Services(std::move(s));
