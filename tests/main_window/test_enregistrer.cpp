@@ -455,6 +455,66 @@ TEST_F(Enregistrement, UnEchecNePerdRien)
     }
 }
 
+// A QSO of a prefix new on the band, each write of its record failing in turn (the prefix file
+// written aside, the log, the prefix file put in place), with either date mode: the prefix file is
+// never ahead of the log. A failure before the QSO is in the log leaves both files byte for byte
+// and the QSO in the entry; a failure after it leaves the QSO recorded and the prefix file behind,
+// which the operator is told how to bring up to date.
+TEST_F(Enregistrement, UneEcritureQuiEchoueNeMetJamaisLePrefixeEnAvanceSurLeLog)
+{
+    const QString prefixe = Chemin(QStringLiteral("F6ABC_Prefixe.txt"));
+    for (bool date_auto : {true, false}) {
+        int n = 1;
+        for (;; ++n) {
+            SCOPED_TRACE(std::string(date_auto ? "automatic" : "manual") + " date, write " + std::to_string(n));
+            Charger(Records(2));
+            QFile::remove(prefixe);
+            ASSERT_TRUE(QFile::copy(Chemin(QStringLiteral("FXXXX_Prefixe.txt")), prefixe));
+            const auto log_avant = Lire_Octets(Fichier_Log()), prefixe_avant = Lire_Octets(prefixe);
+            w->Cocher_Option(w->Mnu_Auto_Oui, w->Mnu_Auto_Non, date_auto);
+            Saisir({});
+            w->Etat.Prefixe_Nouveau = "O";
+            w->Enregistrer->setEnabled(true);
+            svc->messages.clear();
+
+            Echec_Ecriture_Numero(n);
+            w->Enregistrer_Click();
+            const int ecritures = Ecritures_Comptees();
+            Echec_Ecriture_Numero(0);
+
+            const bool log_ecrit = Lire_Octets(Fichier_Log()) != log_avant;
+            const bool prefixe_ecrit = Lire_Octets(prefixe) != prefixe_avant;
+            EXPECT_TRUE(log_ecrit || !prefixe_ecrit) << "the prefix file is ahead of the log";
+            EXPECT_FALSE(Fichier_Existe(Chemin(QStringLiteral("Temporaire1.txt"))));
+            EXPECT_EQ(Records_Liste(), Lire_Fichier_Test(Fichier_Log()));
+            if (ecritures < n) {
+                // No write left to fail: the QSO and its prefix are recorded.
+                EXPECT_TRUE(log_ecrit && prefixe_ecrit);
+                EXPECT_TRUE(svc->messages.empty()) << testing::PrintToString(Textes_Messages());
+                break;
+            }
+            ASSERT_EQ(svc->messages.size(), 1u);
+            if (log_ecrit) {
+                EXPECT_EQ(Nombre_QSO(), 3);
+                EXPECT_TRUE(svc->messages[0].texte.startsWith(
+                    QStringLiteral("Le QSO est enregistré, mais le fichier F6ABC_Prefixe.txt n'a pas pu être mis à jour")))
+                    << svc->messages[0].texte.toStdString();
+                EXPECT_TRUE(w->Indicatif_A->text().isEmpty());
+            } else {
+                EXPECT_EQ(Nombre_QSO(), 2);
+                // The prefix file's own refusal, or the log's.
+                EXPECT_TRUE(svc->messages[0].texte.contains(n == 1 ? QStringLiteral("le QSO n'est pas enregistré, il reste "
+                                                                                    "dans la saisie")
+                                                                   : QStringLiteral("Le log est resté tel qu'il était")))
+                    << svc->messages[0].texte.toStdString();
+                EXPECT_EQ(w->Indicatif_A->text(), QStringLiteral("F5XYZ"));
+                EXPECT_TRUE(w->Enregistrer->isEnabled());
+            }
+        }
+        EXPECT_EQ(n, 4) << "the prefix file written aside, the log, the prefix file put in place";
+    }
+}
+
 // A log or prefix file the operator made read-only (mode 444; root could write it all the same)
 // takes no QSO recorded with the automatic date: refused with the message its rewrite gives, both
 // files byte for byte as they were, the QSO still in the entry.
