@@ -490,7 +490,7 @@ void DDFM::Preparer_QSO_Suivant()
     Indicatif_A->setEnabled(true);
     Indicatif_A->setFocus();
     Fond(Indicatif_A, Couleurs::Vert_Clair);
-    // The caption names the QSO now being typed (the list's click named the one recorded).
-    Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(Log_QSO->Nombre() + 1));
+    // The caption of Frame4 stays as the list's click left it: the number of the QSO just
+    // recorded, which the record selected.
     Etat.Clic_Liste_Actif = true;
 }

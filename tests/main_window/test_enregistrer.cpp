@@ -92,7 +92,7 @@ TEST_F(Enregistrement, DateAutomatiqueAjouteLeQSOEtLeSelectionne)
     EXPECT_EQ(Ligne_Selectionnee(), "    4 " + Record_Attendu);
     EXPECT_EQ(Principal()->Log().Numero_Selectionne(), 4);
     EXPECT_EQ(Nombre_QSO(), 4);
-    EXPECT_EQ(w->Frame4->title(), QStringLiteral("QSO numéro 5")); // the QSO now being typed
+    EXPECT_EQ(w->Frame4->title(), QStringLiteral("QSO numéro 4")); // the QSO just recorded, selected
     EXPECT_EQ(w->NB_Debug->text(), QStringLiteral("13"));
     // Ready for the next QSO.
     EXPECT_TRUE(w->Indicatif_A->text().isEmpty());
