@@ -133,14 +133,16 @@ TEST_F(Journal, EmptyMissingUnreadableAndTooLongLogs)
     QDir(Dossier()).mkdir(QStringLiteral("F9DIR.log"));
     EXPECT_EQ(Lire_Log(Chemin(QStringLiteral("F9DIR.log")), lignes), Etat_Chargement::Illisible);
 
-    // 32,767 lines load; one more (even without its line end) is refused and nothing is filled.
+    // 99,999 lines load; one more (even without its line end) is refused and nothing is filled.
     std::string octets;
     for (int i = 0; i < Nombre_QSO_Maximum; ++i)
         octets += "x\r\n";
     ASSERT_TRUE(Ecrire_Octets(Log(), octets));
     EXPECT_EQ(Lire_Log(Log(), lignes), Etat_Chargement::OK);
     EXPECT_EQ(lignes.size(), static_cast<std::size_t>(Nombre_QSO_Maximum));
-    EXPECT_EQ(lignes.back(), "32767 x");
+    EXPECT_EQ(lignes.back(), "99999 x");
+    // The five characters of the number hold the last one: text order is still number order.
+    EXPECT_TRUE(std::is_sorted(lignes.begin(), lignes.end()));
     ASSERT_TRUE(Ecrire_Octets(Log(), octets + "x"));
     EXPECT_EQ(Lire_Log(Log(), lignes), Etat_Chargement::Trop_Long);
     EXPECT_TRUE(lignes.empty());
@@ -290,7 +292,7 @@ TEST_F(Journal, InsertionIntoAFullLogIsRefused)
     EXPECT_EQ(liste.Nombre(), Nombre_QSO_Maximum);
     EXPECT_EQ(Lire_Octets(Log()), "inchange\r\n");
     ASSERT_EQ(svc->messages.size(), 1u);
-    EXPECT_TRUE(svc->messages[0].texte.contains(QStringLiteral("32767")));
+    EXPECT_TRUE(svc->messages[0].texte.contains(QStringLiteral("99999")));
 }
 
 // ---- sort ----
