@@ -47,7 +47,8 @@ void Application_Bench()
     new QApplication(argc, argv);
 }
 
-Banc::Banc(const QString &indicatif) : dossier_(QDir::tempPath() + QStringLiteral("/tervane-bench-XXXXXX"))
+Banc::Banc(const QString &indicatif)
+    : dossier_(QDir::tempPath() + QStringLiteral("/tervane-bench-XXXXXX")), indicatif_(indicatif)
 {
     if (!dossier_.isValid())
         throw std::runtime_error("no temporary folder");
@@ -60,6 +61,13 @@ Banc::Banc(const QString &indicatif) : dossier_(QDir::tempPath() + QStringLitera
     Installer_Fichiers_Absents();
     Reinitialiser_Globales();
     G().Indicatif_Station = indicatif;
+}
+
+void Banc::Activer() const
+{
+    Definir_Dossier_Programme(Chemin(QStringLiteral("programme")));
+    Base_Registre::Definir_Dossier(Chemin(QStringLiteral("config")));
+    G().Indicatif_Station = indicatif_;
 }
 
 QString Banc::Chemin(const QString &nom) const

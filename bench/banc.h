@@ -9,6 +9,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,10 +57,31 @@ public:
     bool Ecrire_Log(const std::vector<std::string> &records) const;
     // Gives the station the blank prefix file.
     bool Copier_Prefixe() const;
+    // Makes this scratch folder's program folder, settings and station the running ones again
+    // (another Banc made since took their place).
+    void Activer() const;
 
 private:
     QTemporaryDir dossier_;
+    QString indicatif_;
 };
+
+// The size of the generated log every benchmark runs on. The loading, the rewrites of an edit and
+// of a deletion, the search and the ADIF export also run on a log at its limit,
+// Nombre_QSO_Maximum (99,999 QSOs).
+constexpr int QSO_Banc = 32767;
+
+// The set-up of a benchmark file for a log of that many QSOs (a type with a Banc member `banc` and
+// a constructor taking the count), made at its first use; each use makes its Banc the running one.
+template <class Environnement> Environnement &Par_Taille(int nombre)
+{
+    static std::map<int, std::unique_ptr<Environnement>> tous;
+    auto &e = tous[nombre];
+    if (!e)
+        e = std::make_unique<Environnement>(nombre);
+    e->banc.Activer();
+    return *e;
+}
 
 // The list lines of the records, numbered from 1.
 std::vector<std::string> Lignes_Liste(const std::vector<std::string> &records);

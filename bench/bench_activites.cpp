@@ -1,4 +1,4 @@
-// The award windows on a log at its limit: the QSOs of one award listed with their count, and
+// The award windows on a log of 32,767 QSOs: the QSOs of one award listed with their count, and
 // the opening of the award-adding window.
 #include "banc.h"
 #include "generateur_log.h"
@@ -15,7 +15,7 @@ namespace {
 void BM_QSO_D_Un_Diplome(benchmark::State &state)
 {
     Banc banc(QStringLiteral("F6ABC"));
-    banc.Ecrire_Log(Generer_Records(Nombre_QSO_Maximum, 3));
+    banc.Ecrire_Log(Generer_Records(QSO_Banc, 3));
     Application_Bench();
     auto &f = Fenetre<Statistique_DFCF>();
     f.Bande_E->Selectionner(0); // "Bandes HF"

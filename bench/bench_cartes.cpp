@@ -20,7 +20,7 @@ struct Banc_Cartes {
     Banc_Cartes()
     {
         banc.Copier_Prefixe();
-        const auto records = Generer_Records(Nombre_QSO_Maximum);
+        const auto records = Generer_Records(QSO_Banc);
         banc.Ecrire_Log(records);
         w = std::make_unique<DDFM>();
         w->Bande_A->Texte(QStringLiteral("144 Mhz"));

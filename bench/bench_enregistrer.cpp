@@ -1,4 +1,4 @@
-// Recording one QSO on a log at its limit, end to end through the record button: the prefix
+// Recording one QSO on a log of 32,767 QSOs, end to end through the record button: the prefix
 // update, the board counts, the append (automatic date) or the chronological insertion and
 // rewrite (manual date), and the list update. Notices take no time here.
 #include "banc.h"
@@ -15,8 +15,7 @@
 
 namespace {
 
-// A station whose log holds every generated QSO but one: the recorded QSO brings it to the
-// log's limit of 32,767.
+// A station whose log holds every generated QSO but one: the recorded QSO brings it to 32,767.
 struct Station_Bench {
     Banc banc{QStringLiteral("F6ABC")};
     std::unique_ptr<DDFM> w;
@@ -28,7 +27,7 @@ struct Station_Bench {
         Muets().horloge_utc = QDateTime(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC);
         G().Sauvegarde_Fin = 1;
         banc.Copier_Prefixe();
-        std::vector<std::string> records = Generer_Records(Nombre_QSO_Maximum, 7);
+        std::vector<std::string> records = Generer_Records(QSO_Banc, 7);
         if (!records.empty())
             records.pop_back();
         lignes = Lignes_Liste(records);

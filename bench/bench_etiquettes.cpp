@@ -20,7 +20,7 @@ namespace {
 
 struct Banc_Etiquettes {
     Banc banc{QStringLiteral("F1ABC")};
-    std::vector<std::string> records = Generer_Records(Nombre_QSO_Maximum);
+    std::vector<std::string> records = Generer_Records(QSO_Banc);
     std::unique_ptr<DDFM> w;
     Banc_Etiquettes()
     {

@@ -68,13 +68,13 @@ void BM_Import_EDI_5000_Log_32767(benchmark::State &state)
     const QString log = banc.Chemin(QStringLiteral("F4XYZ.log"));
     const QString edi = banc.Chemin(QStringLiteral("concours.edi"));
     const QString temporaire = banc.Chemin(QStringLiteral("Temporaire7.txt"));
-    const std::vector<std::string> lignes = Generer_Records(Nombre_QSO_Maximum);
+    const std::vector<std::string> lignes = Generer_Records(QSO_Banc);
     Ecrire_Octets(edi, Fichier_EDI(5000));
     for (auto _ : state) {
         state.PauseTiming();
         Ecrire_Lignes(log, lignes);
         state.ResumeTiming();
-        // The import's own steps (the 32,767-QSO limit check aside): read and convert the
+        // The import's own steps (the limit check aside): read and convert the
         // whole file, read the log, merge, write the scratch file and rename it over the log.
         const Bloc_Import b = Lire_EDI(*Lire_Octets(edi), "JN18AB");
         const Lignes fusion = Fusion_Import(*Lire_Lignes(log), b.records, b.premier);
@@ -87,11 +87,11 @@ BENCHMARK(BM_Import_EDI_5000_Log_32767)->Unit(benchmark::kMillisecond);
 
 void BM_Import_EDI_5000_Log_27767(benchmark::State &state)
 {
-    // The whole import of a file that brings the log to its limit.
+    // The whole import of a file that brings the log to 32,767 QSOs.
     Banc banc(QStringLiteral("F4XYZ"));
     const QString log = banc.Chemin(QStringLiteral("F4XYZ.log"));
     const QString edi = banc.Chemin(QStringLiteral("concours.edi"));
-    const std::vector<std::string> lignes = Generer_Records(Nombre_QSO_Maximum - 5000);
+    const std::vector<std::string> lignes = Generer_Records(QSO_Banc - 5000);
     Ecrire_Octets(edi, Fichier_EDI(5000));
     for (auto _ : state) {
         state.PauseTiming();
@@ -110,7 +110,7 @@ void BM_Import_ADIF_32767_Log_Vide(benchmark::State &state)
     Banc banc(QStringLiteral("F4XYZ"));
     const QString log = banc.Chemin(QStringLiteral("F4XYZ.log"));
     const QString adi = banc.Chemin(QStringLiteral("export.adi"));
-    Ecrire_Octets(adi, Fichier_ADIF(Nombre_QSO_Maximum));
+    Ecrire_Octets(adi, Fichier_ADIF(QSO_Banc));
     const std::vector<std::string> liste; // empty log: no earlier first names
     for (auto _ : state) {
         state.PauseTiming();
@@ -118,7 +118,7 @@ void BM_Import_ADIF_32767_Log_Vide(benchmark::State &state)
         state.ResumeTiming();
         const Bilan_Import b = Importer_Fichier(Format_Import::ADIF, adi, log,
                                                 banc.Chemin(QStringLiteral("Temporaire8.txt")), {"JN18AB", &liste});
-        if (!b.ecrit || b.nombre != Nombre_QSO_Maximum)
+        if (!b.ecrit || b.nombre != QSO_Banc)
             state.SkipWithError("import");
     }
 }
@@ -126,7 +126,7 @@ BENCHMARK(BM_Import_ADIF_32767_Log_Vide)->Unit(benchmark::kMillisecond);
 
 void BM_Lecteur_ADIF(benchmark::State &state)
 {
-    const std::string texte = Fichier_ADIF(Nombre_QSO_Maximum);
+    const std::string texte = Fichier_ADIF(QSO_Banc);
     Enregistrement_ADIF r;
     for (auto _ : state) {
         Lecteur_ADIF l(texte);

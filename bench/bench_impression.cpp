@@ -13,7 +13,7 @@ namespace {
 void BM_Impression_Pdf_Log_Complet(benchmark::State &state)
 {
     Banc banc(QStringLiteral("F1ABC"));
-    const auto lignes = Lignes_Liste(Generer_Records(Nombre_QSO_Maximum));
+    const auto lignes = Lignes_Liste(Generer_Records(QSO_Banc));
     for (auto _ : state) {
         Impression_Texte i(8, QStringLiteral("F1ABC_log.pdf"));
         for (const auto &l : lignes)

@@ -12,7 +12,7 @@ namespace {
 void BM_Impression_Log_Pdf(benchmark::State &state)
 {
     Banc banc(QStringLiteral("F1ABC"));
-    banc.Ecrire_Log(Generer_Records(Nombre_QSO_Maximum));
+    banc.Ecrire_Log(Generer_Records(QSO_Banc));
     for (auto _ : state)
         benchmark::DoNotOptimize(Impression_Log(QStringLiteral("F1ABC")));
 }
@@ -21,7 +21,7 @@ BENCHMARK(BM_Impression_Log_Pdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 void BM_Enregistrement_Log_Texte(benchmark::State &state)
 {
     Banc banc(QStringLiteral("F1ABC"));
-    banc.Ecrire_Log(Generer_Records(Nombre_QSO_Maximum));
+    banc.Ecrire_Log(Generer_Records(QSO_Banc));
     for (auto _ : state)
         benchmark::DoNotOptimize(Enregistrement_Log_Texte(QStringLiteral("F1ABC")));
 }

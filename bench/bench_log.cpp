@@ -1,5 +1,6 @@
 // Benchmarks of the log store, the best-QSL-state scans and the locator geometry, on a generated
-// log of 32,767 QSOs (the log's limit) in a program folder under /tmp.
+// log of 32,767 QSOs in a program folder under /tmp; the loading, the deletion and the edit also on
+// a log at its limit of 99,999 QSOs.
 #include "banc.h"
 #include "generateur_log.h"
 
@@ -31,9 +32,9 @@ struct Environnement {
     QString fichier_station;   // the running station's log, rewritten by the edits
     std::vector<std::string> lignes; // the list lines of the whole log
 
-    Environnement()
+    explicit Environnement(int nombre)
     {
-        records = Generer_Records(Nombre_QSO_Maximum);
+        records = Generer_Records(nombre);
         long long precedent = 0;
         for (const auto &r : records) {
             const long long moment = Moment_QSO(r);
@@ -41,7 +42,7 @@ struct Environnement {
                 throw std::runtime_error("generated record out of shape or out of order: " + r);
             precedent = moment;
         }
-        octets = Generer_Fichier_Log(Nombre_QSO_Maximum);
+        octets = Generer_Fichier_Log(nombre);
         fichier_reference = Chemin_Programme(QStringLiteral("Reference.log"));
         fichier_station = Fichier_Station(QStringLiteral(".log"));
         if (!Ecrire_Octets(fichier_reference, octets) || !Ecrire_Octets(fichier_station, octets))
@@ -52,10 +53,16 @@ struct Environnement {
     void Remettre_Fichier() const { Ecrire_Octets(fichier_station, octets); }
 };
 
-Environnement &Env()
+// The generated log of that many QSOs, its station the running one.
+Environnement &Env(int nombre = QSO_Banc)
 {
-    static Environnement e;
-    return e;
+    return Par_Taille<Environnement>(nombre);
+}
+
+// The benchmark on the usual log and on a log at its limit.
+void Deux_Tailles(benchmark::internal::Benchmark *b)
+{
+    b->Arg(QSO_Banc)->Arg(Nombre_QSO_Maximum);
 }
 
 void Verifier(benchmark::State &state, bool ok, const char *quoi)
@@ -107,7 +114,7 @@ BENCHMARK(BM_Lire_Lignes)->Unit(benchmark::kMillisecond);
 
 void BM_Lire_Log(benchmark::State &state)
 {
-    auto &e = Env();
+    auto &e = Env(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         std::vector<std::string> lignes;
         const auto etat = Lire_Log(e.fichier_reference, lignes);
@@ -116,7 +123,7 @@ void BM_Lire_Log(benchmark::State &state)
             state.SkipWithError("load failed");
     }
 }
-BENCHMARK(BM_Lire_Log)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Lire_Log)->Apply(Deux_Tailles)->Unit(benchmark::kMillisecond);
 
 // Peak memory (resident) of loading the log into the list model: the high-water mark is reset
 // after free memory has gone back to the system, so the figure counts what the load itself
@@ -136,7 +143,7 @@ long Kilo_Octets_Status(const char *cle)
 
 void BM_Memoire_Chargement(benchmark::State &state)
 {
-    auto &e = Env();
+    auto &e = Env(static_cast<int>(state.range(0)));
     double pic_mo = 0;
     double garde_mo = 0;
     for (auto _ : state) {
@@ -167,7 +174,7 @@ void BM_Memoire_Chargement(benchmark::State &state)
     state.counters["pic_Mo"] = pic_mo;
     state.counters["garde_Mo"] = garde_mo;
 }
-BENCHMARK(BM_Memoire_Chargement)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Memoire_Chargement)->Apply(Deux_Tailles)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // ---- writing ----
 
@@ -241,7 +248,7 @@ BENCHMARK(BM_Insertion_QSO_Chronologique)->Unit(benchmark::kMillisecond);
 
 void BM_Suppression_QSO(benchmark::State &state)
 {
-    auto &e = Env();
+    auto &e = Env(static_cast<int>(state.range(0)));
     Modele_Lignes modele;
     for (auto _ : state) {
         state.PauseTiming();
@@ -250,12 +257,12 @@ void BM_Suppression_QSO(benchmark::State &state)
         Verifier(state, Suppression_QSO(modele, static_cast<int>(e.lignes.size() / 2)), "deletion failed");
     }
 }
-BENCHMARK(BM_Suppression_QSO)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Suppression_QSO)->Apply(Deux_Tailles)->Unit(benchmark::kMillisecond);
 
 void BM_Modification_QSO(benchmark::State &state)
 {
     // A QSO in the middle edited back and forth between two versions.
-    auto &e = Env();
+    auto &e = Env(static_cast<int>(state.range(0)));
     Modele_Lignes modele;
     modele.Remplacer(e.lignes);
     const std::size_t milieu = e.lignes.size() / 2;
@@ -270,7 +277,7 @@ void BM_Modification_QSO(benchmark::State &state)
         vers_b = !vers_b;
     }
 }
-BENCHMARK(BM_Modification_QSO)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Modification_QSO)->Apply(Deux_Tailles)->Unit(benchmark::kMillisecond);
 
 // ---- best QSL state ----
 

@@ -1,5 +1,6 @@
-// The search, the distance and general statistics and the search extract on a full log of
-// 32,767 QSOs: each as the window runs it (the statistics read the log file themselves).
+// The search, the distance and general statistics and the search extract on a log of 32,767
+// QSOs, the search also on a log at its limit of 99,999: each as the window runs it (the
+// statistics read the log file themselves).
 #include "banc.h"
 #include "generateur_log.h"
 
@@ -19,27 +20,26 @@ namespace {
 struct Banc_Outils {
     Banc banc{QStringLiteral("F4BEN")};
     std::vector<std::string> liste;
-    Banc_Outils()
+    explicit Banc_Outils(int nombre)
     {
-        const std::vector<std::string> records = Generer_Records(Nombre_QSO_Maximum);
+        const std::vector<std::string> records = Generer_Records(nombre);
         banc.Ecrire_Log(records);
         liste = Lignes_Liste(records);
     }
 };
 
-Banc_Outils &Le_Banc()
+Banc_Outils &Le_Banc(int nombre = QSO_Banc)
 {
-    static Banc_Outils b;
-    return b;
+    return Par_Taille<Banc_Outils>(nombre);
 }
 
 void BM_Recherche_Joker(benchmark::State &state)
 {
-    Banc_Outils &b = Le_Banc();
+    Banc_Outils &b = Le_Banc(static_cast<int>(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(Rechercher_QSO(b.liste, Critere_Recherche::Indicatif, "*AB*"));
 }
-BENCHMARK(BM_Recherche_Joker)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Recherche_Joker)->Arg(QSO_Banc)->Arg(Nombre_QSO_Maximum)->Unit(benchmark::kMillisecond);
 
 void BM_Statistiques_Distances(benchmark::State &state)
 {

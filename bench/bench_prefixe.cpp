@@ -20,7 +20,7 @@ struct Banc_Prefixes {
     std::vector<std::string> liste;
     Banc_Prefixes()
     {
-        std::vector<std::string> records = Generer_Records(Nombre_QSO_Maximum);
+        std::vector<std::string> records = Generer_Records(QSO_Banc);
         // The last QSO is the only one of Macao (XX9) on 24 Ghz: the look-up scans the whole list.
         Champs_QSO c;
         c.date = "31/12/25";

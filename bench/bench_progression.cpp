@@ -11,7 +11,7 @@ namespace {
 
 const std::vector<std::string> &Log_Plein()
 {
-    static const std::vector<std::string> l = Lignes_Liste(Generer_Records(Nombre_QSO_Maximum));
+    static const std::vector<std::string> l = Lignes_Liste(Generer_Records(QSO_Banc));
     return l;
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 void BM_Listes_QSL(benchmark::State &state)
 {
-    const auto lignes = Lignes_Liste(Generer_Records(Nombre_QSO_Maximum));
+    const auto lignes = Lignes_Liste(Generer_Records(QSO_Banc));
     const char *etats[] = {"13", "12", "2", "3"};
     for (auto _ : state)
         benchmark::DoNotOptimize(Lignes_Liste_QSL(lignes, etats[state.range(0)]));
@@ -23,7 +23,7 @@ BENCHMARK(BM_Listes_QSL)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 void BM_Recherche_QSL(benchmark::State &state)
 {
-    const auto lignes = Lignes_Liste(Generer_Records(Nombre_QSO_Maximum));
+    const auto lignes = Lignes_Liste(Generer_Records(QSO_Banc));
     const std::string indicatif = Trim(Mid(lignes[1000], 17, 12));
     for (auto _ : state)
         benchmark::DoNotOptimize(Recherche_QSL(lignes, indicatif, false));
@@ -33,7 +33,7 @@ BENCHMARK(BM_Recherche_QSL)->Unit(benchmark::kMillisecond);
 void BM_MAJ_QSL_100(benchmark::State &state)
 {
     Banc banc(QStringLiteral("F1ABC"));
-    const auto records = Generer_Records(Nombre_QSO_Maximum);
+    const auto records = Generer_Records(QSO_Banc);
     const auto lignes = Lignes_Liste(records);
     std::vector<std::string> cochees;
     for (std::size_t i = 0; i < lignes.size() && cochees.size() < 100; i += 300)

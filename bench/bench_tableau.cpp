@@ -30,7 +30,7 @@ struct Banc_Tableau {
         w = std::make_unique<DDFM>();
         w->L_Station->setText(QStringLiteral("JN18DQ"));
         w->Bande_A->Texte(QStringLiteral("144 Mhz"));
-        w->Liste_QSO->modele()->Remplacer(Lignes_Liste(Generer_Records(Nombre_QSO_Maximum)));
+        w->Liste_QSO->modele()->Remplacer(Lignes_Liste(Generer_Records(QSO_Banc)));
     }
 };
 

@@ -25,10 +25,6 @@ Lignes Lignes_1252(std::string_view octets)
     } else {
         texte.assign(s.corps);
     }
-    if (texte.find('\n') == std::string::npos && texte.find('\r') != std::string::npos)
-        for (char &c : texte)
-            if (c == '\r')
-                c = '\n';
     return Decouper_Lignes(texte);
 }
 

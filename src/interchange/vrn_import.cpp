@@ -17,7 +17,7 @@ Bloc_Import Lire_VRN(std::string_view octets, const std::string &locator_station
         const std::string &l = lignes[i];
         if (l.empty())
             continue;
-        // A control character (a lone CR, a NUL) is no part of a record and would break it.
+        // A control character (a NUL, a tab) is no part of a record and would break it.
         const bool controle =
             std::any_of(l.begin(), l.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
         if (l.size() != static_cast<std::size_t>(Longueur_Enregistrement) || l.back() != '*' || controle) {

@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 
 namespace {
 // A log that cannot be loaded whole cannot be worked on: any later rewrite from a partial or
@@ -24,21 +25,33 @@ void Refuser(const QString &texte)
 
 // An append cut short by a stop of the machine leaves part of a line at the end of the file:
 // it is taken out and kept aside before the file is read, and the operator is told what to
-// type again. The log and the prefix file are the two files the program appends to.
+// type again. The log and the prefix file are the two files the program appends to. An end
+// longer than a QSO is more than a cut line: the operator is told how much was taken aside.
 QStringList Reparer_Fins_Coupees(const QString &log)
 {
     QStringList textes;
     const auto nom = [](const QString &c) { return c.mid(c.lastIndexOf(QLatin1Char('/')) + 1); };
+    const auto caracteres = [](std::size_t n) {
+        return QLocale(QLocale::French).toString(static_cast<qulonglong>(n)) +
+               (n > 1 ? QStringLiteral(" caractères") : QStringLiteral(" caractère"));
+    };
     const auto reparer = [&](const QString &chemin, const std::function<bool(std::string_view)> &entiere,
-                             const QString &quoi, const QString &refaire) {
-        switch (Reparer_Fin_Fichier(chemin, entiere)) {
+                             std::size_t longueur, const QString &quoi, const QString &refaire) {
+        const Fin_Reparee r = Reparer_Fin_Fichier(chemin, entiere, longueur);
+        switch (r.etat) {
         case Fin_Fichier::Intacte:
         case Fin_Fichier::Completee:
             break;
         case Fin_Fichier::Coupee:
-            textes << QStringLiteral("%1 avant l'interruption du programme n'a pas été complètement écrit dans le "
-                                     "fichier %2 : il en a été retiré (ses caractères sont gardés dans %3). %4")
-                          .arg(quoi, nom(chemin), nom(Fichier_Partiel(chemin)), refaire);
+            if (longueur > 0 && r.retires > longueur)
+                textes << QStringLiteral("La fin du fichier %1 n'est pas faite de QSO complets : %2 sans fin de ligne, "
+                                         "soit plus qu'un QSO, en ont été retirés et sont gardés dans %3. Ce qu'ils "
+                                         "contiennent n'est pas dans le log : vérifiez ce fichier.")
+                              .arg(nom(chemin), caracteres(r.retires), nom(Fichier_Partiel(chemin)));
+            else
+                textes << QStringLiteral("%1 avant l'interruption du programme n'a pas été complètement écrit dans le "
+                                         "fichier %2 : il en a été retiré et gardé dans %3 (%4). %5")
+                              .arg(quoi, nom(chemin), nom(Fichier_Partiel(chemin)), caracteres(r.retires), refaire);
             break;
         case Fin_Fichier::Erreur:
             textes << QStringLiteral("Erreur : la dernière ligne du fichier %1 est incomplète et n'a pas pu être "
@@ -47,9 +60,10 @@ QStringList Reparer_Fins_Coupees(const QString &log)
             break;
         }
     };
-    reparer(log, Record_Entier, QStringLiteral("Le dernier QSO saisi"), QStringLiteral("Saisissez ce QSO à nouveau."));
-    reparer(log.left(log.size() - 4) + QStringLiteral("_Prefixe.txt"), Ligne_Prefixe_Entiere, QStringLiteral("Le dernier préfixe ajouté"),
-            QStringLiteral("Ajoutez ce préfixe à nouveau."));
+    reparer(log, Record_Entier, Longueur_Enregistrement, QStringLiteral("Le dernier QSO saisi"),
+            QStringLiteral("Saisissez ce QSO à nouveau."));
+    reparer(log.left(log.size() - 4) + QStringLiteral("_Prefixe.txt"), Ligne_Prefixe_Entiere, 0,
+            QStringLiteral("Le dernier préfixe ajouté"), QStringLiteral("Ajoutez ce préfixe à nouveau."));
     return textes;
 }
 

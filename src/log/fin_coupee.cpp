@@ -25,31 +25,48 @@ bool Ligne_Prefixe_Entiere(std::string_view ligne)
     return ligne.find_first_not_of(' ', 26) != std::string_view::npos;
 }
 
-Fin_Fichier Reparer_Fin_Fichier(const QString &chemin, const std::function<bool(std::string_view)> &entiere)
+namespace {
+
+bool Fin_De_Ligne(char c)
+{
+    return c == '\n' || c == '\r';
+}
+
+} // namespace
+
+Fin_Reparee Reparer_Fin_Fichier(const QString &chemin, const std::function<bool(std::string_view)> &entiere,
+                                std::size_t longueur)
 {
     // Almost always the file ends with its line end: one byte tells, without reading the file.
     {
         QFile f(chemin);
         char c = '\n';
-        if (f.size() == 0 || !f.open(QIODevice::ReadOnly) || !f.seek(f.size() - 1) || !f.getChar(&c) || c == '\n')
-            return Fin_Fichier::Intacte;
+        if (f.size() == 0 || !f.open(QIODevice::ReadOnly) || !f.seek(f.size() - 1) || !f.getChar(&c) ||
+            Fin_De_Ligne(c))
+            return {};
     }
     const auto octets = Lire_Octets(chemin);
-    if (!octets || octets->empty() || octets->back() == '\n')
-        return Fin_Fichier::Intacte;
-    const std::size_t debut = octets->rfind('\n') == std::string::npos ? 0 : octets->rfind('\n') + 1;
-    std::string_view derniere = std::string_view(*octets).substr(debut);
-    // The cut may fall between the CR and the LF.
-    if (derniere.ends_with('\r'))
-        derniere.remove_suffix(1);
+    if (!octets || octets->empty() || Fin_De_Ligne(octets->back()))
+        return {};
+    const std::size_t derniere_fin = octets->find_last_of("\r\n");
+    const std::size_t debut = derniere_fin == std::string::npos ? 0 : derniere_fin + 1;
+    std::string_view reste = std::string_view(*octets).substr(debut);
     std::string nouveau = octets->substr(0, debut);
-    if (entiere(derniere)) {
-        nouveau.append(derniere);
+    nouveau.reserve(octets->size() + 2 * (longueur ? reste.size() / longueur + 1 : 1));
+    // Whole lines written one after the other without their ends.
+    if (longueur > 0)
+        while (reste.size() > longueur && entiere(reste.substr(0, longueur))) {
+            nouveau.append(reste.substr(0, longueur));
+            nouveau.append("\r\n");
+            reste.remove_prefix(longueur);
+        }
+    if (entiere(reste)) {
+        nouveau.append(reste);
         nouveau.append("\r\n");
-        return Ecrire_Octets(chemin, nouveau) ? Fin_Fichier::Completee : Fin_Fichier::Erreur;
+        return {Ecrire_Octets(chemin, nouveau) ? Fin_Fichier::Completee : Fin_Fichier::Erreur};
     }
     // The bytes are kept aside first: they leave the file only once they are safe.
-    if (!Ajouter_Ligne(Fichier_Partiel(chemin), derniere) || !Ecrire_Octets(chemin, nouveau))
-        return Fin_Fichier::Erreur;
-    return Fin_Fichier::Coupee;
+    if (!Ajouter_Ligne(Fichier_Partiel(chemin), reste) || !Ecrire_Octets(chemin, nouveau))
+        return {Fin_Fichier::Erreur};
+    return {Fin_Fichier::Coupee, reste.size()};
 }

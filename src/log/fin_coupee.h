@@ -1,26 +1,37 @@
 // The end of a file that the program appends to (the station log, the prefix file).
 //
 // An append writes its line and CR LF in one go; if the machine stops in the middle, the file may
-// end with part of a line and no CR LF. Before such a file is used again, its last line is
-// looked at: a whole line that only lacks its CR LF gets it; a part of a line is taken out of
-// the file and its bytes are kept, appended to "<file>.partiel" beside it. The file is replaced
-// atomically in both cases. Every other line is left as it is.
+// end with part of a line and no line end. Before such a file is used again, its end is looked
+// at. CR LF, LF and CR alone all end a line, so only the bytes after the last line end are in
+// question: a whole line there only lacks its end and gets CR LF; in a file whose lines all have
+// one length (the log), whole lines written one after the other without ends are cut back into
+// lines; what is left that is no whole line is taken out of the file and its bytes kept, appended
+// to "<file>.partiel" beside it. The file is replaced atomically. Every other line is left as it
+// is.
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
 
 enum class Fin_Fichier {
-    Intacte,   // empty, or ending with its line end: nothing done
-    Completee, // a whole last line got its CR LF
-    Coupee,    // a part of a line was taken out and kept aside
+    Intacte,   // empty, or ending with a line end: nothing done
+    Completee, // the whole lines at the end got their CR LF
+    Coupee,    // bytes that are no whole line were taken out and kept aside
     Erreur     // the file or the side file could not be written: left as it was
 };
 
-// `entiere` tells whether a line (without its line end) is a whole one.
-Fin_Fichier Reparer_Fin_Fichier(const QString &chemin, const std::function<bool(std::string_view)> &entiere);
+struct Fin_Reparee {
+    Fin_Fichier etat = Fin_Fichier::Intacte;
+    std::size_t retires = 0; // how many bytes were taken aside (Coupee)
+};
+
+// `entiere` tells whether a line (without its end) is a whole one; `longueur`, when not 0, is the
+// length of every whole line of the file.
+Fin_Reparee Reparer_Fin_Fichier(const QString &chemin, const std::function<bool(std::string_view)> &entiere,
+                                std::size_t longueur = 0);
 
 // The side file that keeps the parts of lines taken out of `chemin`.
 QString Fichier_Partiel(const QString &chemin);

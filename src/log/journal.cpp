@@ -149,32 +149,24 @@ Etat_Chargement Lire_Log(const QString &chemin, std::vector<std::string> &lignes
     if (f.error() != QFileDevice::NoError)
         return Etat_Chargement::Illisible;
 
-    const char *const debut = octets.constData();
-    const std::size_t taille = static_cast<std::size_t>(octets.size());
-    const char *const fin = debut + taille;
-
-    // Lines as Decouper_Lignes counts them: one per LF, plus a last one without its end. A line
-    // written by the program takes 201 bytes: that is enough room for a log of such lines.
-    lignes_liste.reserve(std::min<std::size_t>(taille / 201 + 1, Nombre_QSO_Maximum));
+    const std::string_view tout(octets.constData(), static_cast<std::size_t>(octets.size()));
+    // A line written by the program takes 201 bytes: that is enough room for a log of such lines.
+    lignes_liste.reserve(std::min<std::size_t>(tout.size() / 201 + 1, Nombre_QSO_Maximum));
     char numero[6];
     int n = 1;
-    for (const char *p = debut; p < fin; ++n) {
+    Lecteur_Lignes lecteur(tout);
+    std::string_view ligne;
+    for (; lecteur.Suivante(ligne); ++n) {
         if (n > Nombre_QSO_Maximum) {
             // Refused whole: never a log cut at the limit.
             lignes_liste.clear();
             return Etat_Chargement::Trop_Long;
         }
-        const char *lf = static_cast<const char *>(std::memchr(p, '\n', static_cast<std::size_t>(fin - p)));
-        const char *suivant = lf ? lf + 1 : fin;
-        const char *e = lf ? lf : fin;
-        if (e > p && e[-1] == '\r')
-            --e;
         Ecrire_Numero(numero, n);
         std::string &l = lignes_liste.emplace_back();
-        l.reserve(6 + static_cast<std::size_t>(e - p));
+        l.reserve(6 + ligne.size());
         l.append(numero, 6);
-        l.append(p, static_cast<std::size_t>(e - p));
-        p = suivant;
+        l.append(ligne);
     }
     return Etat_Chargement::OK;
 }

@@ -25,8 +25,9 @@
 enum class Etat_Chargement { OK, Absent, Illisible, Trop_Long };
 
 // Reads a log file into numbered list lines: the number right-aligned in 5 characters, a blank,
-// the line as read (CR LF or LF removed). Absent: no such file; Illisible: it cannot be opened
-// or read; Trop_Long: more than 32,767 lines (nothing is filled then). The caller reports.
+// the line as read (its end, CR LF, LF or CR, removed). Absent: no such file; Illisible: it cannot
+// be opened or read; Trop_Long: more lines than the log's limit, Nombre_QSO_Maximum (nothing is
+// filled then). The caller reports.
 Etat_Chargement Lire_Log(const QString &chemin, std::vector<std::string> &lignes_liste);
 
 // Appends the record and CR LF to the running station's log (Fichier_Station(".log"), created
@@ -55,7 +56,7 @@ bool Modification_QSO(Modele_Lignes &liste, const std::string &ancienne, const s
                       int numero_selectionne);
 // Inserts a 199-character record in date order (before the first QSO of the same moment or
 // later), renumbers, and returns the number it gave the QSO (Position_Insertion). No value on
-// failure, or when the list already holds 32,767 QSOs (refused with a message).
+// failure, or when the list already holds Nombre_QSO_Maximum QSOs (refused with a message).
 std::optional<int> Insertion_QSO_Chronologique(Modele_Lignes &liste, const std::string &record);
 // Sorts by date, start time, call sign and the rest of the record (stable), renumbers, and
 // rewrites each dated record's date and start time from the sort key ("dd/mm/yy" and "hh:mm"

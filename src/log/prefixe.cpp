@@ -9,6 +9,8 @@
 #include "platform/evenements.h"
 #include "platform/services.h"
 
+#include <QFile>
+
 #include <algorithm>
 
 namespace {
@@ -20,24 +22,15 @@ std::string_view Prefixe_Vue(std::string_view ligne)
     return Trim_Vue(Mid_Vue(ligne, 1, 5));
 }
 
-// Calls f(line, offset of its first byte) for each line of the bytes (LF or CR LF ends, a last
-// line without end counts) until f returns true.
+// Calls f(line, offset of its first byte) for each line of the bytes (CR LF, LF or CR ends, a
+// last line without end counts) until f returns true.
 template <class F> void Pour_Chaque_Ligne(std::string_view octets, F &&f)
 {
-    std::size_t debut = 0;
-    const std::size_t n = octets.size();
-    while (debut < n) {
-        std::size_t fin = octets.find('\n', debut);
-        const std::size_t suivant = fin == std::string_view::npos ? n : fin + 1;
-        if (fin == std::string_view::npos)
-            fin = n;
-        std::size_t l = fin;
-        if (l > debut && octets[l - 1] == '\r')
-            --l;
-        if (f(octets.substr(debut, l - debut), debut))
+    Lecteur_Lignes lecteur(octets);
+    std::string_view ligne;
+    while (lecteur.Suivante(ligne))
+        if (f(ligne, lecteur.Debut()))
             return;
-        debut = suivant;
-    }
 }
 
 QString Nom_Fichier(const QString &chemin)
@@ -189,17 +182,72 @@ void Cherche_Prefixe_Nouveau(const std::vector<std::string> &liste_qso, const st
 
 // ---- update after a new QSO -----------------------------------------------------------------
 
-Etat_Modif_Prefixe Modif_Prefixe_Nouveau(const std::string &indicatif, const std::string &bande,
-                                         std::string &drapeau, std::string &pays, std::string &prefixe)
+namespace {
+
+// The refusal of a record whose prefix file could not be read or written: the record stops.
+void Refuser_Modif_Prefixe(const QString &chemin, const QString &lecture_ou_ecriture)
 {
+    Message(QStringLiteral("Erreur %1 du fichier %2, il n'a pas été modifié : le QSO n'est pas enregistré, il reste "
+                           "dans la saisie.")
+                .arg(lecture_ou_ecriture, Nom_Fichier(chemin)));
+}
+
+} // namespace
+
+Modif_Prefixe::Modif_Prefixe(Modif_Prefixe &&autre) noexcept
+    : etat_(autre.etat_), temporaire_(std::move(autre.temporaire_)), cible_(std::move(autre.cible_))
+{
+    autre.temporaire_.clear();
+}
+
+Modif_Prefixe &Modif_Prefixe::operator=(Modif_Prefixe &&autre) noexcept
+{
+    if (this != &autre) {
+        Abandonner();
+        etat_ = autre.etat_;
+        temporaire_ = std::move(autre.temporaire_);
+        cible_ = std::move(autre.cible_);
+        autre.temporaire_.clear();
+    }
+    return *this;
+}
+
+Modif_Prefixe::~Modif_Prefixe()
+{
+    Abandonner();
+}
+
+void Modif_Prefixe::Abandonner()
+{
+    if (!temporaire_.isEmpty())
+        QFile::remove(temporaire_);
+    temporaire_.clear();
+}
+
+bool Modif_Prefixe::Mettre_En_Place()
+{
+    if (temporaire_.isEmpty())
+        return true;
+    const bool ok = Remplacer_Par(temporaire_, cible_);
+    // A scratch file that could not be put in place is not left behind.
+    Abandonner();
+    return ok;
+}
+
+Modif_Prefixe Preparer_Modif_Prefixe(const std::string &indicatif, const std::string &bande, std::string &drapeau,
+                                     std::string &pays, std::string &prefixe)
+{
+    Modif_Prefixe m;
     const QString chemin = Chemin_Fichier_Prefixe();
-    if (!Fichier_Existe(chemin))
-        return Etat_Modif_Prefixe::Fichier_Absent;
+    if (!Fichier_Existe(chemin)) {
+        m.etat_ = Etat_Modif_Prefixe::Fichier_Absent;
+        return m;
+    }
     auto octets = Lire_Octets(chemin);
     if (!octets) {
-        Message(QStringLiteral("Le fichier ") + Nom_Fichier(chemin) +
-                QStringLiteral(" ne peut pas etre lu S/P Modif_Prefixe_Nouveau"));
-        return Etat_Modif_Prefixe::Erreur;
+        Refuser_Modif_Prefixe(chemin, QStringLiteral("de lecture"));
+        m.etat_ = Etat_Modif_Prefixe::Erreur;
+        return m;
     }
 
     bool trouve = false;
@@ -222,16 +270,33 @@ Etat_Modif_Prefixe Modif_Prefixe_Nouveau(const std::string &indicatif, const std
 
     if (!trouve) {
         Message(Message_Inconnu_Enregistrement);
-        return Etat_Modif_Prefixe::OK;
+        return m;
     }
     if (position_drapeau == std::string::npos)
-        return Etat_Modif_Prefixe::OK; // already worked on the band: the file stays as it is
+        return m; // already worked on the band: the file stays as it is
 
     (*octets)[position_drapeau] = '1';
     const QString temporaire = Chemin_Programme(QStringLiteral("Temporaire1.txt"));
-    if (!Remplacer_Via_Temporaire(temporaire, chemin, *octets)) {
-        Message(QStringLiteral("Erreur d'ecriture du fichier ") + Nom_Fichier(chemin) +
-                QStringLiteral(", il n'a pas ete modifie S/P Modif_Prefixe_Nouveau"));
+    // A read-only prefix file is refused now, before the QSO is written anywhere.
+    if (Fichier_Lecture_Seule(Fichier_Reel(chemin)) || !Ecrire_Octets(temporaire, *octets)) {
+        QFile::remove(temporaire);
+        Refuser_Modif_Prefixe(chemin, QStringLiteral("d'écriture"));
+        m.etat_ = Etat_Modif_Prefixe::Erreur;
+        return m;
+    }
+    m.temporaire_ = temporaire;
+    m.cible_ = chemin;
+    return m;
+}
+
+Etat_Modif_Prefixe Modif_Prefixe_Nouveau(const std::string &indicatif, const std::string &bande,
+                                         std::string &drapeau, std::string &pays, std::string &prefixe)
+{
+    Modif_Prefixe m = Preparer_Modif_Prefixe(indicatif, bande, drapeau, pays, prefixe);
+    if (m.Etat() != Etat_Modif_Prefixe::OK)
+        return m.Etat();
+    if (!m.Mettre_En_Place()) {
+        Refuser_Modif_Prefixe(Chemin_Fichier_Prefixe(), QStringLiteral("d'écriture"));
         return Etat_Modif_Prefixe::Erreur;
     }
     return Etat_Modif_Prefixe::OK;

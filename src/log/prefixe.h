@@ -60,11 +60,48 @@ bool Prefixe_Deja_Contacte(const std::vector<std::string> &liste_qso, std::strin
 
 // ---- update after a new QSO -----------------------------------------------------------------
 enum class Etat_Modif_Prefixe { OK, Fichier_Absent, Erreur };
-// Marks the call sign's prefix as worked on the band ("0" -> "1"), through the scratch file
-// "Temporaire1.txt" renamed over the prefix file. drapeau receives the flag as it was.
-// Fichier_Absent: the caller opens the missing-file window; Erreur: the file could not be read or
-// rewritten (the operator has been told; the file is unchanged). Without a matching line the
-// unknown-prefix message is shown and the file is left untouched.
+
+// The update of the prefix file for a QSO being recorded, in two steps, so that the file is never
+// ahead of the log: Preparer_Modif_Prefixe writes the new content to the scratch file
+// "Temporaire1.txt" and leaves the prefix file as it is; once the QSO is in the log,
+// Mettre_En_Place renames the scratch file over the prefix file in one step. Dropped before that,
+// it removes the scratch file. A program stopped in between leaves the prefix file behind the
+// log: the next QSO of the prefix on the band is announced as new once more, none is missed.
+class Modif_Prefixe
+{
+public:
+    Modif_Prefixe() = default;
+    Modif_Prefixe(Modif_Prefixe &&autre) noexcept;
+    Modif_Prefixe &operator=(Modif_Prefixe &&autre) noexcept;
+    Modif_Prefixe(const Modif_Prefixe &) = delete;
+    Modif_Prefixe &operator=(const Modif_Prefixe &) = delete;
+    ~Modif_Prefixe();
+
+    Etat_Modif_Prefixe Etat() const { return etat_; }
+    // Puts the new content in place (true at once when the file needs no change). False when the
+    // rename failed: the prefix file is then as it was and the scratch file removed; the caller
+    // reports.
+    bool Mettre_En_Place();
+
+private:
+    friend Modif_Prefixe Preparer_Modif_Prefixe(const std::string &, const std::string &, std::string &,
+                                                std::string &, std::string &);
+    void Abandonner();
+    Etat_Modif_Prefixe etat_ = Etat_Modif_Prefixe::OK;
+    QString temporaire_, cible_;
+};
+
+// Finds the call sign's line and prepares it with its flag for the band "1" where it was "0".
+// drapeau receives the flag as it was, pays and prefixe the line's country and prefix; all three
+// are left as they were when no line matches. Fichier_Absent: the caller opens the missing-file
+// window; Erreur: the file could not be read or the new content written (the operator has been
+// told that the QSO is not recorded and stays in the entry; the file is unchanged). Without a
+// matching line the unknown-prefix message is shown and nothing is to be changed.
+Modif_Prefixe Preparer_Modif_Prefixe(const std::string &indicatif, const std::string &bande, std::string &drapeau,
+                                     std::string &pays, std::string &prefixe);
+// Both steps at once: marks the call sign's prefix as worked on the band ("0" -> "1") through the
+// scratch file "Temporaire1.txt" renamed over the prefix file. A failed rename is told as a failed
+// write (Erreur).
 Etat_Modif_Prefixe Modif_Prefixe_Nouveau(const std::string &indicatif, const std::string &bande,
                                          std::string &drapeau, std::string &pays, std::string &prefixe);
 

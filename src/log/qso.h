@@ -10,7 +10,8 @@
 constexpr int Longueur_Enregistrement = 199;
 constexpr int Longueur_Ligne_Liste = 205;
 constexpr int Decalage_Liste = 6;          // list column = record column + 6
-constexpr int Nombre_QSO_Maximum = 32767;  // the log's limit
+// The log's limit: the most QSOs whose numbers the list line's five characters hold.
+constexpr int Nombre_QSO_Maximum = 99999;
 
 // Fields of Enregistrement_QSO: first column (1-based) and width.
 struct Champ_Record {

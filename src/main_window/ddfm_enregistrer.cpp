@@ -175,12 +175,16 @@ void DDFM::Enregistrer_Nouveau_QSO()
     if (!Log_Modifiable())
         return;
 
-    // Prefix statistics: the prefix is now worked on this band.
+    // Prefix statistics: the prefix is now worked on this band. The new prefix file is written
+    // aside now and put in place only once the QSO is in the log: stopped at any moment, the
+    // program leaves the prefix file as far as the log or behind it, never ahead (a prefix marked
+    // worked without its QSO would never be announced as new again).
+    Modif_Prefixe prefixe;
     if (Etat.Prefixe_Nouveau == "O") {
         std::string drapeau, pays;
-        const Etat_Modif_Prefixe etat = Modif_Prefixe_Nouveau(Texte_De(Indicatif_A), Depuis_QString(Bande_A->Texte()),
-                                                              drapeau, pays, Etat.Prefixe_Saisi);
-        if (etat == Etat_Modif_Prefixe::Fichier_Absent) {
+        prefixe = Preparer_Modif_Prefixe(Texte_De(Indicatif_A), Depuis_QString(Bande_A->Texte()), drapeau, pays,
+                                         Etat.Prefixe_Saisi);
+        if (prefixe.Etat() == Etat_Modif_Prefixe::Fichier_Absent) {
             // Nothing is recorded: the log stays as it was and the QSO in the entry fields, ready
             // to be recorded once the file is back (the missing-file window would end the program).
             services().Message(QStringLiteral("Le fichier ") + G().Indicatif_Station +
@@ -190,9 +194,9 @@ void DDFM::Enregistrer_Nouveau_QSO()
                                Boutons::OK, Icone::Exclamation);
             return;
         }
-        // A prefix file that could not be rewritten (read-only, full disk) has been told: the QSO
-        // stays in the entry, nothing recorded.
-        if (etat == Etat_Modif_Prefixe::Erreur)
+        // A prefix file that could not be read or written aside (read-only, full disk) has been
+        // told: the QSO stays in the entry, nothing recorded.
+        if (prefixe.Etat() == Etat_Modif_Prefixe::Erreur)
             return;
     }
 
@@ -258,13 +262,20 @@ void DDFM::Enregistrer_Nouveau_QSO()
             Log_QSO->Selectionner(*position - 1);
     }
     if (!ecrit) {
-        // The log file and the list are as they were (the operator has been told): the QSO
-        // stays in the entry fields, ready to be recorded again.
+        // The log file and the list are as they were (the operator has been told), and the
+        // prefix file too: the QSO stays in the entry fields, ready to be recorded again.
         Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(Log_QSO->Nombre() + 1));
         Enregistrer->setEnabled(true);
         Fond(Enregistrer, Couleurs::Vert_Clair);
         return;
     }
+    // The QSO is in the log: now the prefix file may say so.
+    if (!prefixe.Mettre_En_Place())
+        services().Message(QStringLiteral("Le QSO est enregistré, mais le fichier ") + G().Indicatif_Station +
+                               QStringLiteral("_Prefixe.txt n'a pas pu être mis à jour : il est resté tel qu'il "
+                                              "était.\r\n\r\nMettez-le à jour par Outils, « Mise a jour du "
+                                              "fichier Préfixe »."),
+                           Boutons::OK, Icone::Exclamation);
     if (date_auto && Option_Active(Mnu_Exp_Oui))
         Exporter_QSO_Enregistre();
 
@@ -479,7 +490,7 @@ void DDFM::Preparer_QSO_Suivant()
     Indicatif_A->setEnabled(true);
     Indicatif_A->setFocus();
     Fond(Indicatif_A, Couleurs::Vert_Clair);
-    // The caption names the QSO now being typed (the list's click named the one recorded).
-    Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(Log_QSO->Nombre() + 1));
+    // The caption of Frame4 stays as the list's click left it: the number of the QSO just
+    // recorded, which the record selected.
     Etat.Clic_Liste_Actif = true;
 }

@@ -9,30 +9,56 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
+
+Lecteur_Lignes::Lecteur_Lignes(std::string_view octets)
+    : octets_(octets), cr_(Chercher('\r', 0)), lf_(Chercher('\n', 0))
+{
+}
+
+std::size_t Lecteur_Lignes::Chercher(char c, std::size_t depuis) const
+{
+    const std::size_t n = octets_.size();
+    if (depuis >= n)
+        return n;
+    const void *p = std::memchr(octets_.data() + depuis, c, n - depuis);
+    return p ? static_cast<std::size_t>(static_cast<const char *>(p) - octets_.data()) : n;
+}
+
+bool Lecteur_Lignes::Suivante(std::string_view &ligne)
+{
+    const std::size_t n = octets_.size();
+    if (position_ >= n)
+        return false;
+    // The next CR and the next LF are each searched for once they lie behind: a file of one kind
+    // of line end is never scanned for the other more than once.
+    if (cr_ < position_)
+        cr_ = Chercher('\r', position_);
+    if (lf_ < position_)
+        lf_ = Chercher('\n', position_);
+    const std::size_t fin = std::min(cr_, lf_);
+    debut_ = position_;
+    ligne = octets_.substr(position_, fin - position_);
+    if (fin >= n)
+        position_ = n;
+    else if (octets_[fin] == '\r' && fin + 1 < n && octets_[fin + 1] == '\n')
+        position_ = fin + 2;
+    else
+        position_ = fin + 1;
+    return true;
+}
 
 Lignes Decouper_Lignes(std::string_view octets)
 {
     Lignes lignes;
-    std::size_t debut = 0;
-    const std::size_t n = octets.size();
-    while (debut < n) {
-        std::size_t fin = octets.find('\n', debut);
-        std::size_t suivant;
-        if (fin == std::string_view::npos) {
-            fin = n;
-            suivant = n;
-        } else {
-            suivant = fin + 1;
-        }
-        std::size_t l = fin;
-        if (l > debut && octets[l - 1] == '\r')
-            --l;
-        lignes.emplace_back(octets.substr(debut, l - debut));
-        debut = suivant;
-    }
+    Lecteur_Lignes lecteur(octets);
+    std::string_view ligne;
+    while (lecteur.Suivante(ligne))
+        lignes.emplace_back(ligne);
     return lignes;
 }
 
@@ -124,7 +150,7 @@ bool Ecrire_Lignes(const QString &chemin, const Lignes &lignes)
     QSaveFile f(chemin);
     if (Pannes_Ecriture::Ecriture_Refusee() || !f.open(QIODevice::WriteOnly))
         return false;
-    // The lines go out through one buffer of moderate size: a log of 32,767 lines is never
+    // The lines go out through one buffer of moderate size: a log of 99,999 lines is never
     // copied whole into memory once more.
     constexpr std::size_t Taille_Tampon = 1 << 18;
     std::string tampon;
@@ -189,7 +215,7 @@ bool Ajouter_Ligne_Separee(const QString &chemin, std::string_view ligne, bool c
         char dernier = 0;
         if (!f.seek(avant - 1) || f.read(&dernier, 1) != 1)
             return false;
-        if (dernier != '\n')
+        if (dernier != '\n' && dernier != '\r')
             l = "\r\n";
     }
     l.append(ligne);

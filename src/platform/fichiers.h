@@ -1,6 +1,6 @@
 // Text files of the program: Windows-1252 bytes, lines ended by CR LF.
 //
-// Readers accept LF alone and strip a trailing CR. Writers always end each line with CR LF.
+// Readers take CR LF, LF alone and CR alone as line ends. Writers always end each line with CR LF.
 // Whole-file writes go through an atomic replace (QSaveFile): a failed write leaves the old file
 // exactly as it was. A file the operator made read-only is never written: every rewrite and every
 // append below refuses it and leaves it as it is.
@@ -16,9 +16,26 @@ class QSaveFile;
 
 using Lignes = std::vector<std::string>;
 
+// Goes through the lines of raw bytes: CR LF, LF alone and CR alone each end a line, and a last
+// line without its end counts. Each byte is looked at once, whatever the line ends.
+class Lecteur_Lignes
+{
+public:
+    explicit Lecteur_Lignes(std::string_view octets);
+    // The next line, without its end; false past the last line.
+    bool Suivante(std::string_view &ligne);
+    // The offset of the first byte of the line Suivante gave last.
+    std::size_t Debut() const { return debut_; }
+
+private:
+    std::size_t Chercher(char c, std::size_t depuis) const;
+    std::string_view octets_;
+    std::size_t position_ = 0, debut_ = 0, cr_, lf_;
+};
+
 // Every line of the file; std::nullopt when the file does not exist or cannot be read.
 std::optional<Lignes> Lire_Lignes(const QString &chemin);
-// Splits raw bytes into lines (LF or CR LF; a final line without its end counts).
+// Splits raw bytes into lines as Lecteur_Lignes reads them.
 Lignes Decouper_Lignes(std::string_view octets);
 // The file's raw bytes; std::nullopt when it cannot be read.
 std::optional<std::string> Lire_Octets(const QString &chemin);

@@ -181,7 +181,7 @@ TEST_F(Import_Fichier, LogAtItsLimitRefusesMore)
     const QString edi = Fichier_Import("ok.edi", "[QSORecords;1]\r\n200201;0800;F1ABC;1;59;001;59;002;;JN18AA;\r\n");
     const Bilan_Import b = Importer(Format_Import::EDI, edi);
     EXPECT_FALSE(b.ecrit);
-    EXPECT_TRUE(b.erreur.contains(QStringLiteral("32767"))) << b.erreur.toStdString();
+    EXPECT_TRUE(b.erreur.contains(QStringLiteral("99999"))) << b.erreur.toStdString();
     EXPECT_EQ(Octets(log), octets);
 }
 

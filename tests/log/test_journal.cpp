@@ -135,14 +135,16 @@ TEST_F(Journal, EmptyMissingUnreadableAndTooLongLogs)
     QDir(Dossier()).mkdir(QStringLiteral("F9DIR.log"));
     EXPECT_EQ(Lire_Log(Chemin(QStringLiteral("F9DIR.log")), lignes), Etat_Chargement::Illisible);
 
-    // 32,767 lines load; one more (even without its line end) is refused and nothing is filled.
+    // 99,999 lines load; one more (even without its line end) is refused and nothing is filled.
     std::string octets;
     for (int i = 0; i < Nombre_QSO_Maximum; ++i)
         octets += "x\r\n";
     ASSERT_TRUE(Ecrire_Octets(Log(), octets));
     EXPECT_EQ(Lire_Log(Log(), lignes), Etat_Chargement::OK);
     EXPECT_EQ(lignes.size(), static_cast<std::size_t>(Nombre_QSO_Maximum));
-    EXPECT_EQ(lignes.back(), "32767 x");
+    EXPECT_EQ(lignes.back(), "99999 x");
+    // The five characters of the number hold the last one: text order is still number order.
+    EXPECT_TRUE(std::is_sorted(lignes.begin(), lignes.end()));
     ASSERT_TRUE(Ecrire_Octets(Log(), octets + "x"));
     EXPECT_EQ(Lire_Log(Log(), lignes), Etat_Chargement::Trop_Long);
     EXPECT_TRUE(lignes.empty());
@@ -156,10 +158,17 @@ TEST_F(Journal, AppendAddsOneRecordLine)
     EXPECT_EQ(Lire_Octets(Log()), a + "\r\n" + b + "\r\n");
     EXPECT_EQ(Taille_Fichier(Log()), 402);
 
-    // A last line without its end is ended first: the new record never joins it.
-    ASSERT_TRUE(Ecrire_Octets(Log(), a));
-    ASSERT_TRUE(Ajout_Ligne_Log(b));
-    EXPECT_EQ(Lire_Fichier_Test(Log()), (std::vector<std::string>{a, b}));
+    // A last line without its end is ended first: the new record never joins it. A last line
+    // ended by CR alone is ended already: no empty line comes between.
+    for (const std::string &avant : {a, a + "\r", "\r" + a + "\r"}) {
+        ASSERT_TRUE(Ecrire_Octets(Log(), avant));
+        ASSERT_TRUE(Ajout_Ligne_Log(b));
+        EXPECT_EQ(Lire_Octets(Log()), avant.back() == '\r' ? avant + b + "\r\n" : avant + "\r\n" + b + "\r\n");
+        std::vector<std::string> lignes;
+        ASSERT_EQ(Lire_Log(Log(), lignes), Etat_Chargement::OK);
+        EXPECT_EQ(lignes.back(), Ligne_Liste(static_cast<int>(lignes.size()), b));
+        EXPECT_EQ(lignes[lignes.size() - 2], Ligne_Liste(static_cast<int>(lignes.size()) - 1, a));
+    }
     EXPECT_TRUE(svc->messages.empty());
 }
 
@@ -285,7 +294,7 @@ TEST_F(Journal, InsertionIntoAFullLogIsRefused)
     EXPECT_EQ(liste.Nombre(), Nombre_QSO_Maximum);
     EXPECT_EQ(Lire_Octets(Log()), "inchange\r\n");
     ASSERT_EQ(svc->messages.size(), 1u);
-    EXPECT_TRUE(svc->messages[0].texte.contains(QStringLiteral("32767")));
+    EXPECT_TRUE(svc->messages[0].texte.contains(QStringLiteral("99999")));
 }
 
 // ---- sort ----

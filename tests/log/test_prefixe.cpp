@@ -6,6 +6,7 @@
 #include "platform/colonnes.h"
 #include "platform/dossier.h"
 #include "platform/fichiers.h"
+#include "platform/pannes.h"
 
 #include <map>
 #include <set>
@@ -189,6 +190,57 @@ TEST_F(Prefixes, UpdateRaisesZeroToOneAndKeepsEverythingElse)
     QFile::remove(Chemin_Fichier_Prefixe());
     EXPECT_EQ(Modif_Prefixe_Nouveau("F6ABC", "144 Mhz", drapeau, pays, prefixe), Etat_Modif_Prefixe::Fichier_Absent);
     EXPECT_FALSE(Fichier_Existe(Chemin_Fichier_Prefixe()));
+}
+
+// The update for a QSO being recorded is written aside first and put in place only when asked:
+// until then, and when it is dropped, the prefix file keeps its bytes. Lines ended by CR alone are
+// lines like the others, and keep their ends.
+TEST_F(Prefixes, PreparedUpdateWaitsToBePutInPlace)
+{
+    const std::string avant = Ligne_P("F", "France") + "\r" + Ligne_P("TK", "Corse") + "\r";
+    std::string apres = avant;
+    apres[Ligne_P("F", "France").size() + 1 + 7 + 10] = '1'; // TK on 144 Mhz
+    const QString temporaire = Chemin("Temporaire1.txt");
+    for (bool mettre_en_place : {false, true}) {
+        SCOPED_TRACE(mettre_en_place);
+        ASSERT_TRUE(Ecrire_Octets(Chemin_Fichier_Prefixe(), avant));
+        {
+            std::string drapeau, pays, prefixe;
+            Modif_Prefixe m = Preparer_Modif_Prefixe("TK5XY", "144 Mhz", drapeau, pays, prefixe);
+            EXPECT_EQ(m.Etat(), Etat_Modif_Prefixe::OK);
+            EXPECT_EQ(drapeau + "|" + pays + "|" + prefixe, "0|Corse|TK");
+            EXPECT_EQ(Octets(Chemin_Fichier_Prefixe()), avant);
+            EXPECT_EQ(Octets(temporaire), apres);
+            if (mettre_en_place)
+                EXPECT_TRUE(m.Mettre_En_Place());
+        }
+        EXPECT_EQ(Octets(Chemin_Fichier_Prefixe()), mettre_en_place ? apres : avant);
+        EXPECT_FALSE(Fichier_Existe(temporaire));
+    }
+    EXPECT_TRUE(svc->messages.empty());
+}
+
+// A write that fails (the scratch file, then its rename over the prefix file) leaves the prefix
+// file as it was and no scratch file, and tells the operator that the QSO is not recorded.
+TEST_F(Prefixes, FailedUpdateChangesNothingAndSaysTheQsoStaysInTheEntry)
+{
+    const std::string avant = Ligne_P("F", "France") + "\r\n";
+    for (int echec : {1, 2}) {
+        SCOPED_TRACE(echec);
+        svc->messages.clear();
+        ASSERT_TRUE(Ecrire_Octets(Chemin_Fichier_Prefixe(), avant));
+        std::string drapeau, pays, prefixe;
+        Pannes_Ecriture::Echouer_A(echec);
+        const Etat_Modif_Prefixe etat = Modif_Prefixe_Nouveau("F5XYZ", "144 Mhz", drapeau, pays, prefixe);
+        EXPECT_EQ(Pannes_Ecriture::Ecritures(), echec);
+        Pannes_Ecriture::Echouer_A(0);
+        EXPECT_EQ(etat, Etat_Modif_Prefixe::Erreur);
+        EXPECT_EQ(Octets(Chemin_Fichier_Prefixe()), avant);
+        EXPECT_FALSE(Fichier_Existe(Chemin("Temporaire1.txt")));
+        EXPECT_EQ(svc->Textes(), std::vector<QString>{QStringLiteral(
+                                     "Erreur d'écriture du fichier F4ABC_Prefixe.txt, il n'a pas été modifié : le QSO "
+                                     "n'est pas enregistré, il reste dans la saisie.")});
+    }
 }
 
 // ---- rebuild ----------------------------------------------------------------------------------

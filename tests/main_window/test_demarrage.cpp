@@ -489,7 +489,7 @@ TEST_F(Demarrage, LogBeyondTheLimitIsRefusedWhole)
     G().Indicatif_Station = "F4ABC";
     EXPECT_FALSE(Chargement_Log("F4ABC"));
     ASSERT_EQ(svc->messages.size(), 1u);
-    EXPECT_TRUE(svc->messages[0].texte.contains("32767"));
+    EXPECT_TRUE(svc->messages[0].texte.contains("99999"));
     EXPECT_EQ(svc->sorties, 1);
     EXPECT_EQ(w.Liste_QSO->Nombre(), 0) << "nothing loaded, not a truncated log";
     EXPECT_EQ(Lire_Octets(Chemin("F4ABC.log")), avant);

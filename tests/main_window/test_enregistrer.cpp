@@ -10,6 +10,7 @@
 #include "log/prefixe.h"
 #include "log/reglages.h"
 #include "main_window/gestion_erreur.h"
+#include "platform/pannes.h"
 
 #include <QClipboard>
 #include <QTest>
@@ -92,7 +93,7 @@ TEST_F(Enregistrement, DateAutomatiqueAjouteLeQSOEtLeSelectionne)
     EXPECT_EQ(Ligne_Selectionnee(), "    4 " + Record_Attendu);
     EXPECT_EQ(Principal()->Log().Numero_Selectionne(), 4);
     EXPECT_EQ(Nombre_QSO(), 4);
-    EXPECT_EQ(w->Frame4->title(), QStringLiteral("QSO numéro 5")); // the QSO now being typed
+    EXPECT_EQ(w->Frame4->title(), QStringLiteral("QSO numéro 4")); // the QSO just recorded, selected
     EXPECT_EQ(w->NB_Debug->text(), QStringLiteral("13"));
     // Ready for the next QSO.
     EXPECT_TRUE(w->Indicatif_A->text().isEmpty());
@@ -452,6 +453,68 @@ TEST_F(Enregistrement, UnEchecNePerdRien)
         QDir(Fichier_Log()).removeRecursively();
         QFile::copy(Chemin(QStringLiteral("FXXXX_Prefixe.txt")), Chemin(QStringLiteral("F6ABC_Prefixe.txt")));
         w->Etat.Prefixe_Nouveau.clear();
+    }
+}
+
+// A QSO of a prefix new on the band, each write of its record failing in turn (the prefix file
+// written aside, the log, the prefix file put in place), with either date mode: the prefix file is
+// never ahead of the log. A failure before the QSO is in the log leaves both files byte for byte
+// and the QSO in the entry; a failure after it leaves the QSO recorded and the prefix file behind,
+// which the operator is told how to bring up to date.
+TEST_F(Enregistrement, UneEcritureQuiEchoueNeMetJamaisLePrefixeEnAvanceSurLeLog)
+{
+    const QString prefixe = Chemin(QStringLiteral("F6ABC_Prefixe.txt"));
+    for (bool date_auto : {true, false}) {
+        int n = 1;
+        for (;; ++n) {
+            SCOPED_TRACE(std::string(date_auto ? "automatic" : "manual") + " date, write " + std::to_string(n));
+            Charger(Records(2));
+            QFile::remove(prefixe);
+            ASSERT_TRUE(QFile::copy(Chemin(QStringLiteral("FXXXX_Prefixe.txt")), prefixe));
+            const auto log_avant = Lire_Octets(Fichier_Log()), prefixe_avant = Lire_Octets(prefixe);
+            w->Cocher_Option(w->Mnu_Auto_Oui, w->Mnu_Auto_Non, date_auto);
+            Saisir({});
+            w->Etat.Prefixe_Nouveau = "O";
+            w->Enregistrer->setEnabled(true);
+            svc->messages.clear();
+
+            Pannes_Ecriture::Echouer_A(n);
+            w->Enregistrer_Click();
+            const int ecritures = Pannes_Ecriture::Ecritures();
+            Pannes_Ecriture::Echouer_A(0);
+
+            const bool log_ecrit = Lire_Octets(Fichier_Log()) != log_avant;
+            const bool prefixe_ecrit = Lire_Octets(prefixe) != prefixe_avant;
+            EXPECT_TRUE(log_ecrit || !prefixe_ecrit) << "the prefix file is ahead of the log";
+            EXPECT_FALSE(Fichier_Existe(Chemin(QStringLiteral("Temporaire1.txt"))));
+            EXPECT_EQ(Records_Liste(), Lire_Fichier_Test(Fichier_Log()));
+            if (ecritures < n) {
+                // No write left to fail: the QSO and its prefix are recorded.
+                EXPECT_TRUE(log_ecrit && prefixe_ecrit);
+                EXPECT_TRUE(svc->messages.empty()) << testing::PrintToString(Textes_Messages());
+                break;
+            }
+            ASSERT_EQ(svc->messages.size(), 1u);
+            if (log_ecrit) {
+                EXPECT_EQ(Nombre_QSO(), 3);
+                EXPECT_TRUE(svc->messages[0].texte.startsWith(
+                    QStringLiteral("Le QSO est enregistré, mais le fichier F6ABC_Prefixe.txt n'a pas pu être mis à jour")))
+                    << svc->messages[0].texte.toStdString();
+                EXPECT_TRUE(w->Indicatif_A->text().isEmpty());
+            } else {
+                EXPECT_EQ(Nombre_QSO(), 2);
+                // The prefix file's own refusal, or the log's.
+                const QString &texte = svc->messages[0].texte;
+                EXPECT_TRUE(texte.contains(QStringLiteral("le QSO n'est pas enregistré, il reste dans la saisie")) ||
+                            texte.contains(QStringLiteral("Le log est resté tel qu'il était")))
+                    << texte.toStdString();
+                EXPECT_EQ(w->Indicatif_A->text(), QStringLiteral("F5XYZ"));
+                EXPECT_TRUE(w->Enregistrer->isEnabled());
+            }
+        }
+        // Each of the three steps (the prefix file written aside, the log, the prefix file put in
+        // place) had at least one of its writes fail.
+        EXPECT_GT(n, 3);
     }
 }
 

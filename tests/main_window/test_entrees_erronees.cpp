@@ -48,12 +48,12 @@ std::string Bon(const std::string &date, const std::string &indicatif, const std
     return r;
 }
 
-// Control characters (but the line end) and the upper half of the code page, twice.
+// Control characters (but the line ends CR and LF) and the upper half of the code page, twice.
 std::string Binaire()
 {
     std::string b;
     for (int c = 0; c < 0x20; ++c)
-        if (c != '\n')
+        if (c != '\n' && c != '\r')
             b += static_cast<char>(c);
     for (int c = 0x80; c <= 0xFF; ++c)
         b += static_cast<char>(c);

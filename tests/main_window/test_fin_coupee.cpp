@@ -7,6 +7,8 @@
 #include "main_window/ddfm.h"
 #include "platform/fichiers.h"
 
+#include <QFile>
+
 namespace {
 std::string Fichier(const std::vector<std::string> &lignes, std::string_view fin = {})
 {
@@ -56,21 +58,58 @@ TEST_F(Fin_Coupee, RecordCoupeRetireDuLogGardeACoteEtSignaleUneFois)
     EXPECT_EQ(Lire_Octets(Chemin("F4ABC.log.partiel")), coupe + "\r\n03/02/21  F5\r\n");
 }
 
-TEST_F(Fin_Coupee, RecordEntierSansFinDeLigneGardeEtComplete)
+// CR LF, LF and CR alone all end a line: a log written with any of them, or with none at all,
+// loads as the QSOs it holds. Whole records that only lack their ends get CR LF; only what is no
+// whole record is taken aside, and when that is more than a QSO the message says how much.
+TEST_F(Fin_Coupee, ToutesLesFinsDeLigneEtAucuneChargentLesQSO)
 {
     EXIGER_LECTEUR_LOG();
-    const std::vector<std::string> records = {Record_Test("01/02/21", "F1AAA"), Record_Test("02/02/21", "F2BBB")};
-    Installer_Station("F4ABC", "JN18DU", {records[0]});
-    for (const std::string fin : {records[1], records[1] + "\r"}) {
-        ASSERT_TRUE(Ecrire_Octets(Chemin("F4ABC.log"), Fichier({records[0]}, fin)));
+    const std::vector<std::string> r = {Record_Test("01/02/21", "F1AAA"), Record_Test("02/02/21", "F2BBB"),
+                                        Record_Test("03/02/21", "F3CCC")};
+    const std::string coupe = r[2].substr(0, 110);
+    const std::string illisible = std::string(1000, 'x');
+    const struct {
+        const char *nom;
+        std::string fichier;
+        int qso;              // QSOs loaded: the first ones of r
+        std::string apres;    // the log afterwards
+        std::string partiel;  // the side file afterwards
+        const char *message;  // the beginning of the one message, or none
+    } cas[] = {
+        {"CR alone", r[0] + "\r" + r[1] + "\r" + r[2] + "\r", 3, r[0] + "\r" + r[1] + "\r" + r[2] + "\r", "", nullptr},
+        {"LF, CR and CR LF mixed", r[0] + "\n" + r[1] + "\r" + r[2] + "\r\n", 3, r[0] + "\n" + r[1] + "\r" + r[2] + "\r\n",
+         "", nullptr},
+        {"one record without end", r[0], 1, Fichier({r[0]}), "", nullptr},
+        {"a last record without end", Fichier({r[0], r[1]}, r[2]), 3, Fichier(r), "", nullptr},
+        {"no line end at all", r[0] + r[1] + r[2], 3, Fichier(r), "", nullptr},
+        {"no line end, the last record cut", r[0] + r[1] + coupe, 2, Fichier({r[0], r[1]}), coupe + "\r\n",
+         "Le dernier QSO saisi avant l'interruption du programme n'a pas été complètement écrit dans le fichier "
+         "F4ABC.log : il en a été retiré et gardé dans F4ABC.log.partiel (110 caractères)."},
+        {"an end longer than a QSO", Fichier({r[0]}, r[1] + illisible), 2, Fichier({r[0], r[1]}), illisible + "\r\n",
+         "La fin du fichier F4ABC.log n'est pas faite de QSO complets : 1\u202f000 caractères sans fin de ligne, soit "
+         "plus qu'un QSO, en ont été retirés et sont gardés dans F4ABC.log.partiel."},
+    };
+    Installer_Station("F4ABC", "JN18DU");
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        QFile::remove(Chemin("F4ABC.log.partiel"));
+        svc->messages.clear();
+        ASSERT_TRUE(Ecrire_Octets(Chemin("F4ABC.log"), c.fichier));
         DDFM w;
         w.Form_Load();
-        ASSERT_EQ(w.Liste_QSO->Nombre(), 2);
-        EXPECT_EQ(w.Liste_QSO->Ligne(1), Ligne_Liste(2, records[1]));
-        EXPECT_EQ(Lire_Octets(Chemin("F4ABC.log")), Fichier(records));
+        ASSERT_EQ(w.Liste_QSO->Nombre(), c.qso);
+        for (int i = 0; i < c.qso; ++i)
+            EXPECT_EQ(w.Liste_QSO->Ligne(i), Ligne_Liste(i + 1, r[static_cast<std::size_t>(i)]));
+        EXPECT_EQ(Lire_Octets(Chemin("F4ABC.log")), c.apres);
+        EXPECT_EQ(Lire_Octets(Chemin("F4ABC.log.partiel")).value_or(""), c.partiel);
+        if (c.message) {
+            ASSERT_EQ(svc->messages.size(), 1u);
+            EXPECT_TRUE(svc->messages[0].texte.startsWith(QString::fromUtf8(c.message)))
+                << svc->messages[0].texte.toStdString();
+        } else {
+            EXPECT_TRUE(svc->messages.empty()) << testing::PrintToString(svc->Textes());
+        }
     }
-    EXPECT_TRUE(svc->messages.empty());
-    EXPECT_FALSE(Fichier_Existe(Chemin("F4ABC.log.partiel")));
 }
 
 TEST_F(Fin_Coupee, LignePrefixeCoupeeRetireeLigneEntiereCompletee)

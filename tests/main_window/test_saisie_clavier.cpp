@@ -330,7 +330,7 @@ TEST_F(Saisie_Clavier, ThreeQsosTypedAtSpeedAreRecordedAsTyped)
     // call, département, locator, mode, award, date, start, end, RST sent, RST received, first
     // name, QTH, remarks.
     qso({"f6abc", "35", "in98dc", "ssb", "", "15/06/24", "21:30", "", "", "", "", "rennes", ""});
-    EXPECT_EQ(w->Frame4->title(), QStringLiteral("QSO numéro 5"));
+    EXPECT_EQ(w->Frame4->title(), QStringLiteral("QSO numéro 4")); // the QSO just recorded
     qso({"f5nom", "", "", "cw", "DFCF", "", "0815", "", "9", "7", "paul", "77001", "chateau"});
     EXPECT_EQ(w->Frame3->title(), QStringLiteral(" 3 Départements sur 144 Mhz"));
     qso({"f4klm", "2b", "jn41mw", "fm", "QSO", "", "1200", "", "", "", "", "ajaccio", ""});

@@ -93,7 +93,79 @@ TEST_F(Fichiers, Windows1252RoundTripAndLineEnds)
     const QString neuf = Chemin(QStringLiteral("neuf.txt"));
     ASSERT_TRUE(Ajouter_Ligne_Separee(neuf, "N", true));
     EXPECT_EQ(*Lire_Octets(neuf), "N\r\n");
+    // A last line ended by CR alone is ended: the new line follows it.
+    ASSERT_TRUE(Ecrire_Octets(f, "A\rB\r"));
+    ASSERT_TRUE(Ajouter_Ligne_Separee(f, "C", true));
+    EXPECT_EQ(*Lire_Octets(f), "A\rB\rC\r\n");
     EXPECT_FALSE(Lire_Lignes(Chemin(QStringLiteral("absent.txt"))).has_value());
+}
+
+// CR LF, LF alone and CR alone each end a line, however they are mixed; a last line without its
+// end counts, an empty file has no line.
+TEST(Lignes, CrLfLfAndCrAloneEachEndALine)
+{
+    const struct {
+        std::string octets;
+        Lignes lignes;
+    } cas[] = {
+        {"", {}},
+        {"A", {"A"}},
+        {"A\r\nB\r\n", {"A", "B"}},
+        {"A\nB", {"A", "B"}},
+        {"A\rB\rC\r", {"A", "B", "C"}},
+        {"A\rB\nC\r\nD", {"A", "B", "C", "D"}},
+        {"A\r\r\nB", {"A", "", "B"}},
+        {"A\n\rB", {"A", "", "B"}},
+        {"\r\n\r", {"", ""}},
+        {std::string("A\0B\r", 4), {std::string("A\0B", 3)}},
+    };
+    for (const auto &c : cas) {
+        EXPECT_EQ(Decouper_Lignes(c.octets), c.lignes) << testing::PrintToString(c.octets);
+        // The reader gives each line's offset in the bytes.
+        Lecteur_Lignes lecteur(c.octets);
+        std::string_view ligne;
+        while (lecteur.Suivante(ligne))
+            EXPECT_EQ(ligne.data(), c.octets.data() + lecteur.Debut());
+    }
+}
+
+// The n-th write can be made to fail: each kind of write then fails as on a full disk, its file
+// as it was, and the writes around it go through. A whole-file write counts its content and its
+// commit.
+TEST_F(Fichiers, TheNthWriteFailsAndOnlyThatOne)
+{
+    const QString f = Chemin(QStringLiteral("cible.txt"));
+    const QString temporaire = Chemin(QStringLiteral("Temporaire4.txt"));
+    const struct {
+        const char *nom;
+        int ecritures;
+        std::function<bool()> ecrire;
+    } cas[] = {
+        {"Ecrire_Octets", 2, [&] { return Ecrire_Octets(f, "nouveau\r\n"); }},
+        {"Ecrire_Lignes", 2, [&] { return Ecrire_Lignes(f, {"nouveau"}); }},
+        {"Ajouter_Ligne", 1, [&] { return Ajouter_Ligne(f, "nouveau"); }},
+        {"Ajouter_Ligne_Separee", 1, [&] { return Ajouter_Ligne_Separee(f, "nouveau", true); }},
+        {"Remplacer_Via_Temporaire", 3, [&] { return Remplacer_Via_Temporaire(temporaire, f, "nouveau\r\n"); }},
+        {"Fichiers_En_Attente", 3,
+         [&] {
+             Fichiers_En_Attente fichiers;
+             return fichiers.Preparer(f, "nouveau\r\n") && fichiers.Mettre_En_Place();
+         }},
+    };
+    for (const auto &c : cas) {
+        for (int n = 1; n <= c.ecritures + 1; ++n) {
+            SCOPED_TRACE(std::string(c.nom) + " " + std::to_string(n));
+            ASSERT_TRUE(Ecrire_Octets(f, "ancien\r\n"));
+            Pannes_Ecriture::Echouer_A(n);
+            const bool ok = c.ecrire();
+            EXPECT_EQ(Pannes_Ecriture::Ecritures(), std::min(n, c.ecritures)); // none after a failed one
+            Pannes_Ecriture::Echouer_A(0);
+            EXPECT_EQ(ok, n > c.ecritures);
+            if (!ok)
+                EXPECT_EQ(Lire_Octets(f), "ancien\r\n");
+            EXPECT_FALSE(QFile::exists(temporaire));
+        }
+    }
 }
 
 // A write that fails part-way (a full disk, here a cap on file sizes) leaves the old file whole

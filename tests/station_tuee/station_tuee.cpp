@@ -22,6 +22,7 @@
 #include "platform/pannes.h"
 #include "platform/registre.h"
 #include "platform/widgets/clavier.h"
+#include "platform/widgets/langue.h"
 #include "platform/widgets/ui.h"
 
 #include <QApplication>
