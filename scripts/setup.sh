@@ -7,9 +7,10 @@ set -euo pipefail
 programme=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev libxcb1-dev qt6-webengine-dev fonts-liberation2
            qt6-translations-l10n)
 # The printout tests read PDF files with poppler's tools; the typing test runs the program under
-# Xvfb with openbox and types with xdotool; the installation test checks the desktop entry with
-# desktop-file-validate.
-tests=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils xvfb xauth xdotool openbox desktop-file-utils)
+# Xvfb with openbox, types with xdotool and reads the copied note pad with xclip; the installation
+# test checks the desktop entry with desktop-file-validate.
+tests=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils xvfb xauth xdotool xclip openbox
+       desktop-file-utils)
 
 case "${1:-}" in
   "") paquets=("${programme[@]}") ;;

@@ -2,6 +2,7 @@
 
 #include "platform/evenements.h"
 #include "platform/widgets/barre_clavier.h"
+#include "platform/widgets/clavier.h"
 #include "platform/widgets/langue.h"
 #include "platform/colonnes.h"
 #include "platform/dossier.h"
@@ -1213,4 +1214,110 @@ TEST_F(Fenetres, MenuBarFromTheKeyboard)
     QTest::keyClick(clavier(), Qt::Key_S, Qt::AltModifier);
     EXPECT_EQ(champ->text(), QStringLiteral("F"));
     EXPECT_EQ(barre.Entree(), nullptr);
+}
+
+// The keys typed while the program starts wait for it to be ready, then reach the field that has
+// the keyboard, in the order typed; a box the start-up shows takes the keys typed while it is up.
+TEST_F(Fenetres, KeysTypedWhileTheProgramStartsWaitForIt)
+{
+    QWidget fenetre;
+    auto *champ = new Champ(&fenetre);
+    fenetre.show();
+    QApplication::setActiveWindow(&fenetre);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    champ->setFocus();
+
+    Debut_Demarrage_Clavier(&fenetre);
+    QTest::keyClicks(champ, QStringLiteral("f6"));
+    QString dans_la_boite;
+    {
+        Fiche boite;
+        auto *reponse = new Champ(&boite);
+        QObject::connect(reponse, &Champ::entree, &boite, [&] {
+            dans_la_boite = reponse->text();
+            boite.accept();
+        });
+        QTimer::singleShot(0, &boite, [reponse] {
+            QTest::keyClicks(reponse, QStringLiteral("oui"));
+            QTest::keyClick(reponse, Qt::Key_Return);
+        });
+        boite.setModal(true);
+        boite.exec();
+    }
+    QTest::keyClicks(champ, QStringLiteral("abc"));
+    QTest::qWait(100);
+    EXPECT_TRUE(champ->text().isEmpty()) << "nothing before the program is ready";
+    Fin_Demarrage_Clavier(&fenetre);
+    EXPECT_TRUE(QTest::qWaitFor([champ] { return champ->text() == QStringLiteral("ABC"); }, 2000));
+    EXPECT_EQ(dans_la_boite, QStringLiteral("F6OUI")) << "the box took what was typed while it was coming";
+}
+
+// Alt held while a letter is typed is not Alt alone, even when the keys wait (typed during a
+// notice) and Alt's release comes to be given out with its press: the keys after it land in the
+// field. A visit to the menu bar (F10, then Escape) gives the field back its selection and caret,
+// so that a key typed then replaces what was selected or goes where the caret was.
+TEST_F(Fenetres, AltWithALetterAndAVisitToTheMenuBarLeaveTheFieldAsItWas)
+{
+    QMainWindow f;
+    f.menuBar()->addMenu(QStringLiteral("Fichier"))->addAction(QStringLiteral("Ouvrir"));
+    auto *centre = new QWidget(&f);
+    auto *champ = new Champ(centre);
+    auto *mode = new Combo(centre, true, true);
+    mode->addItems({"CW", "SSB"});
+    mode->move(0, 40);
+    f.setCentralWidget(centre);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const Barre_Clavier &barre = Barre_Clavier::instance();
+    auto clavier = [] {
+        QWidget *p = QApplication::activePopupWidget();
+        return p ? p : QApplication::focusWidget();
+    };
+
+    champ->setFocus();
+    Retenir_Clavier();
+    QTest::keyPress(champ, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyClick(champ, Qt::Key_X, Qt::AltModifier);
+    QTest::keyRelease(champ, Qt::Key_Alt);
+    QTest::keyClicks(champ, QStringLiteral("29"));
+    EXPECT_TRUE(champ->text().isEmpty());
+    Relacher_Clavier();
+    EXPECT_TRUE(QTest::qWaitFor([champ] { return champ->text() == QStringLiteral("29"); }, 2000));
+    EXPECT_EQ(barre.Entree(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), champ);
+
+    const struct {
+        const char *nom;
+        QLineEdit *ligne;
+        QWidget *focus;
+        QString texte;
+        int debut, longueur, caret; // the selection (-1: none) and the caret
+        QString apres;              // after "5" is typed
+    } cas[] = {
+        {"all selected", champ, champ, "44", 0, 2, 2, "5"},
+        {"selected backwards", champ, champ, "IN97FIJ", 4, 3, 4, "IN975"},
+        {"caret inside, nothing selected", champ, champ, "IN97", -1, 0, 2, "IN597"},
+        {"editable box, all selected", mode->lineEdit(), mode, "SSB", 0, 3, 3, "5"},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        c.focus->setFocus();
+        c.ligne->setText(c.texte);
+        if (c.debut < 0)
+            c.ligne->setCursorPosition(c.caret);
+        else if (c.caret == c.debut)
+            c.ligne->setSelection(c.debut + c.longueur, -c.longueur);
+        else
+            c.ligne->setSelection(c.debut, c.longueur);
+        QTest::keyClick(clavier(), Qt::Key_F10);
+        ASSERT_NE(barre.Entree(), nullptr);
+        QTest::keyClick(clavier(), Qt::Key_Escape);
+        ASSERT_EQ(barre.Entree(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), c.focus);
+        EXPECT_EQ(c.ligne->selectionStart(), c.debut);
+        EXPECT_EQ(c.ligne->cursorPosition(), c.caret);
+        QTest::keyClick(clavier(), Qt::Key_5);
+        EXPECT_EQ(c.ligne->text(), c.apres);
+    }
 }

@@ -1,24 +1,42 @@
 #!/usr/bin/env bash
-# QSOs typed in bursts into the real program, in a real X server with a window manager: every key
-# must land where the operator meant it, whatever the pace. A fresh station on 432 Mhz, where the
-# prefixes F and DL, the départements 35 and 22 and the squares IN97 and JO31 are new; five QSOs
-# typed straight through, keys 8, 2 and 0 ms apart (0: the whole burst at once, as a loaded
-# machine hands it over), across the new-prefix and new-département notices, the new-square
-# warnings and both nomenclature questions (adding, default Oui; replacing, default Non); the
-# reports, a first name and a département typed over the values the program proposes; a QSO with
-# an already worked call and no notice at all. The log file must hold exactly what was typed.
+# A session typed in one burst into the real program, in a real X server with a window manager:
+# every key must land where the operator meant it, whatever the pace, from the first second. The
+# keys go out as soon as the main window shows, while the program still loads its log; keys 8, 2
+# and 0 ms apart (0: the whole burst at once, as a loaded machine hands it over), and once more at
+# 0 ms with the machine made busy, so that the start-up and every window come late; then in runs
+# of a few keys with pauses of random length between them.
+#
+# On a fresh station on 432 Mhz, where the prefixes F, DL and W, the départements 35 and 22 and
+# the squares IN97 and JO31 are new:
+# - six QSOs typed straight through the new-prefix and new-département notices, the new-square
+#   warnings and both nomenclature questions (adding, default Oui; replacing, default Non);
+# - a CW QSO whose reports get their tone typed after the 59 at rest ("9" and "7");
+# - a first name, a département and a US state's name proposed by the program, typed over; the
+#   département after a visit to the menu bar (F10, Escape), which leaves it as it was;
+# - Alt with a letter typed before the program is ready, during a notice and inside the burst: it
+#   neither types nor opens the menu bar;
+# - a QSO with an already worked call and no notice at all;
+# - then, by the menu bar, the QSL window, its several-QSO window, a call typed and searched there
+#   and its first QSO marked as QSL received, the window closed by the reload;
+# - and the note pad, opened by the menu bar and typed into at once, its text copied.
+# The log file, the nomenclature and the note pad's text must hold exactly what was typed.
 # Arguments: the program, the source folder.
 set -u
 programme="$1"
 sources="$2"
 
-for outil in Xvfb xdotool openbox; do
-  command -v "$outil" >/dev/null || { echo "ÉCHEC : $outil manque (scripts/setup.sh l'installe)" >&2; exit 1; }
+for outil in Xvfb xdotool openbox xclip; do
+  command -v "$outil" >/dev/null || { echo "ÉCHEC : $outil manque (scripts/setup.sh tests l'installe)" >&2; exit 1; }
 done
 
 t="$(mktemp -d)"
-xvfb="" wm="" pid=""
+xvfb="" wm="" pid="" charge=()
+arreter_charge() {
+  [ ${#charge[@]} -gt 0 ] && kill "${charge[@]}" 2>/dev/null
+  charge=()
+}
 fin() {
+  arreter_charge
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
   [ -n "$wm" ] && kill "$wm" 2>/dev/null
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
@@ -40,48 +58,63 @@ sleep 0.5
 
 echecs=0
 echec() {
-  echo "ÉCHEC ($1 ms) : $2" >&2
+  echo "ÉCHEC ($1) : $2" >&2
   echecs=$((echecs + 1))
 }
 
 # The columns of a record: call, département, locator, band, mode, reports sent and received,
-# QTH, first name.
+# QTH, first name, QSL state.
 champs() {
   local l="$1"
-  printf '%s|%s|%s|%s|%s|%s|%s|%s|%s\n' "$(echo "${l:10:12}" | xargs)" "$(echo "${l:36:5}" | xargs)" \
+  printf '%s|%s|%s|%s|%s|%s|%s|%s|%s|%s\n' "$(echo "${l:10:12}" | xargs)" "$(echo "${l:36:5}" | xargs)" \
     "$(echo "${l:41:8}" | xargs)" "$(echo "${l:49:10}" | xargs)" "$(echo "${l:59:9}" | xargs)" \
     "$(echo "${l:68:10}" | xargs)" "$(echo "${l:78:10}" | xargs)" "$(echo "${l:88:22}" | xargs)" \
-    "$(echo "${l:110:24}" | xargs)"
+    "$(echo "${l:110:24}" | xargs)" "$(echo "${l:134:2}" | xargs)"
 }
 
 attendus=(
-  "F6ABC|35|IN97QC|432 Mhz|SSB|59|59||"
-  "DL1XYZ||JO31AA|432 Mhz|CW|599|597|ESSEN|hans"
-  "F6ABC|35|IN97QC|432 Mhz|FM|59|59||"
-  "DL1XYZ|||432 Mhz|FM|59|59||Jean"
-  "F6ABC|22|IN97QC|432 Mhz|FM|59|59||"
+  "F6ABC|35|IN97QC|432 Mhz|SSB|59|59|||3"
+  "DL1XYZ||JO31AA|432 Mhz|CW|599|597|ESSEN|hans|1"
+  "F6ABC|35|IN97QC|432 Mhz|FM|59|59|||1"
+  "DL1XYZ|||432 Mhz|FM|59|59||Jean|1"
+  "F6ABC|22|IN97QC|432 Mhz|FM|59|59|||1"
+  "W1AW|||432 Mhz|FM|59|59|BOSTON||1"
 )
+notes_attendues="hello world"
 R=Return
+droite() { for _ in $(seq "$1"); do printf 'Right '; done; }
 touches=(
-  # New prefix F and département 35 (notices), new square IN97 (warning), then the nomenclature
-  # question, whose default Oui adds F6ABC.
-  f 6 a b c $R 3 5 $R i n 9 7 q c $R $R s s b $R $R $R $R $R $R $R $R $R
+  # Typed before the program is ready: Alt with a letter does nothing.
+  alt+x
+  # New prefix F (notice, during which Alt with a letter is typed) and département 35 (notice),
+  # new square IN97 (warning), then the nomenclature question, whose default Oui adds F6ABC.
+  f 6 a b c $R alt+x 3 5 $R i n 9 7 q c $R $R s s b $R $R $R $R $R $R $R $R $R
   # New prefix DL (notice), no département, new square JO31 (warning); the CW reports' tone typed
   # after the 59 at rest.
   d l 1 x y z $R $R j o 3 1 a a $R $R c w $R $R 9 $R 7 $R h a n s $R e s s e n $R $R $R
   # A call already worked: département and locator from the nomenclature, nothing new, no
-  # notice, no question.
-  f 6 a b c $R $R $R f m $R $R $R $R $R $R $R $R
+  # notice, no question; Alt with a letter inside the burst.
+  f 6 a b c alt+x $R $R $R f m $R $R $R $R $R $R $R $R
   # The first name the log proposes (hans) typed over.
   d l 1 x y z $R $R $R $R $R $R $R shift+j e a n $R $R $R $R
-  # The département the nomenclature proposes (35) typed over: the new département's notice,
-  # then the question that would replace the entry, whose default is Non.
-  f 6 a b c $R 2 2 $R $R $R $R $R $R $R $R $R $R $R
+  # The département the nomenclature proposes (35) typed over after a visit to the menu bar:
+  # the new département's notice, then the question that would replace the entry, whose default
+  # is Non.
+  f 6 a b c $R F10 Escape 2 2 $R $R $R $R $R $R $R $R $R $R $R
+  # New prefix W (notice); the state code "ny" puts the state's name in the QTH, typed over.
+  w 1 a w $R n y $R $R $R $R $R $R $R b o s t o n $R $R $R
+  # "Gérer les QSL", its several-QSO window; the QSOs of F6ABC whose QSL is not received, the
+  # first one ticked and marked received; the log reloads and the window closes; Escape closes
+  # the QSL window.
+  F10 $(droite 9) $R $R f 6 a b c $R Tab Tab space Tab $R Escape
+  # "Notes", typed into at once, its text copied.
+  F10 $(droite 8) $R h e l l o space w o r l d ctrl+a ctrl+c
 )
 
-for delai in 8 2 0; do
-  h="$t/home-$delai"
-  donnees="$h/data/Tervane"
+passe() {
+  local nom="$1" delai="$2"
+  local h="$t/home-$nom"
+  local donnees="$h/data/Tervane"
   mkdir -p "$h/config/Tervane" "$donnees" "$h/cache" "$h/runtime"
   chmod 700 "$h/runtime"
   cat >"$h/config/Tervane/Tervane.ini" <<EOF
@@ -113,40 +146,71 @@ EOF
   : >"$donnees/F4XYZ.log"
   : >"$donnees/F4XYZ_Absent.txt"
   cp "$sources/resources/FXXXX_Prefixe.txt" "$donnees/F4XYZ_Prefixe.txt"
+  printf '' | xclip -selection clipboard
 
   HOME="$h" XDG_CONFIG_HOME="$h/config" XDG_DATA_HOME="$h/data" XDG_CACHE_HOME="$h/cache" \
     XDG_RUNTIME_DIR="$h/runtime" QTWEBENGINE_DISABLE_SANDBOX=1 QT_QPA_PLATFORM=xcb \
-    "$programme" >"$t/programme-$delai.log" 2>&1 &
+    "$programme" >"$t/programme-$nom.log" 2>&1 &
   pid=$!
-  # The main window has the keyboard and its loading notice has gone.
-  fenetre=$(timeout 30 xdotool search --sync --onlyvisible --name 'Révision' | head -n1)
-  for _ in $(seq 100); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$fenetre" ] && break; sleep 0.1; done
-  sleep 3
+  # As soon as the main window shows: the program is still loading its log.
+  timeout 60 xdotool search --sync --onlyvisible --name 'Révision' >/dev/null
+  if [ "$delai" = hasard ]; then
+    # Keys 2 ms apart in runs of 1 to 8, with pauses of 0 to 400 ms between the runs.
+    local commande=() i=0
+    while [ $i -lt ${#touches[@]} ]; do
+      local n=$((RANDOM % 8 + 1))
+      commande+=(key --delay 2 "${touches[@]:$i:$n}" sleep "0.$(printf '%03d' $((RANDOM % 400)))")
+      i=$((i + n))
+    done
+    xdotool "${commande[@]}"
+  else
+    # shellcheck disable=SC2046
+    xdotool key --delay "$delai" $(printf '%s ' "${touches[@]}")
+  fi
 
-  xdotool key --delay "$delai" "${touches[@]}"
-
-  log="$donnees/F4XYZ.log"
-  for _ in $(seq 600); do
-    [ "$(wc -l <"$log")" -ge ${#attendus[@]} ] && break
+  # The session is over once the note pad's text has been copied.
+  local notes=""
+  for _ in $(seq 1200); do
+    notes="$(xclip -selection clipboard -o 2>/dev/null)"
+    [ "$notes" = "$notes_attendues" ] && break
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
-  sleep 1
   kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; pid=""
 
+  [ "$notes" = "$notes_attendues" ] || echec "$nom" "bloc-notes « $notes » au lieu de « $notes_attendues »"
+  local log="$donnees/F4XYZ.log"
   mapfile -t lignes < <(tr -d '\r' <"$log")
-  [ ${#lignes[@]} -eq ${#attendus[@]} ] || echec "$delai" "${#lignes[@]} QSO dans le log au lieu de ${#attendus[@]}"
+  [ ${#lignes[@]} -eq ${#attendus[@]} ] || echec "$nom" "${#lignes[@]} QSO dans le log au lieu de ${#attendus[@]}"
   for i in "${!attendus[@]}"; do
-    l="${lignes[$i]:-}"
-    [ ${#l} -eq 199 ] || echec "$delai" "QSO $((i + 1)) : ${#l} colonnes au lieu de 199"
+    local l="${lignes[$i]:-}"
+    [ ${#l} -eq 199 ] || echec "$nom" "QSO $((i + 1)) : ${#l} colonnes au lieu de 199"
+    local obtenu
     obtenu="$(champs "$l")"
     [ "$obtenu" = "${attendus[$i]}" ] ||
-      echec "$delai" "QSO $((i + 1)) : « $obtenu » au lieu de « ${attendus[$i]} »"
+      echec "$nom" "QSO $((i + 1)) : « $obtenu » au lieu de « ${attendus[$i]} »"
   done
+  # The QSL received is dated (the day of the QSO, from the same clock).
+  local premiere="${lignes[0]:-}"
+  [ -n "$premiere" ] && [ "${premiere:145:8}" = "${premiere:0:8}" ] ||
+    echec "$nom" "date de QSL reçue « ${premiere:145:8} » au lieu de « ${premiere:0:8} »"
+  local nomenclature
   nomenclature="$(tr -d '\r' <"$donnees/Nomenclature.txt")"
   [ "$nomenclature" = "F6ABC      35 IN97QC" ] ||
-    echec "$delai" "nomenclature « $nomenclature » au lieu de « F6ABC      35 IN97QC »"
+    echec "$nom" "nomenclature « $nomenclature » au lieu de « F6ABC      35 IN97QC »"
+}
+
+for delai in 8 2 0; do
+  passe "$delai ms" "$delai"
 done
+passe "pauses au hasard" hasard
+# Once more at 0 ms, every core kept busy by a loop of its own.
+for _ in $(seq "$(nproc)"); do
+  (while :; do :; done) &
+  charge+=($!)
+done
+passe "0 ms, machine chargée" 0
+arreter_charge
 
 [ $echecs -eq 0 ] || exit 1
-echo "Les QSO tapés à 8, 2 et 0 ms d'intervalle sont enregistrés comme tapés."
+echo "La session tapée d'un trait, à 8, 2 et 0 ms d'intervalle, machine chargée et avec des pauses, est enregistrée comme tapée."

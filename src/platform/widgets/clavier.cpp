@@ -156,9 +156,8 @@ public:
     }
 
     // Gives a window the keyboard, in the window system and in Qt. When the window system already
-    // gives it the keyboard, it says so no more: Qt turned its word away while a modal notice
-    // blocked the window (it handed the keyboard to the notice, which takes none), so Qt is told
-    // here what the window system did.
+    // gives it the keyboard, it says so no more: its word came while a modal notice blocked the
+    // window and was held back (nativeEventFilter), so Qt is told here what the window system did.
     static void Activer(QWidget *w)
     {
         w->activateWindow();
@@ -281,6 +280,23 @@ public:
             return false;
         auto *e = static_cast<xcb_generic_event_t *>(message);
         const uint8_t genre = e->response_type & ~0x80;
+        // The window manager gives the keyboard to a window that a modal notice blocks (the main
+        // window shown just before the log's loading notice): Qt would hand it on to the notice,
+        // which takes no keyboard, and complain. The keyboard stays with the window, whose keys
+        // wait here; Qt is told once the notice has gone (Rendre_Clavier).
+        if (genre == XCB_FOCUS_IN)
+            return Bloquee_Par_Notice(static_cast<xcb_focus_in_event_t *>(message)->event);
+        // Its offer of the keyboard to such a window is taken by the window itself.
+        if (genre == XCB_CLIENT_MESSAGE) {
+            auto *m = static_cast<xcb_client_message_event_t *>(message);
+            if (m->format != 32 || m->data.data32[0] != Atome_Prise_Focus() || !Bloquee_Par_Notice(m->window))
+                return false;
+            if (auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
+                xcb_set_input_focus(x11->connection(), XCB_INPUT_FOCUS_POINTER_ROOT, m->window, m->data.data32[1]);
+                xcb_flush(x11->connection());
+            }
+            return true;
+        }
         if (genre != XCB_KEY_PRESS && genre != XCB_KEY_RELEASE)
             return false;
         auto *k = static_cast<xcb_key_press_event_t *>(message);
@@ -298,6 +314,31 @@ public:
         if (vivante)
             k->event = static_cast<xcb_window_t>(vivante->winId());
         return false;
+    }
+
+    // A window of the program that a modal notice blocks.
+    static bool Bloquee_Par_Notice(xcb_window_t fenetre)
+    {
+        QWindow *modale = QGuiApplication::modalWindow();
+        return modale && (modale->flags() & Qt::WindowDoesNotAcceptFocus) && modale->handle() &&
+               fenetre != static_cast<xcb_window_t>(modale->winId());
+    }
+
+    // The atom of the window manager's offer of the keyboard (WM_TAKE_FOCUS).
+    static xcb_atom_t Atome_Prise_Focus()
+    {
+        static xcb_atom_t atome = [] {
+            auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+            if (!x11 || !x11->connection())
+                return xcb_atom_t{XCB_ATOM_NONE};
+            const char nom[] = "WM_TAKE_FOCUS";
+            xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(
+                x11->connection(), xcb_intern_atom(x11->connection(), true, sizeof nom - 1, nom), nullptr);
+            const xcb_atom_t a = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+            free(r);
+            return a;
+        }();
+        return atome;
     }
 
     // From the window system: every key pressed or released in a window of the program.
