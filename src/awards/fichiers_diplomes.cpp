@@ -108,15 +108,10 @@ Resultat_Scan Scanner_Fichier_Diplome(std::string_view octets, const Regle_Fichi
     Resultat_Scan r;
     const std::string_view ref = regle.cle_nette ? Sans_Blancs(reference) : reference;
     const std::string_view code = reference.substr(0, std::min<std::size_t>(2, reference.size()));
-    std::size_t debut = 0;
-    while (debut < octets.size()) {
-        std::size_t fin = octets.find('\n', debut);
-        if (fin == std::string_view::npos)
-            fin = octets.size();
-        std::string_view ligne = octets.substr(debut, fin - debut);
-        debut = fin + 1;
-        if (!ligne.empty() && ligne.back() == '\r')
-            ligne.remove_suffix(1);
+    // The file is another program's: its lines may end with CR LF, LF or CR alone.
+    Lecteur_Lignes lecteur(octets);
+    std::string_view ligne;
+    while (lecteur.Suivante(ligne)) {
         if (regle.code != R::Aucun && Colonnes(ligne, 35, 2) == code)
             r.code_present = true;
         std::string_view cle = Colonnes(ligne, regle.cle_debut, regle.cle_largeur);

@@ -302,6 +302,47 @@ Etat_Modif_Prefixe Modif_Prefixe_Nouveau(const std::string &indicatif, const std
     return Etat_Modif_Prefixe::OK;
 }
 
+// ---- two prefix files made one ---------------------------------------------------------------
+
+namespace {
+
+// A usable line without its flags: what tells the same line in two prefix files.
+std::string Ligne_Sans_Drapeaux(std::string_view ligne)
+{
+    std::string l(ligne);
+    l.replace(static_cast<std::size_t>(Colonne_Drapeaux - 1), static_cast<std::size_t>(Nombre_Bandes),
+              static_cast<std::size_t>(Nombre_Bandes), ' ');
+    return l;
+}
+
+} // namespace
+
+std::string Prefixes_Communs(std::string_view fichier, std::string_view autre)
+{
+    // The flags of each line of the other file (its first line of each kind).
+    std::unordered_map<std::string, std::string_view> drapeaux;
+    Pour_Chaque_Ligne(autre, [&](std::string_view ligne, std::size_t) {
+        if (Ligne_Prefixe_Utilisable(ligne))
+            drapeaux.try_emplace(Ligne_Sans_Drapeaux(ligne),
+                                 ligne.substr(static_cast<std::size_t>(Colonne_Drapeaux - 1),
+                                              static_cast<std::size_t>(Nombre_Bandes)));
+        return false;
+    });
+    std::string r(fichier);
+    Pour_Chaque_Ligne(fichier, [&](std::string_view ligne, std::size_t debut) {
+        if (!Ligne_Prefixe_Utilisable(ligne))
+            return false;
+        const auto trouve = drapeaux.find(Ligne_Sans_Drapeaux(ligne));
+        for (int b = 0; b < Nombre_Bandes; ++b) {
+            const std::size_t c = debut + static_cast<std::size_t>(Colonne_Drapeaux - 1 + b);
+            const char f = trouve == drapeaux.end() ? '0' : trouve->second[static_cast<std::size_t>(b)];
+            r[c] = std::min(r[c], f);
+        }
+        return false;
+    });
+    return r;
+}
+
 // ---- a prefix added by hand ------------------------------------------------------------------
 
 std::string Ligne_Ajout_Prefixe(const std::string &prefixe, const std::string &pays)

@@ -105,6 +105,14 @@ Modif_Prefixe Preparer_Modif_Prefixe(const std::string &indicatif, const std::st
 Etat_Modif_Prefixe Modif_Prefixe_Nouveau(const std::string &indicatif, const std::string &bande,
                                          std::string &drapeau, std::string &pays, std::string &prefixe);
 
+// ---- two prefix files made one ---------------------------------------------------------------
+// The bytes of `fichier` with each band flag of a usable line lowered to the flag of the same line
+// (the line alike outside its flags) in `autre`, "0" when `autre` has no such line: a prefix file
+// that marks nothing worked that either file does not mark. Everything but those flags, line ends
+// included, stays as it is. A file that replaces the prefix file together with its log goes
+// through it first, so that the prefix file is never ahead of whichever log stands.
+std::string Prefixes_Communs(std::string_view fichier, std::string_view autre);
+
 // ---- a prefix added by hand ------------------------------------------------------------------
 // The line appended for a prefix and a country, exactly as typed: the prefix padded to 7, 17 flags
 // "0", two blanks, the country.

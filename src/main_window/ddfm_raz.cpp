@@ -48,10 +48,13 @@ QString Question_Remise_A_Zero(const QString &indicatif, const QString &suffixe)
 void DDFM::Mnu_RAZ_All_Click()
 {
     Globales &g = G();
+    // The blank prefix file goes in place before the blank log, and comes back after the log when
+    // the reset is undone: stopped at any point, the program leaves the prefix file behind the
+    // log, never ahead.
     const std::vector<Copie_Modele> copies = {
+        {Chemin_Ressource(QStringLiteral("FXXXX_Prefixe.txt")), Fichier_Station(QStringLiteral("_Prefixe.txt"))},
         {Chemin_Ressource(QStringLiteral("FXXXX.log")), Fichier_Station(QStringLiteral(".log"))},
         {Chemin_Ressource(QStringLiteral("FXXXX_Departement.txt")), Fichier_Station(QStringLiteral("_Departement.txt"))},
-        {Chemin_Ressource(QStringLiteral("FXXXX_Prefixe.txt")), Fichier_Station(QStringLiteral("_Prefixe.txt"))},
         {Chemin_Ressource(QStringLiteral("FXXXX_Locator.txt")), Fichier_Station(QStringLiteral("_Locator.txt"))},
     };
     const QString suffixe = Suffixe_Copies(copies);

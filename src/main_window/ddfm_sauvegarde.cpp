@@ -5,6 +5,7 @@
 #include "interchange/export_adif.h"
 #include "log/chargement_log.h"
 #include "log/globales.h"
+#include "log/prefixe.h"
 #include "log/reglages.h"
 #include "platform/dossier.h"
 #include "platform/fichiers.h"
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -172,15 +174,41 @@ void DDFM::Mnu_Restauration_Click()
         }
     }
 
-    for (std::size_t i = 0; i < Fichiers_Sauvegarde.size(); ++i) {
-        if (Ecrire_Octets(Station(Fichiers_Sauvegarde[i]), copies[i]))
+    // The backup's log may hold fewer QSOs than the prefix file in place marks (an older backup)
+    // or more (a backup brought back after a reset). Before either log gives way to the other, the
+    // prefix file marks only what both prefix files mark: stopped at any point of the restore, or
+    // of its undoing, the program leaves the prefix file behind the log that stands, never ahead.
+    constexpr std::size_t Prefixe = 1;
+    const QString fichier_prefixe = Station(Fichiers_Sauvegarde[Prefixe]);
+    const std::optional<std::string> commun =
+        anciens[Prefixe] ? std::optional(Prefixes_Communs(copies[Prefixe], *anciens[Prefixe])) : std::nullopt;
+    const bool abaisse = commun && *commun != *anciens[Prefixe];
+    std::vector<std::pair<std::size_t, const std::string *>> ecritures;
+    if (abaisse)
+        ecritures.emplace_back(Prefixe, &*commun);
+    for (std::size_t i = 0; i < Fichiers_Sauvegarde.size(); ++i)
+        ecritures.emplace_back(i, &copies[i]);
+
+    for (std::size_t k = 0; k < ecritures.size(); ++k) {
+        const std::size_t i = ecritures[k].first;
+        if (Ecrire_Octets(Station(Fichiers_Sauvegarde[i]), *ecritures[k].second))
             continue;
         // Put back the files already replaced: the station keeps a consistent set.
+        const auto touche = [&](std::size_t j) {
+            return std::any_of(ecritures.begin(), ecritures.begin() + static_cast<std::ptrdiff_t>(k),
+                               [j](const auto &e) { return e.first == j; });
+        };
         bool remis = true;
-        for (std::size_t j = 0; j < i; ++j) {
+        if (touche(Prefixe))
+            remis = commun ? Ecrire_Octets(fichier_prefixe, *commun) : QFile::remove(fichier_prefixe);
+        for (std::size_t j = 0; j < Fichiers_Sauvegarde.size(); ++j) {
+            if (j == Prefixe || !touche(j))
+                continue;
             const QString cible = Station(Fichiers_Sauvegarde[j]);
             remis = (anciens[j] ? Ecrire_Octets(cible, *anciens[j]) : QFile::remove(cible)) && remis;
         }
+        if (abaisse && touche(Prefixe))
+            remis = Ecrire_Octets(fichier_prefixe, *anciens[Prefixe]) && remis;
         Message(QStringLiteral("Le fichier\r\n") + Natif(Station(Fichiers_Sauvegarde[i])) +
                 QStringLiteral("\r\nn'a pas pu être remplacé. ") +
                 (remis ? QStringLiteral("Les fichiers de la station sont restés tels qu'ils étaient.")

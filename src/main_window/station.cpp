@@ -51,6 +51,13 @@ std::string Entree_Liste(int n)
     return Depuis_QString(Lire(Setup, Cle::Indicatif(n), QStringLiteral("No Call")));
 }
 
+// The window lists the stations of the store, except at the first installation (no running
+// station, also after the missing-file window's "Initialiser").
+bool Stations_Listees()
+{
+    return Lire_Indicatif_Station() != Pas_De_Station;
+}
+
 // The entry of the station list (from 1) whose call is `appel` (its first 12 characters without
 // the blanks at either end); 0 when none is.
 int Rang_Dans_Liste(const std::string &appel)
@@ -351,7 +358,7 @@ void Station::Form_Load()
     Centrer(this);
     std::vector<std::string> lignes;
     // At the first installation no station is listed.
-    if (Lire_Indicatif_Station() != Pas_De_Station) {
+    if (Stations_Listees()) {
         const int n = Nombre_Stations();
         for (int i = 1; i <= n; ++i)
             lignes.push_back(Entree_Liste(i));
@@ -391,9 +398,12 @@ void Station::Liste_Indicatifs_DblClick()
 
 void Station::New_Indicatif_Entree()
 {
-    // A listed call whose log is not there any more is a new station again: it may be typed.
+    // A listed call whose log is not there any more is a new station again: it may be typed. So
+    // may a station with its log where the window lists none (the first installation): typing
+    // its call is then the only way back to it, and the validation takes it as it is.
     const std::string saisi = Trim(Left(Depuis_QString(New_Indicatif->text()), 12));
-    if (Rang_Dans_Liste(saisi) != 0 && QFileInfo::exists(Chemin_Programme(Vers_QString(saisi) + QStringLiteral(".log")))) {
+    if (Stations_Listees() && Rang_Dans_Liste(saisi) != 0 &&
+        QFileInfo::exists(Chemin_Programme(Vers_QString(saisi) + QStringLiteral(".log")))) {
         Information(New_Indicatif->text() + QStringLiteral("déja dans la liste"));
         New_Indicatif->clear();
         return;

@@ -209,6 +209,18 @@ TEST_F(Export_Diplomes, DuplicateScans)
         }
     }
 
+    // The file is another program's: a duplicate is found whatever its lines end with.
+    for (const char *fin : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(testing::PrintToString(fin));
+        const std::string octets = trois[1] + fin + trois[0] + fin;
+        ASSERT_TRUE(Ecrire_Octets(log, octets));
+        svc->messages.clear();
+        const auto envoi = Lignes_Diplome(Diplome::DFCF, Qso{"DFCF 89125", "11/12/21", "28 Mhz"}.Ligne()).at(1);
+        EXPECT_EQ(Ajouter_QSO(envoi.fichier, envoi.cle, envoi.classe, envoi.ligne), 1);
+        EXPECT_EQ(svc->Textes(), std::vector<QString>{QStringLiteral("Orbel_DFCF\r\nActivation DFCF 89125 deja contactée le 01/02/20")});
+        EXPECT_EQ(Lire_Octets(log).value_or("?"), octets);
+    }
+
     // TDC: a reference written on five columns and a blank is found, its date is columns 26-33.
     const Qso tdc{"TDC 45241", "02/03/19"};
     const QString f_tdc = Installer("TDC", "F6AWD_TDC.log", {Ligne_De(Diplome::TDC, tdc)});

@@ -279,6 +279,31 @@ void Oracle(std::vector<std::string> &prefixes, const std::vector<std::string> &
 
 } // namespace
 
+// Two prefix files made one: each flag the lower of the two for the same line, "0" for a line the
+// other file lacks (or holds with another country); the rest of the file, line ends and lines that
+// take no part in the match included, as it was.
+TEST(Prefixes_Communs, EachFlagTheLowerOfTheSameLine)
+{
+    const struct {
+        const char *quoi;
+        std::string fichier, autre, attendu;
+    } cas[] = {
+        {"lower of each", "F      01230000000000000  France\r\n", "F      03210000000000000  France\r\n",
+         "F      01210000000000000  France\r\n"},
+        {"line lacking", "F      01000000000000000  France\r\nG      01000000000000000  Angleterre\r\n",
+         "F      01000000000000000  France\r\n",
+         "F      01000000000000000  France\r\nG      00000000000000000  Angleterre\r\n"},
+        {"another country", "F      01000000000000000  France\n", "F      01000000000000000  Francia\n",
+         "F      00000000000000000  France\n"},
+        {"line ends and lines that take no part", "notes\rF      11000000000000000  France",
+         "F      10000000000000000  France\r\nnotes\r\n", "notes\rF      10000000000000000  France"},
+        {"same", "F      01000000000000000  France\r\n", "F      01000000000000000  France\r\n",
+         "F      01000000000000000  France\r\n"},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(Prefixes_Communs(c.fichier, c.autre), c.attendu) << c.quoi;
+}
+
 TEST_F(Prefixes, RebuildEqualsThePerQsoProcedure)
 {
     const auto modele = Fichier_Exemple();

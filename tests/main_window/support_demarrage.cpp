@@ -2,6 +2,8 @@
 
 #include "log/globales.h"
 #include "log/journal.h"
+#include "log/prefixe.h"
+#include "log/qso.h"
 #include "log/reglages.h"
 #include "main_window/station_c.h"
 #include "main_window/gestion_erreur.h"
@@ -9,9 +11,12 @@
 #include "main_window/station.h"
 #include "platform/dossier.h"
 #include "platform/fichiers.h"
+#include "platform/pannes.h"
 
 #include <QDirIterator>
 #include <QTest>
+
+#include <set>
 
 void Test_Fenetre_Principale::SetUp()
 {
@@ -102,4 +107,32 @@ bool Test_Fenetre_Principale::Lecteur_Log_Pret()
         return false;
     std::vector<std::string> lignes;
     return Lire_Log(f, lignes) == Etat_Chargement::OK && lignes.size() == 1;
+}
+
+bool Prefixe_En_Avance(const QString &indicatif)
+{
+    const Lignes prefixes = Lire_Lignes(Chemin_Programme(indicatif + "_Prefixe.txt")).value_or(Lignes{});
+    const Lignes log = Lire_Lignes(Chemin_Programme(indicatif + ".log")).value_or(Lignes{});
+    const Index_Prefixes index(prefixes);
+    std::set<std::pair<int, int>> contactes;
+    for (const std::string &r : log)
+        contactes.emplace(index.Ligne(Champ_Net(r, Col::Indicatif)), Index_Bande_De(Trim(Mid(r, Col::Bande.debut, 8))));
+    for (std::size_t l = 0; l < prefixes.size(); ++l) {
+        if (!Ligne_Prefixe_Utilisable(prefixes[l]))
+            continue;
+        for (int b = 0; b < static_cast<int>(Liste_Bandes.size()); ++b)
+            if (prefixes[l][static_cast<std::size_t>(Colonne_Drapeaux - 1 + b)] != '0' &&
+                !contactes.count({static_cast<int>(l), b}))
+                return true;
+    }
+    return false;
+}
+
+void Surveiller_Prefixe(const QString &indicatif, int rang, int &derniere)
+{
+    Pannes_Ecriture::Installer([indicatif, rang, &derniere](int r) {
+        derniere = r;
+        EXPECT_FALSE(Prefixe_En_Avance(indicatif)) << "before write " << r;
+        return r == rang;
+    });
 }

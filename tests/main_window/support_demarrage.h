@@ -52,3 +52,12 @@ private:
 // The log reader must work for these tests to mean anything: a broken one fails them, it does
 // not skip them.
 #define EXIGER_LECTEUR_LOG() ASSERT_TRUE(Lecteur_Log_Pret()) << "the log reader cannot read a one-line log"
+
+// True when the station's prefix file marks a prefix worked on a band where its log holds no QSO
+// of that prefix: the prefix file is ahead of the log, and the next such QSO would never be
+// announced as new.
+bool Prefixe_En_Avance(const QString &indicatif);
+// Installs a write control that checks before each write that the prefix file of `indicatif` is
+// not ahead of its log (what a program stopped there would leave), makes write `rang` fail (0:
+// none) and keeps in `derniere` the rank of the last write asked for.
+void Surveiller_Prefixe(const QString &indicatif, int rang, int &derniere);

@@ -7,6 +7,7 @@
 #include "main_window/station.h"
 #include "platform/dossier.h"
 #include "platform/fichiers.h"
+#include "platform/pannes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -96,6 +97,38 @@ TEST_F(Remise_A_Zero, OkBacksUpThenCopiesTheTemplatesAndReloads)
     EXPECT_TRUE(w.Option1_1->isChecked());
     EXPECT_EQ(Fond_De(w.Bande_A), Couleurs::Vert_Clair);
     EXPECT_EQ(Fond_De(w.Mode_A), Couleurs::Jaune_Clair);
+}
+
+// A reset stopped at any of its writes, or failing at any of them and undone, leaves the prefix
+// file behind the log that stands, never ahead.
+TEST_F(Remise_A_Zero, StoppedOrUndoneAtAnyWriteItNeverLeavesThePrefixFileAheadOfTheLog)
+{
+    EXIGER_LECTEUR_LOG();
+    const std::vector<std::string> log = {Record_Test("01/02/21", "F1AAA")};
+    const std::vector<std::string> prefixes = {"F      00000000001000000  France"};
+    Installer_Station("F4ABC", "JN18DU", log);
+    DDFM w;
+    w.Form_Load();
+    int ecritures = 0;
+    // Write 0 fails nowhere: it counts the writes of a reset.
+    for (int rang = 0; rang <= ecritures; ++rang) {
+        SCOPED_TRACE(testing::Message() << "write " << rang << " fails");
+        Ecrire_Fichier_Test(Chemin("F4ABC.log"), log);
+        Ecrire_Fichier_Test(Chemin("F4ABC_Prefixe.txt"), prefixes);
+        ASSERT_FALSE(Prefixe_En_Avance("F4ABC"));
+        int n = 0;
+        Surveiller_Prefixe("F4ABC", rang, n);
+        svc->reponses = {Reponse::OK};
+        w.Mnu_RAZ_All->trigger();
+        Pannes_Ecriture::Installer(nullptr);
+        EXPECT_FALSE(Prefixe_En_Avance("F4ABC"));
+        if (rang == 0) {
+            ecritures = n;
+            EXPECT_EQ(Lire_Octets(Chemin("F4ABC.log")), Lire_Octets(Chemin_Ressource("FXXXX.log")));
+            EXPECT_EQ(Lire_Octets(Chemin("F4ABC_Prefixe.txt")), Lire_Octets(Chemin_Ressource("FXXXX_Prefixe.txt")));
+        }
+    }
+    EXPECT_GE(ecritures, 8);
 }
 
 TEST_F(Remise_A_Zero, MissingTemplateLeavesEveryFileAsItWas)

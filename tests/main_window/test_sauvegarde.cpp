@@ -1,4 +1,4 @@
-#include "support/test_support.h"
+#include "main_window/support_demarrage.h"
 #include "support/reglages_test.h"
 
 #include "interchange/delta_qso.h"
@@ -208,6 +208,59 @@ TEST_F(Sauvegarde, RestoreThatCannotWriteAFilePutsBackTheOthers)
     EXPECT_EQ(Station(0)[0], Record_Test("01/02/21", "F5v2"));
     EXPECT_EQ(Station(1), std::vector<std::string>{"v2_Prefixe.txt"});
     EXPECT_EQ(Station(2), std::vector<std::string>{"v2_Activite.txt"});
+}
+
+// A restore stopped at any of its writes, or failing at any of them and undone, leaves the prefix
+// file behind the log that stands, never ahead: whether the backup holds fewer QSOs than the
+// station (an older backup), more (a backup brought back after a reset) or others. Done, the
+// station's files are the backup's; undone, they are as they were and the operator is told.
+TEST_F(Sauvegarde, ARestoreStoppedOrUndoneAtAnyWriteNeverLeavesThePrefixFileAheadOfTheLog)
+{
+    const std::string f5 = Record_Test("01/02/21", "F5AAA"), g4 = Record_Test("02/02/21", "G4BBB", "12:00", "14 Mhz");
+    const std::string f_rien = "F      00000000000000000  France", f_144 = "F      00000000001000000  France";
+    const std::string g_rien = "G      00000000000000000  Angleterre", g_14 = "G      00001000000000000  Angleterre";
+    const struct {
+        const char *quoi;
+        std::vector<std::string> log_sauve, prefixes_sauves, log, prefixes;
+    } cas[] = {{"an older backup", {f5}, {f_144, g_rien}, {f5, g4}, {f_144, g_14}},
+               {"a backup after a reset", {f5, g4}, {f_144, g_14}, {}, {f_rien, g_rien}},
+               {"other QSOs", {f5}, {f_144, g_rien}, {g4}, {f_rien, g_14}}};
+    DDFM w;
+    for (const auto &c : cas) {
+        int ecritures = 0;
+        // Write 0 fails nowhere: it counts the writes of a restore.
+        for (int rang = 0; rang <= ecritures; ++rang) {
+            SCOPED_TRACE(testing::Message() << c.quoi << ", write " << rang << " fails");
+            Ecrire_Fichier_Test(prefixe + ".bak", c.log_sauve);
+            Ecrire_Fichier_Test(prefixe + "_Prefixe.bak", c.prefixes_sauves);
+            Ecrire_Fichier_Test(prefixe + "_Activite.bak", {"QSO"});
+            Ecrire_Fichier_Test(prefixe + "_Absent.bak", {"ZZ9ZZ"});
+            Ecrire_Fichier_Test(Chemin("F1ABC.log"), c.log);
+            Ecrire_Fichier_Test(Chemin("F1ABC_Prefixe.txt"), c.prefixes);
+            std::vector<std::optional<std::string>> avant;
+            for (const char *suffixe : Suffixes_Station)
+                avant.push_back(Lire_Octets(Chemin(QString("F1ABC") + suffixe)));
+            ASSERT_FALSE(Prefixe_En_Avance("F1ABC"));
+            int n = 0;
+            Surveiller_Prefixe("F1ABC", rang, n);
+            svc->messages.clear();
+            svc->reponses = {Reponse::OK};
+            w.Mnu_Restauration_Click();
+            Pannes_Ecriture::Installer(nullptr);
+            EXPECT_FALSE(Prefixe_En_Avance("F1ABC"));
+            ASSERT_EQ(svc->messages.size(), 2u);
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(Lire_Octets(Chemin(QString("F1ABC") + Suffixes_Station[i])),
+                          rang == 0 ? Lire_Octets(prefixe + Suffixes_Sauvegarde[i]) : avant[static_cast<std::size_t>(i)])
+                    << Suffixes_Station[i];
+            if (rang == 0) {
+                ecritures = n;
+                EXPECT_GE(ecritures, 4);
+            } else {
+                EXPECT_TRUE(svc->messages[1].texte.contains("restés tels qu'ils étaient")) << svc->messages[1].texte.toStdString();
+            }
+        }
+    }
 }
 
 // Every write of a backup fails in turn, alone or with every write after it (a disk that stays

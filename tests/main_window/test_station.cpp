@@ -69,6 +69,10 @@ const Cas_Station Cas[] = {
      QString::fromUtf8("L'indicatif FXXXX est réservé : il signifie qu'aucune station n'est définie"), "F1AAA", false, 1, -1},
     {"listed_call_at_enter", "F1AAA", {"F1AAA        JN18DU"}, 1, Nouvel, "F1AAA", "", {}, Reponse::Oui,
      QString::fromUtf8("F1AAAdéja dans la liste"), "F1AAA", true, 1, -1},
+    // At the first installation (after "Initialiser" too) the window lists no station: a station
+    // of the store with its log, typed in, is taken as it is.
+    {"first_installation_listed_call_with_its_log_taken_back", "", {"F1AAA        JN18DU"}, 1, Nouvel, "F1AAA",
+     "JN05AA", {{"F1AAA.log", Qso + "\r\n"}}, Reponse::Oui, "", "F1AAA", false, 1, 1},
     {"existing_log_not_recreated", "F1AAA", {"F1AAA        JN18DU"}, 1, Nouvel, "F2BBB", "JN05AA",
      {{"F2BBB.log", Qso + "\r\n"}}, Reponse::Oui, "", "F2BBB", false, 2, 1},
     {"deleted_log_recreated", "F1AAA", {"F1AAA        JN18DU", "F2BBB        JN05AA"}, 2, 1, "", "",
