@@ -188,7 +188,6 @@ bool Creation_Fichiers_Station(const QString &indicatif, Fichiers_Station &fichi
         Signaler_Echec_Creation(erreur);
         return false;
     }
-    fichiers.copies = std::move(copies);
     return true;
 }
 

@@ -54,7 +54,6 @@ bool Copier_Modeles(const std::vector<Copie_Modele> &copies, QString &erreur);
 // Enregistrer_Nouvelle_Station, they leave nothing behind.
 extern const QString Suffixe_Station_En_Attente;
 struct Fichiers_Station {
-    std::vector<Copie_Modele> copies;
     Fichiers_En_Attente prets{Suffixe_Station_En_Attente};
 };
 // Prepares the files of a new station ("<call>_Prefixe.txt", "_Absent.txt", "_Activite.txt" and

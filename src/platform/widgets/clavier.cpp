@@ -649,8 +649,8 @@ private:
         // The key goes to a window that has not got the keyboard yet (shown by the key before, or
         // a box has just gone): it gets it now, as it would have had it, its first field taking
         // the keyboard as on any activation.
-        if (QWidget *fenetre = cible->window(); fenetre->windowType() != Qt::Popup &&
-                                               (QApplication::activeWindow() != fenetre || !fenetre->isVisible()))
+        if (QWidget *fenetre = cible->window();
+            fenetre->windowType() != Qt::Popup && fenetre->isVisible() && QApplication::activeWindow() != fenetre)
             Activer(fenetre);
         const Touche touche = touches_.front();
         touches_.pop_front();
