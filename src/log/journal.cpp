@@ -368,8 +368,11 @@ int Remplace_Ligne_Fichier(const std::string &ancienne, const std::string &nouve
 {
     QString chemin = Chemin_Programme(nom);
     if (!QFileInfo(chemin).isFile()) {
-        // The log is named "<call>.Log" where an older system wrote it: the file whatever the
-        // case of its name, when only one answers to it.
+        // File names of the program folder are compared without regard to case, so that
+        // "<call>.Log" names the same log as "<call>.log", the name the loader reads: a name that
+        // matches no file exactly takes the one file whose name differs from it only by case.
+        // When several do ("F6ABC.log" and "F6ABC.LOG"), none is taken, so that no file is
+        // rewritten in place of another.
         const QFileInfo demande(chemin);
         const QStringList trouves =
             demande.dir().entryList({demande.fileName()}, QDir::Files, QDir::NoSort);

@@ -337,8 +337,8 @@ void DDFM::Form_Load()
             p->Verrouiller_Journal(verrouille);
     });
 
-    // 1-3: place the window (300 twips above the centre); the lists were filled when it was
-    // built; show it. The frames' places are counted below the menu bar, down to the log frame's
+    // The window placed (300 twips above the centre) and shown; its lists were filled when it
+    // was built. The frames' places are counted below the menu bar, down to the log frame's
     // bottom edge at 10 095 twips: the 14 925 x 10 200 twips are the window's inside, under its
     // menu bar, so that no frame is cut.
     // The menu bar takes the system's plain font, as menus do, not the window's bold one.
@@ -347,7 +347,7 @@ void DDFM::Form_Load()
     Centrer(this, -300);
     show();
 
-    // 4-6: the running station and its options. A stored call that cannot name the station's
+    // The running station and its options. A stored call that cannot name the station's
     // files is not used: the operator is told, then asked for the station as at a first start.
     g.Indicatif_Station = Lire_Indicatif_Station();
     const QString indicatif_stocke = Lire(Setup, Cle::Indicatif_Station, Pas_De_Station);
@@ -364,7 +364,9 @@ void DDFM::Form_Load()
     Lire_Options_Station();
     Afficher_Station();
 
-    // 7-9.
+    // No QSO is being edited: the record button is off, the caption shows the revision, the
+    // board and its band box follow the entry band, and the call sign field waits for the next
+    // QSO.
     Etat.Mode_Edition = false;
     Fond(Enregistrer, Couleurs::Face_Bouton());
     Enregistrer->setEnabled(false);
@@ -380,9 +382,7 @@ void DDFM::Form_Load()
     Indicatif_A->setFocus();
     Fond(Indicatif_A, Couleurs::Vert_Clair);
 
-    // 10: the geodesic constants are compile-time constants of the locator geometry.
-
-    // 11: migration from the older application, then the first installation. The migration
+    // Migration from the older application "DDFM", then the first installation. The migration
     // runs once: only while no station call at all is stored here (FXXXX, stored by the
     // missing-file window's "Initialiser", counts as one).
     if (g.Indicatif_Station == Pas_De_Station) {
@@ -399,14 +399,15 @@ void DDFM::Form_Load()
         }
     }
 
-    // 12: the log. A missing or unreadable log stops the start-up here.
+    // The log. A missing or unreadable log stops the start-up here.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool charge = Chargement_Log(g.Indicatif_Station);
     QApplication::restoreOverrideCursor();
     if (!charge)
         return;
 
-    // 13-17.
+    // The board counted on the entry band, the award list and its file, the revision and the
+    // program folder stored, the backup settings read.
     Recompter_Tableau(Etat.Bande_Saisie, QStringLiteral(" Départements sur "));
     Remplir_Activites();
     // A wrong award count would rewrite the award file from a made-up list: the file, from
@@ -420,7 +421,7 @@ void DDFM::Form_Load()
     Lire_Reglages_Sauvegarde();
     Signaler_Reglages_Errones();
 
-    // 18-22: the last line highlighted (list clicks are still inactive, so nothing is shown),
+    // The last line highlighted (list clicks are still inactive, so nothing is shown),
     // the entry prepared for the next QSO.
     Log_QSO->Noter_Ligne_Selectionnee(std::string());
     Label29->setText(Entete_Log);

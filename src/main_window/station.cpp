@@ -426,7 +426,7 @@ void Station::Validation_Click()
         Information(QStringLiteral(" Mise a jour du fichier Prefixe en cours "));
         return;
     }
-    // 1-3: the call and the locator.
+    // The call and the locator: a refused one is told and nothing is stored.
     const QString indicatif = Majuscules_Ascii(New_Indicatif->text());
     if (indicatif.isEmpty()) {
         Information(QStringLiteral("Vous devez entrer un indicatif"));
@@ -461,7 +461,7 @@ void Station::Validation_Click()
         return;
     }
 
-    // 6: a station is new only when its log does not exist. A log that exists but cannot be
+    // A station is new only when its log does not exist. A log that exists but cannot be
     // read is never taken for a missing one.
     const QString chemin_log = Chemin_Programme(indicatif + QStringLiteral(".log"));
     const bool nouvelle = !QFileInfo::exists(chemin_log);
@@ -483,11 +483,11 @@ void Station::Validation_Click()
     if (nouvelle && !Creation_Fichiers_Station(indicatif, fichiers, &activite_gardee))
         return;
 
-    // 5, 8, 9: everything the validation stores goes in one write, before anything changes in
-    // memory: when the store cannot be written the running station stays the one it was. A
-    // station entered as "NOUVEL INDICATIF" joins the list, once (a listed call whose log had gone
-    // keeps its entry); a new station gets its section, whose backup prefix is the program folder
-    // followed by the call.
+    // The station list, the running station and a new station's section: everything the
+    // validation stores goes in one write, before anything changes in memory: when the store
+    // cannot be written the running station stays the one it was. A station entered as "NOUVEL
+    // INDICATIF" joins the list, once (a listed call whose log had gone keeps its entry); a new
+    // station gets its section, whose backup prefix is the program folder followed by the call.
     Ecritures reglages;
     if (nouvel_indicatif_) {
         int n = Rang_Dans_Liste(Depuis_QString(indicatif));
@@ -510,7 +510,7 @@ void Station::Validation_Click()
         return;
     }
 
-    // 7: the new running station, as the store holds it.
+    // The new running station, as the store holds it.
     Globales &g = G();
     g.Indicatif_Station = Lire_Indicatif_Station();
     g.Locator_Station = Lire_Locator_Station();
@@ -526,7 +526,7 @@ void Station::Validation_Click()
         return;
     }
 
-    // 10: the main window brought up to date from the station's section, with its separator,
+    // The main window brought up to date from the station's section, with its separator,
     // export and backup settings as at start-up.
     w->Afficher_Station();
     w->Lire_Options_Station();
@@ -537,7 +537,8 @@ void Station::Validation_Click()
     else
         w->Signaler_Reglages_Errones();
 
-    // 11-14.
+    // The new station's log fills the list; a log that is missing or cannot be read stops the
+    // validation here (the loading has opened the missing-file window or told the operator).
     if (!Chargement_Log(g.Indicatif_Station))
         return;
     const std::string bande_tableau = w->Etat.Bande_Tableau;

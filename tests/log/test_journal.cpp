@@ -411,7 +411,7 @@ TEST_F(Journal, LineReplacementChangesEveryEqualLineAndNothingElse)
     } cas[] = {
         {"the old line twice: both replaced; its twin with a trailing blank stays",
          Octets({a, b, a, a + " "}), a, QStringLiteral("\\F4TST.log"), 2, Octets({n, b, n, a + " "})},
-        {"the name as an older system wrote it, without or with its separator", Octets({b, a}),
+        {"a name that differs from the file's only by case, without a leading separator", Octets({b, a}),
          a, QStringLiteral("F4TST.Log"), 1, Octets({b, n})},
         {"a file line that differs by trailing blanks only is not the old line", Octets({a}), a + "  ",
          QStringLiteral("/F4TST.log"), 0, Octets({a})},
