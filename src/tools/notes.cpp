@@ -237,10 +237,9 @@ void Notes::Mnu_Enregistrer_Click()
 
 Notes::Sauvegarde Notes::Sauvegarder()
 {
-    // The dialog asks before it names a file that exists. A name typed without extension gets
-    // ".not", so that the load dialog lists the file.
-    const QString chemin =
-        services().Choisir_Fichier_Enregistrer(Fichier_Propose(), Filtre_Notes, QStringLiteral("not"));
+    // The dialog asks before it names a file that exists. The file is saved under the name as
+    // typed: no extension is added to a name typed without one.
+    const QString chemin = services().Choisir_Fichier_Enregistrer(Fichier_Propose(), Filtre_Notes, QString());
     if (chemin.isEmpty())
         return Sauvegarde::Annulee;
     if (Fichier_De_Station(chemin)) {

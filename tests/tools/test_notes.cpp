@@ -174,14 +174,16 @@ TEST_F(Bloc_Notes, SaveWritesTheTextAndNeverAStationFile)
     n->Mnu_Enregistrer->trigger();
     EXPECT_EQ(Lire_Octets(Fichier(QStringLiteral("c.not"))), Lire_Octets(Fichier(QStringLiteral("b.not"))));
 
-    // A name typed without extension gets ".not"; the next load proposes that file.
+    // A name typed without extension is saved as typed, with no ".not" added; the next load
+    // proposes that file.
     svc->fichiers_enregistres.push_back(Fichier(QStringLiteral("saison2026")));
     n->Mnu_Enregistrer->trigger();
     EXPECT_EQ(svc->dialogues_enregistrer.back().nom_propose, Fichier(QStringLiteral("c.not")));
-    EXPECT_EQ(Lire_Octets(Fichier(QStringLiteral("saison2026.not"))), Lire_Octets(Fichier(QStringLiteral("b.not"))));
-    EXPECT_FALSE(Fichier_Existe(Fichier(QStringLiteral("saison2026"))));
+    EXPECT_EQ(svc->dialogues_enregistrer.back().filtre, QStringLiteral(".not (*.not)"));
+    EXPECT_EQ(Lire_Octets(Fichier(QStringLiteral("saison2026"))), Lire_Octets(Fichier(QStringLiteral("b.not"))));
+    EXPECT_FALSE(Fichier_Existe(Fichier(QStringLiteral("saison2026.not"))));
     n->Mnu_Charger->trigger();
-    EXPECT_EQ(svc->dialogues_ouvrir.back().nom_propose, Fichier(QStringLiteral("saison2026.not")));
+    EXPECT_EQ(svc->dialogues_ouvrir.back().nom_propose, Fichier(QStringLiteral("saison2026")));
 
     // A file of the program folder that is not a notes file is never replaced.
     Ecrire_Fichier_Test(Chemin(QStringLiteral("F6ABC.log")), {"QSO"});
