@@ -4,8 +4,10 @@
 #   scripts/setup.sh tests   that, and what the tests and the benchmarks need as well
 # While another installation runs, waits for the package manager instead of failing.
 set -euo pipefail
+# Qt's Wayland platform (qt6-wayland) lets the program open its windows on a Wayland desktop where
+# X cannot be reached.
 programme=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev libxcb1-dev qt6-webengine-dev fonts-liberation2
-           qt6-translations-l10n)
+           qt6-translations-l10n qt6-wayland)
 # The printout tests read PDF files with poppler's tools; the typing test runs the program under
 # Xvfb with openbox, types with xdotool and reads the copied note pad with xclip; the installation
 # test checks the desktop entry with desktop-file-validate.

@@ -1,6 +1,7 @@
 #include "main_window/ddfm.h"
 #include "platform/dossier.h"
 #include "platform/widgets/clavier.h"
+#include "platform/widgets/environnement.h"
 #include "platform/widgets/imprimante_qt.h"
 #include "platform/widgets/langue.h"
 #include "platform/widgets/services_qt.h"
@@ -8,16 +9,23 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <optional>
+
 int main(int argc, char **argv)
 {
-    // The keyboard layer is made and tested for X: on a Wayland desktop the program runs through
-    // XWayland, and on Wayland itself only where X cannot be reached. A platform the operator
-    // names (QT_QPA_PLATFORM, or -platform) is kept.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    // X first, then Wayland; without either the program says so in French and ends, instead of
+    // letting Qt abort in English.
+    Choisir_Plateformes();
+    std::optional<Recherche_Affichage> affichage(std::in_place, argc, argv);
+    if (!affichage->Absence().isEmpty()) {
+        std::fprintf(stderr, "%s\n", affichage->Absence().toUtf8().constData());
+        return 1;
+    }
     // The castle-list window embeds a web view, which needs shared OpenGL contexts.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    affichage.reset(); // Qt has its own connection to the window system now
     QApplication::setApplicationName(QStringLiteral("Tervane"));
     QApplication::setOrganizationName(QStringLiteral("Tervane"));
     // The standard dialogs (files, printer) and the context menus speak French, and write sizes,
