@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <unistd.h>
 
 int main(int argc, char **argv)
 {
@@ -22,6 +23,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", affichage->Absence().toUtf8().constData());
         return 1;
     }
+    // The web views' sandbox cannot run for root: it is switched off for root alone.
+    Preparer_Bac_A_Sable_Web(geteuid() == 0);
     // The castle-list window embeds a web view, which needs shared OpenGL contexts.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);

@@ -1,4 +1,4 @@
-// What the program settles before Qt starts: a window system it can reach.
+// What the program settles before Qt starts: a window system it can reach, the web sandbox.
 #include "support/test_support.h"
 
 #include "platform/widgets/environnement.h"
@@ -163,5 +163,18 @@ TEST(Environnement, NoReachableDisplayIsToldInFrenchBeforeQtStarts)
             EXPECT_TRUE(absence.startsWith(QStringLiteral("Tervane ne trouve aucun affichage où ouvrir ses fenêtres")))
                 << absence.toStdString();
         }
+    }
+}
+
+// Chromium's sandbox is switched off for root alone, where it cannot run; any other user keeps it.
+TEST(Environnement, TheWebSandboxIsSwitchedOffForRootOnly)
+{
+    for (const bool root : {false, true}) {
+        Variables variables({"QTWEBENGINE_DISABLE_SANDBOX"});
+        qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+        Preparer_Bac_A_Sable_Web(root);
+        EXPECT_EQ(qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"), root) << root;
+        if (root)
+            EXPECT_EQ(qgetenv("QTWEBENGINE_DISABLE_SANDBOX"), QByteArray("1"));
     }
 }

@@ -104,3 +104,9 @@ Recherche_Affichage::~Recherche_Affichage()
     if (x_)
         xcb_disconnect(x_);
 }
+
+void Preparer_Bac_A_Sable_Web(bool root)
+{
+    if (root)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}

@@ -1,5 +1,5 @@
 // What the program settles with its surroundings before Qt's application exists: the window
-// system it will open its windows on.
+// system it will open its windows on, and the sandbox of its web views.
 #pragma once
 
 #include <QString>
@@ -35,3 +35,9 @@ private:
     // client leaves, and would turn Qt's connection away while it does.
     xcb_connection_t *x_ = nullptr;
 };
+
+// Chromium's sandbox, in which the web views run their pages, cannot run for root: Chromium then
+// ends the whole program as soon as a web view starts. For root, and only for root, the sandbox is
+// switched off (QTWEBENGINE_DISABLE_SANDBOX), before the web engine starts; for every other user
+// it stays as the environment has it.
+void Preparer_Bac_A_Sable_Web(bool root);
