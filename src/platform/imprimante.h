@@ -60,12 +60,21 @@ public:
     double Marge_Haut_mm() const { return marge_haut_mm_; }
     double Echelle_Lignes() const { return echelle_lignes_; }
 
+    // The paper of the runs started from now on: the one chosen in the printer dialog, as every
+    // printout has it, or A4 portrait whatever the dialog or an earlier run chose, for stationery
+    // of A4 sheets (the label sheets). A printout that imposes A4 puts the choice back when it
+    // ends; the next run then has the paper the operator chose before.
+    enum class Papier { Au_Choix, A4 };
+    void Definir_Papier(Papier papier) { papier_ = papier; }
+    Papier Papier_Impose() const { return papier_; }
+
 private:
     QString nom_police_ = QStringLiteral("Arial");
     double taille_police_ = 10;
     bool gras_ = false;
     double marge_haut_mm_ = Marge_Page_mm;
     double echelle_lignes_ = 1.0;
+    Papier papier_ = Papier::Au_Choix;
 };
 
 // The printer in use: the one installed last (the program installs the real one, Imprimante_Qt of

@@ -11,15 +11,18 @@
 
 namespace {
 
-// The font and geometry of the printer before the run, put back whatever way the run ends.
+// The sheet's A4 paper and geometry for the run; the printer's font, geometry and paper of
+// before put back whatever way the run ends.
 class Reglage_Imprimante
 {
 public:
     explicit Reglage_Imprimante(const Planche &p)
         : nom_(imprimante().Nom_Police()), taille_(imprimante().Taille_Police()),
-          marge_(imprimante().Marge_Haut_mm()), echelle_(imprimante().Echelle_Lignes())
+          marge_(imprimante().Marge_Haut_mm()), echelle_(imprimante().Echelle_Lignes()),
+          papier_(imprimante().Papier_Impose())
     {
         const Geometrie_Planche g = Geometrie_Etiquettes(p);
+        imprimante().Definir_Papier(Imprimante::Papier::A4);
         imprimante().Definir_Geometrie(g.marge_haut_mm, g.echelle_lignes);
         imprimante().Definir_Nom_Police(QStringLiteral("Courier New"));
     }
@@ -28,6 +31,7 @@ public:
         imprimante().Definir_Nom_Police(nom_);
         imprimante().Definir_Taille_Police(taille_);
         imprimante().Definir_Geometrie(marge_, echelle_);
+        imprimante().Definir_Papier(papier_);
     }
     Reglage_Imprimante(const Reglage_Imprimante &) = delete;
     Reglage_Imprimante &operator=(const Reglage_Imprimante &) = delete;
@@ -35,6 +39,7 @@ public:
 private:
     QString nom_;
     double taille_, marge_, echelle_;
+    Imprimante::Papier papier_;
 };
 
 void Ligne_Vide(double taille)
@@ -90,14 +95,14 @@ void Etiquettes::Imprime_Click()
         .Station(Cle::Format_Etiquette, QString::number(o.planche));
     Ecrire_Reglages(std::move(options));
 
-    // Cancel in the printer dialog prints nothing and marks nothing.
-    if (!imprimante().Choisir(Nom_Impression(QStringLiteral("etiquettes"))))
-        return;
-
     const Planche &p = Planche_Etiquettes(o.planche);
     const std::vector<std::string> lignes = Select_QSO::Lignes_Choisies();
     {
+        // The sheets are A4 whatever paper an earlier printout chose.
         Reglage_Imprimante reglage(p);
+        // Cancel in the printer dialog prints nothing and marks nothing.
+        if (!imprimante().Choisir(Nom_Impression(QStringLiteral("etiquettes"))))
+            return;
         int rangee = 0;
         for (std::size_t i = 0; i < lignes.size(); i += 2) {
             const auto r = Rangee_Etiquettes(lignes[i], i + 1 < lignes.size() ? lignes[i + 1] : std::string(), o);

@@ -1,6 +1,7 @@
 #include "support/log_test.h"
 #include "support/reglages_test.h"
 
+#include "log/impression.h"
 #include "log/marques_qsl.h"
 #include "log/reglages.h"
 #include "platform/widgets/imprimante_qt.h"
@@ -330,4 +331,52 @@ TEST_F(Impression_Etiquettes, TwoSheetsToAPdfChosenInTheDialogMakeOneFile)
     EXPECT_EQ(pages[2].trimmed(),
               QStringLiteral("De F6ABC pour F1A17 Date 17/01/21 Time 12:00 UTC Bande 144 Mhz RST 59 Mode SSB "
                              "TX FT847 Ant Dipole Merci pour le QSO Pse QSL"));
+}
+
+// The sheets are A4 by their own dimensions: a label run prints on A4 portrait whether an earlier
+// printout chose A5 or the run's own dialog shows it, both labels of each row side by side; the
+// printout after it gets the operator's paper back.
+TEST_F(Impression_Etiquettes, SheetsPrintOnA4WhateverPaperWasChosenBefore)
+{
+    Installer_Imprimante(std::make_unique<Imprimante_Qt>());
+    imp = nullptr;
+    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+    const QSizeF a5 = QPageSize(QPageSize::A5).size(QPageSize::Millimeter);
+    const auto meme_taille = [](const QSizeF &a, const QSizeF &b) {
+        return std::abs(a.width() - b.width()) < 0.5 && std::abs(a.height() - b.height()) < 0.5;
+    };
+    const auto imprimer_texte = [&](const QString &pdf) {
+        svc->impressions_pdf = {pdf};
+        Impression_Texte i(9, QStringLiteral("F6ABC_ddfm.pdf"));
+        i.Ligne(QStringLiteral("DDFM"));
+        EXPECT_TRUE(i.Terminer());
+    };
+    svc->papier = QPageSize::A5;
+    imprimer_texte(Chemin(QStringLiteral("ddfm.pdf")));
+    EXPECT_TRUE(meme_taille(Page_Pdf(Chemin(QStringLiteral("ddfm.pdf"))), a5));
+
+    // The dialog accepted as it comes, then A5 picked in the label run's own dialog.
+    for (const std::optional<QPageSize::PageSizeId> dialogue : {std::optional<QPageSize::PageSizeId>(), {QPageSize::A5}}) {
+        SCOPED_TRACE(dialogue.has_value());
+        const QString pdf = Chemin(QStringLiteral("etiquettes.pdf"));
+        svc->papier = dialogue;
+        svc->impressions_pdf = {pdf};
+        svc->reponses = {Reponse::Non};
+        Ouvrir(16).Imprime->click();
+        Decharger<Etiquettes>();
+        Decharger<Select_QSO>();
+        EXPECT_TRUE(meme_taille(Page_Pdf(pdf), a4)) << Page_Pdf(pdf).width() << " x " << Page_Pdf(pdf).height();
+        int gauche = 0, droite = 0;
+        for (const Mot_Pdf &m : Mots_Pdf(pdf)) {
+            EXPECT_EQ(m.page, 1) << m.texte.toStdString();
+            if (m.texte == QStringLiteral("De"))
+                ++(m.x1 < a4.width() / 2 ? gauche : droite);
+        }
+        EXPECT_EQ(gauche, 8) << "labels in the left column";
+        EXPECT_EQ(droite, 8) << "labels in the right column";
+    }
+
+    svc->papier.reset();
+    imprimer_texte(Chemin(QStringLiteral("ddfm 2.pdf")));
+    EXPECT_TRUE(meme_taille(Page_Pdf(Chemin(QStringLiteral("ddfm 2.pdf"))), a5)) << "the operator's paper";
 }

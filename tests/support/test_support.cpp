@@ -83,6 +83,8 @@ bool Services_Test::Choisir_Imprimante(QPrinter &imprimante)
         return false;
     imprimante.setOutputFormat(QPrinter::PdfFormat);
     imprimante.setOutputFileName(f);
+    if (papier)
+        imprimante.setPageSize(QPageSize(*papier));
     return true;
 }
 
@@ -107,6 +109,7 @@ Imprimante_Qt &Imprimante_Test::Sortie_Pdf()
     pdf_->Definir_Taille_Police(Taille_Police());
     pdf_->Definir_Gras(Gras());
     pdf_->Definir_Geometrie(Marge_Haut_mm(), Echelle_Lignes());
+    pdf_->Definir_Papier(Papier_Impose());
     return *pdf_;
 }
 
@@ -357,4 +360,15 @@ std::vector<Mot_Pdf> Mots_Pdf(const QString &pdf)
                         m.captured(3).toDouble() * mm, m.captured(4).toDouble() * mm});
     }
     return mots;
+}
+
+QSizeF Page_Pdf(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    p.waitForFinished(30000);
+    static const QRegularExpression taille(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"));
+    const auto m = taille.match(QString::fromUtf8(p.readAllStandardOutput()));
+    constexpr double mm = 25.4 / 72;
+    return m.hasMatch() ? QSizeF(m.captured(1).toDouble() * mm, m.captured(2).toDouble() * mm) : QSizeF();
 }

@@ -6,11 +6,14 @@
 #include "platform/services.h"
 #include "platform/widgets/ui.h"
 
+#include <QPageSize>
+#include <QSizeF>
 #include <QString>
 #include <QTemporaryDir>
 #include <deque>
 #include <map>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <sys/resource.h>
 #include <gtest/gtest.h>
@@ -47,6 +50,8 @@ public:
     // with ".pdf" when it proposed no folder.
     std::deque<QString> impressions_pdf;
     std::vector<QString> pdf_proposes;
+    // The paper the operator picks in every printer dialog accepted; none: the paper it shows.
+    std::optional<QPageSize::PageSizeId> papier;
     int sorties = 0;                           // calls of Quitter_Programme
 
     // How long the notices stay (0: they close at once).
@@ -168,6 +173,8 @@ struct Mot_Pdf {
 };
 // The words of a PDF, page by page (from 1), as pdftotext -bbox places them.
 std::vector<Mot_Pdf> Mots_Pdf(const QString &pdf);
+// The size of a PDF's first page in millimetres, as pdfinfo gives it (empty when unreadable).
+QSizeF Page_Pdf(const QString &pdf);
 
 // Sets the environment of a test program over whatever the caller's holds: the offscreen
 // platform, and home folders inside the build tree, so that no desktop session's display or

@@ -62,6 +62,12 @@ QStringList Lignes_Dans_Largeur(const QString &ligne, const QFontMetricsF &m, do
     lignes << reste;
     return lignes;
 }
+
+// A4 portrait, measured from the paper's edges.
+QPageLayout Papier_A4()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter);
+}
 } // namespace
 
 // The lines of the document being printed, each with the font it was printed in. The document
@@ -89,8 +95,7 @@ void Imprimante_Qt::Commencer()
     if (printer_)
         return;
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
-                                        QPageLayout::Millimeter));
+    printer_->setPageLayout(Papier_A4());
     // Every place on the page is measured from the paper's edges, whatever margins the printer
     // would impose, so that the labels land on the same place on every printer.
     printer_->setFullPage(true);
@@ -103,6 +108,16 @@ bool Imprimante_Qt::Choisir(const QString &nom_fichier)
     page_->lignes.clear();
     const QFileInfo nom(nom_fichier);
     printer_->setDocName(nom.completeBaseName());
+    // A run on imposed A4 paper keeps the paper chosen before, which the next run gets back.
+    const bool a4 = Papier_Impose() == Papier::A4;
+    if (a4) {
+        if (!papier_choisi_)
+            papier_choisi_ = printer_->pageLayout();
+        printer_->setPageLayout(Papier_A4());
+    } else if (papier_choisi_) {
+        printer_->setPageLayout(*papier_choisi_);
+        papier_choisi_.reset();
+    }
     if (!fichier_pdf_.isEmpty()) {
         printer_->setOutputFormat(QPrinter::PdfFormat);
         printer_->setOutputFileName(fichier_pdf_);
@@ -115,7 +130,12 @@ bool Imprimante_Qt::Choisir(const QString &nom_fichier)
         const QString dernier = printer_->outputFileName();
         printer_->setOutputFileName((dernier.isEmpty() ? QDir::home() : QFileInfo(dernier).dir()).filePath(nom.fileName()));
     }
-    return services().Choisir_Imprimante(*printer_);
+    if (!services().Choisir_Imprimante(*printer_))
+        return false;
+    // The stationery is A4 whatever paper the dialog shows.
+    if (a4)
+        printer_->setPageLayout(Papier_A4());
+    return true;
 }
 
 void Imprimante_Qt::Imprimer(const QString &ligne)

@@ -1,13 +1,15 @@
 // The real printer: a QPrinter chosen in the French print dialog (a printer or a PDF file), on A4
-// pages: lines flow down the page and a new page starts when the next line would not fit. A line
-// wider than the page between its borders goes on over the next lines, so that nothing is lost
-// past the paper's edge.
+// pages until the operator chooses another paper: lines flow down the page and a new page starts
+// when the next line would not fit. A line wider than the page between its borders goes on over
+// the next lines, so that nothing is lost past the paper's edge.
 #pragma once
 
 #include "platform/imprimante.h"
 
+#include <QPageLayout>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QPainter;
 class QPrinter;
@@ -35,6 +37,8 @@ private:
     void Commencer();
     bool Dessiner(QPainter &p, bool premier);
     std::unique_ptr<QPrinter> printer_;
+    // The paper the operator had chosen, kept while runs on imposed A4 paper go out.
+    std::optional<QPageLayout> papier_choisi_;
     std::unique_ptr<Page> page_;
     // The PDF file of the run, open from the run's first document to its end.
     std::unique_ptr<QPainter> pdf_;
