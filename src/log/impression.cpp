@@ -12,6 +12,18 @@ std::string Ligne_Pied_Page()
     return std::string(37, ' ') + Depuis_QString(QStringLiteral("© 2026 Tervane, tous droits réservés"));
 }
 
+namespace {
+// The footer on the paper of the run: where its blanks and the notice do not stand on one line
+// (narrower paper), fewer blanks go before the notice, which is never broken.
+QString Pied_Page_Imprime()
+{
+    QString pied = Vers_QString(Ligne_Pied_Page());
+    while (pied.startsWith(QLatin1Char(' ')) && !imprimante().Tient_Sur_Une_Ligne(pied))
+        pied.remove(0, 1);
+    return pied;
+}
+} // namespace
+
 QString Nom_Impression(const QString &nom)
 {
     return Indicatif_Station() + QLatin1Char('_') + nom + QStringLiteral(".pdf");
@@ -66,7 +78,7 @@ bool Impression_Texte::Terminer(bool pied_de_page)
     if (fini_)
         return false;
     if (pied_de_page)
-        Ligne(Ligne_Pied_Page());
+        Ligne(Pied_Page_Imprime());
     bool ok = imprimante().Fin_Document();
     ok = imprimante().Fin_Impression() && ok;
     fini_ = true;

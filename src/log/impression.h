@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-// 37 blanks and the notice of rights (Windows-1252 bytes).
+// 37 blanks and the notice of rights (Windows-1252 bytes). On paper too narrow for the whole
+// line, the printouts put fewer blanks before the notice, so that it stands on one line.
 std::string Ligne_Pied_Page();
 
 // The PDF file a printout of the running station proposes: "<call>_<nom>.pdf".

@@ -68,6 +68,11 @@ public:
     void Definir_Papier(Papier papier) { papier_ = papier; }
     Papier Papier_Impose() const { return papier_; }
 
+    // Whether a line, in the current font, stands on one line of the paper chosen for the run,
+    // between the page's borders (the real printer measures it once the run has begun; a printer
+    // without paper takes every line).
+    virtual bool Tient_Sur_Une_Ligne(const QString &) { return true; }
+
 private:
     QString nom_police_ = QStringLiteral("Arial");
     double taille_police_ = 10;

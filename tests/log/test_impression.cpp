@@ -8,6 +8,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
+
 using Sorte = Appel_Imprimante::Sorte;
 
 class Impression : public Test_Tervane
@@ -191,43 +194,69 @@ TEST_F(Impression, FichierPdfImpossibleEstUnEchec)
     EXPECT_FALSE(p.Fin_Impression());
 }
 
-// At every size the printouts use, the footer stands on one line inside the printable width, after
-// its 37 blanks; any other line wider than that width goes on over the next lines, indented as
-// itself, every word inside the width and none lost.
+// On A4 and on A5 paper chosen in the dialog, at every size the printouts use, the footer stands
+// on one line inside the printable width, after its 37 blanks or, where they do not all fit, after
+// as many as the line holds; any other line wider than that width goes on over the next lines,
+// indented as itself, every word inside the width and none lost.
 TEST_F(Impression, LePiedTientSurUneLigneUneLigneTropLargeContinue)
 {
-    constexpr double gauche = Imprimante::Marge_Page_mm, droite = 210 - Imprimante::Marge_Page_mm, jeu = 0.2;
+    Installer_Imprimante(std::make_unique<Imprimante_Qt>());
+    imp = nullptr;
+    constexpr double gauche = Imprimante::Marge_Page_mm, jeu = 0.2;
     const QString texte = QStringLiteral("Diplôme DDFM 5 bandes : liste des départements confirmés sur les bandes HF, "
                                          "avec la date, son indicatif, la bande et le mode de chaque QSO retenu");
     const QStringList mots_large = texte.split(QLatin1Char(' '));
     const QStringList mots_pied = Vers_QString(Ligne_Pied_Page()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    imp->pdf = Chemin(QStringLiteral("pied.pdf"));
-    for (const double taille : {7.0, 8.0, 9.0}) {
-        SCOPED_TRACE(taille);
-        {
-            Impression_Texte i(taille, QStringLiteral("F6ABC_diplome.pdf"));
-            i.Ligne(QString(37, QLatin1Char(' ')) + texte);
-            ASSERT_TRUE(i.Terminer());
-        }
-        const std::vector<Mot_Pdf> mots = Mots_Pdf(imp->pdf);
-        ASSERT_EQ(mots.size(), static_cast<std::size_t>(mots_large.size() + mots_pied.size()));
-        const double retrait = gauche + 37 * 0.6 * taille * 25.4 / 72;
-        QStringList lus;
-        std::vector<double> lignes; // the top of each printed line
-        for (const Mot_Pdf &m : mots) {
-            EXPECT_GE(m.x0, gauche - jeu) << m.texte.toStdString();
-            EXPECT_LE(m.x1, droite + jeu) << m.texte.toStdString();
-            lus << m.texte;
-            if (lignes.empty() || m.y0 > lignes.back() + jeu) {
-                lignes.push_back(m.y0);
-                EXPECT_NEAR(m.x0, retrait, jeu) << "each line starts after the blanks: " << m.texte.toStdString();
+    const QString pdf = Chemin(QStringLiteral("pied.pdf"));
+    const struct {
+        QPageSize::PageSizeId papier;
+        double largeur;
+    } papiers[] = {{QPageSize::A4, 210}, {QPageSize::A5, 148}};
+    int pieds_raccourcis = 0;
+    for (const auto &papier : papiers) {
+        const double droite = papier.largeur - Imprimante::Marge_Page_mm;
+        svc->papier = papier.papier;
+        for (const double taille : {7.0, 8.0, 9.0}) {
+            SCOPED_TRACE(QStringLiteral("%1 mm, %2 points").arg(papier.largeur).arg(taille).toStdString());
+            svc->impressions_pdf = {pdf};
+            {
+                Impression_Texte i(taille, QStringLiteral("F6ABC_diplome.pdf"));
+                i.Ligne(QString(37, QLatin1Char(' ')) + texte);
+                ASSERT_TRUE(i.Terminer());
             }
+            EXPECT_NEAR(Page_Pdf(pdf).width(), papier.largeur, 0.5);
+            const std::vector<Mot_Pdf> mots = Mots_Pdf(pdf);
+            ASSERT_EQ(mots.size(), static_cast<std::size_t>(mots_large.size() + mots_pied.size()));
+            const double caractere = 0.6 * taille * 25.4 / 72;
+            const double retrait = gauche + 37 * caractere;
+            QStringList lus;
+            std::vector<double> lignes; // the top of each printed line
+            const auto pied = mots.end() - mots_pied.size();
+            for (auto m = mots.begin(); m != mots.end(); ++m) {
+                EXPECT_GE(m->x0, gauche - jeu) << m->texte.toStdString();
+                EXPECT_LE(m->x1, droite + jeu) << m->texte.toStdString();
+                lus << m->texte;
+                if (m < pied && (lignes.empty() || m->y0 > lignes.back() + jeu)) {
+                    lignes.push_back(m->y0);
+                    EXPECT_NEAR(m->x0, retrait, jeu) << "each line starts after the blanks: " << m->texte.toStdString();
+                }
+            }
+            EXPECT_EQ(lus, mots_large + mots_pied);
+            // The wide line on two lines or more, the footer on one line of its own.
+            EXPECT_GE(lignes.size(), 2u);
+            EXPECT_TRUE(std::all_of(pied, mots.end(), [&](const Mot_Pdf &m) { return std::abs(m.y0 - pied->y0) < jeu; }));
+            EXPECT_GT(pied->y0, (pied - 1)->y0 + jeu) << "the footer starts a line of its own";
+            // Before the notice: its 37 blanks, or fewer only where one more would not fit.
+            const double blancs = std::round((pied->x0 - gauche) / caractere);
+            EXPECT_NEAR(pied->x0, gauche + blancs * caractere, jeu);
+            EXPECT_LE(blancs, 37);
+            if (blancs < 37) {
+                ++pieds_raccourcis;
+                EXPECT_GT((mots.end() - 1)->x1 + caractere, droite) << "a blank dropped that the line could hold";
+            }
+            if (papier.papier == QPageSize::A4)
+                EXPECT_EQ(blancs, 37);
         }
-        EXPECT_EQ(lus, mots_large + mots_pied);
-        // The wide line on two lines or more, the footer on one.
-        EXPECT_GE(lignes.size(), 3u);
-        const auto pied = mots.end() - mots_pied.size();
-        EXPECT_TRUE(std::all_of(pied, mots.end(), [&](const Mot_Pdf &m) { return std::abs(m.y0 - pied->y0) < jeu; }));
-        EXPECT_GT(pied->y0, (pied - 1)->y0 + jeu) << "the footer starts a line of its own";
     }
+    EXPECT_EQ(pieds_raccourcis, 1) << "on A5 at 9 points the whole line does not fit";
 }

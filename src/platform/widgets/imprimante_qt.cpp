@@ -138,6 +138,19 @@ bool Imprimante_Qt::Choisir(const QString &nom_fichier)
     return true;
 }
 
+double Imprimante_Qt::Largeur_Imprimable() const
+{
+    const double mm = printer_->resolution() / 25.4;
+    return printer_->pageLayout().fullRectPixels(printer_->resolution()).width() - 2 * Marge_Page_mm * mm;
+}
+
+bool Imprimante_Qt::Tient_Sur_Une_Ligne(const QString &ligne)
+{
+    Commencer();
+    const QFont f(Police_Papier(Nom_Police(), Taille_Police(), Gras()), printer_.get());
+    return Lignes_Dans_Largeur(ligne, QFontMetricsF(f, printer_.get()), Largeur_Imprimable()).size() == 1;
+}
+
 void Imprimante_Qt::Imprimer(const QString &ligne)
 {
     for (const QString &morceau : ligne.split(QStringLiteral("\r\n")))
@@ -201,7 +214,7 @@ bool Imprimante_Qt::Dessiner(QPainter &p, bool premier)
     const double mm = printer_->resolution() / 25.4;
     const QRect feuille = printer_->pageLayout().fullRectPixels(printer_->resolution());
     const double gauche = Marge_Page_mm * mm;
-    const double largeur = feuille.width() - 2 * Marge_Page_mm * mm;
+    const double largeur = Largeur_Imprimable();
     const double haut = Marge_Haut_mm() * mm;
     const double bas = feuille.height() - Marge_Page_mm * mm;
     double y = haut;

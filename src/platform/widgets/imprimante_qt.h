@@ -29,6 +29,7 @@ public:
     bool Fin_Document() override;
     void Abandonner() override;
     bool Fin_Impression() override;
+    bool Tient_Sur_Une_Ligne(const QString &ligne) override;
     // Documents ended so far.
     int Documents() const { return documents_; }
 
@@ -36,6 +37,7 @@ private:
     struct Page;
     void Commencer();
     bool Dessiner(QPainter &p, bool premier);
+    double Largeur_Imprimable() const;
     std::unique_ptr<QPrinter> printer_;
     // The paper the operator had chosen, kept while runs on imposed A4 paper go out.
     std::optional<QPageLayout> papier_choisi_;
