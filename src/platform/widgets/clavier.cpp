@@ -596,7 +596,8 @@ private:
         // The key goes to a window that Qt does not hold as active yet (the window system has
         // not caught up with the program): it is activated now, as it is about to be, and its
         // focus widget takes the key. Never while a popup is open, which that would close.
-        if (QWidget *fenetre = cible->window(); !Est_Popup(fenetre) && !QApplication::activePopupWidget() &&
+        if (QWidget *fenetre = cible->window(); fenetre->isVisible() && !Est_Popup(fenetre) &&
+                                                 !QApplication::activePopupWidget() &&
                                                  QApplication::activeWindow() != fenetre)
             Activer(fenetre);
         const En_Attente touche = touches_.front();
