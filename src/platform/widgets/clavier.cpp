@@ -333,6 +333,8 @@ private:
 
     void Noter_Don(QWidget *fenetre)
     {
+        if (!donnees_.empty() && donnees_.back() == fenetre)
+            return;
         donnees_.erase(std::remove_if(donnees_.begin(), donnees_.end(),
                                       [fenetre](const QPointer<QWidget> &d) { return !d || d == fenetre; }),
                        donnees_.end());
@@ -349,8 +351,8 @@ private:
         return nullptr;
     }
 
-    // A window shown: it takes the keyboard, if it takes it at all, and the keys wait until it
-    // is on screen.
+    // A window shown: it takes the keyboard, if it takes it at all (a popup takes the keys while it
+    // is open without being given the keyboard), and the keys wait until it is on screen.
     void Montree(QWidget *w)
     {
         montrees_.push_back({w, {}});
@@ -607,6 +609,7 @@ private:
         Livrer_A(cible, touche);
         Relacher_En_Tete();
         repos_ = std::max(repos_, Repos_Apres_Touche);
+        Reprendre();
         montrees_.erase(std::remove_if(montrees_.begin(), montrees_.end(),
                                        [](const Montree_Attendue &m) { return !m.fenetre || !m.fenetre->isVisible(); }),
                         montrees_.end());
@@ -694,7 +697,8 @@ private:
     std::vector<int> envois_;
     // Keys given out whose release has not come yet, and where they went.
     std::map<quint64, QPointer<QWidget>> appuyees_;
-    // The windows given the keyboard, the last one last, and how many times it was given.
+    // The windows given the keyboard, the last one last, and how many times the keyboard has gone
+    // to another window or a popup has opened.
     std::vector<QPointer<QWidget>> donnees_;
     unsigned dons_ = 0;
     // The window the program last gave the keyboard, until the window system agrees.
