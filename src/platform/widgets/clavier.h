@@ -1,13 +1,14 @@
 // The keyboard as an operator typing blind relies on it, for every window of the program:
-// - every key goes, in the order typed and once the key before has been handled, to what would
-//   have had the keyboard had the program answered at once: the field then focused, a message
-//   box that came up on the way, a window the key before opened; the keys typed while a modal
+// - the keys wait in the order typed, and each is handed over once the key before has been
+//   handled completely (its handlers have returned or wait for a window it opened, the windows it
+//   showed are on screen, what it left to run has run), then goes where Qt itself sends a key at
+//   that moment: an open popup (a drop-down list, a menu), else the window last given the
+//   keyboard unless a modal window blocks it, else the modal window; the keys typed while a
 //   notice is up, or while the program starts, wait until it has closed or the program is ready.
 //   This holds whatever the pace, keys handed over in one burst by the window system included,
 //   and no key is ever thrown away;
 // - Return (or Enter) on a focused push button clicks it, as the space bar does;
-// - Return or Space on a top-level menu entry without a submenu triggers it with the keyboard
-//   given back to the window first, so that what the entry opens does not leave it on the bar.
+// - Alt alone and F10 put the keyboard on the menu bar of the program's windows (barre_clavier.h).
 #pragma once
 
 class QWidget;
@@ -19,8 +20,9 @@ void Installer_Clavier();
 void Retenir_Clavier();
 void Relacher_Clavier();
 
-// The program shows a window to be typed into: the keys typed after the one that opened it go
-// there, even before the window system has given it the keyboard.
+// The program brings a window forward to be typed into (a window shown takes the keyboard by
+// itself): the keys typed after the one that did it go there, even before the window system has
+// given it the keyboard.
 void Donner_Clavier(QWidget *fenetre);
 
 // The program starts (Debut) and is ready (Fin): the keys typed in between wait, but for a box or
@@ -31,3 +33,10 @@ void Fin_Demarrage_Clavier(QWidget *principale);
 
 // The property (true) that marks a notice: it never takes a key.
 inline constexpr char Propriete_Notice[] = "tervane_notice";
+
+// Where the keyboard stands: no key waits (Libre); the first key that waits is held by a notice,
+// by the start-up, by a handler letting pending events run, by the key before still in its
+// handler, by a window shown that is not on screen yet, or by what the key before left to run
+// (Repos); or it is handed over now (Pret).
+enum class Etat_Clavier { Libre, Notice, Demarrage, Evenements, Touche_En_Cours, Fenetres_A_Montrer, Repos, Pret };
+Etat_Clavier Etat_Du_Clavier();
