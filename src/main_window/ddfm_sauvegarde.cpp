@@ -89,7 +89,10 @@ void DDFM::Remettre_En_Etat_Fichiers()
         fichiers << Chemin_Programme(QString::fromLatin1(nom));
         QFile::remove(fichiers.back());
     }
-    fichiers << Chemin_Programme(QStringLiteral("Nomenclature.txt")) << Base_Registre::Fichier(Reglages::Application);
+    // The settings store's file, and the scratch file it is written through.
+    const QString reglages = Base_Registre::Fichier(Reglages::Application);
+    QFile::remove(reglages + QStringLiteral(".tmp"));
+    fichiers << Chemin_Programme(QStringLiteral("Nomenclature.txt")) << reglages << reglages + QStringLiteral(".tmp");
     const QString &indicatif = G().Indicatif_Station;
     if (indicatif != Reglages::Pas_De_Station) {
         for (const char *suffixe : {".log", "_Prefixe.txt", "_Absent.txt", "_Activite.txt", "_Departement.txt", "_Locator.txt"})

@@ -430,13 +430,13 @@ bool Liberer_Precedent(const QString &cible)
 }
 
 // Step 3 for one target: its former content (when it exists) keeps a second name, then the new
-// content is renamed over it. `deplace` tells that the target itself had to move aside (a file
-// system without hard links). False when the target is as it was (the second name dropped or the
+// content is renamed over it. False when the target is as it was (the second name dropped or the
 // target back in its place, unless `remis` says otherwise).
-bool Remplacer_Un(const QString &cible, const QString &attente, bool &deplace, bool &remis)
+bool Remplacer_Un(const QString &cible, const QString &attente, bool &remis)
 {
     const QString reelle = Fichier_Reel(cible), precedent = reelle + Suffixe_Precedent;
-    deplace = false;
+    // Where the file system has no hard links, the target itself moves aside.
+    bool deplace = false;
     remis = true;
     if (Existe(reelle) && !Existe(precedent)) {
         if (Pannes_Ecriture::Ecriture_Refusee())
@@ -537,8 +537,8 @@ bool Finir_Journal(const Journal &j)
 {
     for (const Journal::Entree &e : j.entrees) {
         const QString attente = e.cible + j.suffixe;
-        bool deplace = false, remis = true;
-        if (Existe(attente) && !Remplacer_Un(e.cible, attente, deplace, remis))
+        bool remis = true;
+        if (Existe(attente) && !Remplacer_Un(e.cible, attente, remis))
             return false;
     }
     for (const Journal::Entree &e : j.entrees)
@@ -752,8 +752,8 @@ bool Fichiers_En_Attente::Mettre_En_Place(QString *echec, bool *remis)
         Remplace r{Fichier_Reel(f.cible), QString()};
         if (j.entrees[i].existait)
             r.precedent = r.reelle + Suffixe_Precedent;
-        bool deplace = false, remis_un = true;
-        if (!Remplacer_Un(f.cible, f.attente, deplace, remis_un)) {
+        bool remis_un = true;
+        if (!Remplacer_Un(f.cible, f.attente, remis_un)) {
             tout_remis = remis_un;
             break;
         }

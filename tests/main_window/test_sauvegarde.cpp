@@ -8,6 +8,7 @@
 #include "main_window/ddfm.h"
 #include "platform/fichiers.h"
 #include "platform/pannes.h"
+#include "platform/registre.h"
 
 #include <QDir>
 #include <QTest>
@@ -389,6 +390,7 @@ TEST_F(Sauvegarde, TheStartUpRemovesTheLeftoversOfTheProgramsOwnWritesOnly)
         {sauve + "F1ABC.bak.suivant", false},
         {sauve + "F1ABC_Absent.bak.ecriture-en-cours", false},
         {sauve + "F1ABC.bak.ensemble.ecriture-en-cours", false},
+        {Base_Registre::Fichier(Reglages::Application) + ".tmp", false},
         {Chemin("F1ABC.log.backup"), true},
         {Chemin("notes.txt"), true},
         {Chemin("Temporaire_notes.txt"), true},

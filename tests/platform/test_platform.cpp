@@ -41,6 +41,7 @@
 #include <functional>
 #include <optional>
 #include <sys/mount.h>
+#include <unistd.h>
 
 TEST(Colonnes, MidIsBoundsSafe)
 {
@@ -325,6 +326,51 @@ TEST_F(Fichiers, ASetKilledAtAnyWriteIsOneGenerationAfterwards)
     // Killed while it replaced its targets, the set is finished; while it put them back, undone.
     EXPECT_GT(issues["new"], 0);
     EXPECT_GT(issues["former"], 0);
+}
+
+// Former contents that an earlier version left beside a set's targets without a journal: put back
+// when they are the first targets' (it stopped while it replaced them), dropped when they are the
+// last ones' (it stopped while it dropped them), a second name of the target itself dropped;
+// anything else is left as it is.
+TEST_F(Fichiers, FormerContentsLeftWithoutAJournalAreSettledByTheirPlaceInTheSet)
+{
+    const QString lot = Chemin(QStringLiteral("lot"));
+    // Each target: new, new with its former content beside it, former with a second name, former.
+    enum Etat { Nouveau, Nouveau_Precedent, Ancien_Lie, Ancien };
+    const std::map<QString, std::string> anciens = {{"a", "a ancien"}, {"b", "b ancien"}, {"c", "c ancien"}};
+    const std::map<QString, std::string> nouveaux = {{"a", "a nouveau"}, {"b", "b nouveau"}, {"c", "c nouveau"}};
+    const struct {
+        const char *quoi;
+        std::vector<Etat> etats;
+        bool ok;
+        std::map<QString, std::string> apres;
+    } cas[] = {
+        {"stopped while replacing", {Nouveau_Precedent, Ancien_Lie, Ancien}, true, anciens},
+        {"stopped while dropping", {Nouveau, Nouveau_Precedent, Nouveau_Precedent}, true, nouveaux},
+        {"stopped before the first", {Ancien_Lie, Ancien, Ancien}, true, anciens},
+        {"neither",
+         {Nouveau, Nouveau_Precedent, Nouveau},
+         false,
+         {{"a", "a nouveau"}, {"b", "b nouveau"}, {"b.precedent", "b ancien"}, {"c", "c nouveau"}}},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.quoi);
+        QDir(lot).removeRecursively();
+        QDir().mkpath(lot);
+        QStringList cibles;
+        for (std::size_t i = 0; i < c.etats.size(); ++i) {
+            const QString nom = QString(QChar('a' + static_cast<int>(i))), cible = lot + "/" + nom;
+            cibles << cible;
+            const bool nouveau = c.etats[i] == Nouveau || c.etats[i] == Nouveau_Precedent;
+            ASSERT_TRUE(Ecrire_Octets(cible, (nouveau ? nouveaux : anciens).at(nom)));
+            if (c.etats[i] == Nouveau_Precedent)
+                ASSERT_TRUE(Ecrire_Octets(cible + ".precedent", anciens.at(nom)));
+            if (c.etats[i] == Ancien_Lie)
+                ASSERT_EQ(::link(QFile::encodeName(cible).constData(), QFile::encodeName(cible + ".precedent").constData()), 0);
+        }
+        EXPECT_EQ(Reparer_Precedents(cibles), c.ok);
+        EXPECT_EQ(Fichiers_Du_Dossier(lot), c.apres);
+    }
 }
 
 // What the program's own writes leave when stopped is told from what the operator keeps: only the
