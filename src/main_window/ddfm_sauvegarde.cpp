@@ -106,9 +106,8 @@ void DDFM::Remettre_En_Etat_Fichiers()
         services().Message(QStringLiteral("Des fichiers que le programme remplaçait ensemble quand il a été arrêté n'ont "
                                           "pas pu être remis en état :\r\n\r\n") +
                                restes.join(QStringLiteral("\r\n")) +
-                               QStringLiteral("\r\n\r\nIls restent tels quels, avec leurs copies « .precedent » ; "
-                                              "aucune restauration n'en sera faite tant qu'ils ne seront pas remis en "
-                                              "état."),
+                               QStringLiteral("\r\n\r\nIls restent tels quels : leurs anciens contenus sont gardés à côté "
+                                              "d'eux, sous leur nom suivi de « .precedent »."),
                            Boutons::OK, Icone::Exclamation);
 }
 

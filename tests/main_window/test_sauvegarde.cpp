@@ -351,6 +351,25 @@ TEST_F(Sauvegarde, ABackupKilledAtAnyWriteIsOneGenerationAtTheNextStart)
 
         svc->messages.clear();
         DDFM redemarre;
+        const auto tue = Sauvegardes();
+        if (!issues["mixed"] && tue.at("F1ABC.bak") != ancienne.at("F1ABC.bak") &&
+            tue.at("F1ABC_Prefixe.bak") == ancienne.at("F1ABC_Prefixe.bak")) {
+            // Left with a new log beside the former prefix file, on a disk that refuses every
+            // write: the operator is told, and no restore reads the backup in that state.
+            ++issues["mixed"];
+            Pannes_Ecriture::Echouer_A(1, true);
+            redemarre.Remettre_En_Etat_Fichiers();
+            ASSERT_EQ(svc->messages.size(), 1u);
+            EXPECT_TRUE(svc->messages[0].texte.contains("n'ont pas pu être remis en état"));
+            svc->reponses = {Reponse::OK};
+            redemarre.Mnu_Restauration_Click();
+            Pannes_Ecriture::Installer(nullptr);
+            ASSERT_EQ(svc->messages.size(), 3u);
+            EXPECT_TRUE(svc->messages[2].texte.startsWith("Restauration impossible"));
+            EXPECT_EQ(Sauvegardes(), tue);
+            EXPECT_EQ(Lire_Octets(Chemin("F1ABC.log")), station.at(".log"));
+            svc->messages.clear();
+        }
         redemarre.Remettre_En_Etat_Fichiers();
         EXPECT_TRUE(svc->messages.empty());
         const auto apres = Sauvegardes();
@@ -366,6 +385,7 @@ TEST_F(Sauvegarde, ABackupKilledAtAnyWriteIsOneGenerationAtTheNextStart)
     }
     EXPECT_GT(issues["new"], 0);
     EXPECT_GT(issues["former"], 0);
+    EXPECT_EQ(issues["mixed"], 1);
 }
 
 // At start-up, what the program's own writes left when it was stopped goes, beside the station's
