@@ -163,6 +163,11 @@ public:
     bool Sauvegarde_Auto(QString *raison = nullptr);
     void Mnu_Sauvegarde_Click();
     void Mnu_Restauration_Click();
+    // At start-up, before any of them is read: the files of the program folder and the running
+    // station's backup files that a stopped program left half replaced are made one generation
+    // again, and the scratch files its writes left beside them go. What cannot be made whole is
+    // told to the operator and left as it is.
+    void Remettre_En_Etat_Fichiers();
 
     // ---- what the other windows use of the main window (ddfm_services.cpp) --------------------
     Log_En_Memoire &Log() override { return *Log_QSO; }

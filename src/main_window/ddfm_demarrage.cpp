@@ -357,6 +357,8 @@ void DDFM::Form_Load()
                                               "sont permis, 12 caractères au plus.\r\n"
                                               "Aucun fichier n'a été lu ni écrit sous ce nom."),
                            Boutons::OK, Icone::Exclamation);
+    // Files a stopped program left half replaced are made whole before anything reads them.
+    Remettre_En_Etat_Fichiers();
     // A new station stored by a validation that the program did not see to its end gets its
     // files now; files prepared for a station never stored go.
     Achever_Station_En_Attente(g.Indicatif_Station);

@@ -9,10 +9,12 @@
 #include "log/reglages.h"
 #include "platform/dossier.h"
 #include "platform/fichiers.h"
+#include "platform/registre.h"
 #include "platform/services.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -54,7 +56,60 @@ QString Natif(const QString &chemin)
     return QDir::toNativeSeparators(chemin);
 }
 
+// The backup set under a prefix, stopped half replaced by an earlier run, made one generation
+// again before it is read or replaced; the scratch files of its writes go. Nothing is done outside
+// an existing folder. False when it could not be made whole (it is then left as it is).
+bool Remettre_En_Etat_Sauvegarde(const QString &prefixe)
+{
+    if (!QFileInfo(prefixe).absoluteDir().exists())
+        return true;
+    QStringList copies;
+    for (const auto &f : Fichiers_Sauvegarde)
+        copies << Copie(prefixe, f);
+    const bool ok = Achever_Ensemble(copies.front()) && Reparer_Precedents(copies);
+    Nettoyer_Restes(copies);
+    return ok;
+}
+
+const QString Ensemble_Inacheve = QStringLiteral("les fichiers de sauvegarde, laissés à moitié remplacés par un arrêt "
+                                                 "du programme, n'ont pas pu être remis en état");
+
 } // namespace
+
+void DDFM::Remettre_En_Etat_Fichiers()
+{
+    QStringList restes;
+    for (const QString &premier : Achever_Ensembles(Dossier_Programme()))
+        restes << Natif(premier);
+    // The program's scratch files of the program folder: the prefix file's update, the log's
+    // rewrites through a scratch file (line replacement, QSL updates), the nomenclature and the
+    // imports. Each lives only while its write runs.
+    QStringList fichiers;
+    for (const char *nom : {"Temporaire1.txt", "Temporaire4.txt", "Temporaire5.txt", "Temporaire7.txt", "Temporaire8.txt"}) {
+        fichiers << Chemin_Programme(QString::fromLatin1(nom));
+        QFile::remove(fichiers.back());
+    }
+    // The settings store's file, and the scratch file it is written through.
+    const QString reglages = Base_Registre::Fichier(Reglages::Application);
+    QFile::remove(reglages + QStringLiteral(".tmp"));
+    fichiers << Chemin_Programme(QStringLiteral("Nomenclature.txt")) << reglages << reglages + QStringLiteral(".tmp");
+    const QString &indicatif = G().Indicatif_Station;
+    if (indicatif != Reglages::Pas_De_Station) {
+        for (const char *suffixe : {".log", "_Prefixe.txt", "_Absent.txt", "_Activite.txt", "_Departement.txt", "_Locator.txt"})
+            fichiers << Fichier_Station(QString::fromLatin1(suffixe));
+        const QString prefixe = Lire_Prefixe();
+        if (!prefixe.isEmpty() && !Remettre_En_Etat_Sauvegarde(prefixe))
+            restes << Natif(prefixe) + QStringLiteral(" (.bak, _Prefixe.bak, _Activite.bak, _Absent.bak)");
+    }
+    Nettoyer_Restes(fichiers);
+    if (!restes.isEmpty())
+        services().Message(QStringLiteral("Des fichiers que le programme remplaçait ensemble quand il a été arrêté n'ont "
+                                          "pas pu être remis en état :\r\n\r\n") +
+                               restes.join(QStringLiteral("\r\n")) +
+                               QStringLiteral("\r\n\r\nIls restent tels quels : leurs anciens contenus sont gardés à côté "
+                                              "d'eux, sous leur nom suivi de « .precedent »."),
+                           Boutons::OK, Icone::Exclamation);
+}
 
 bool DDFM::Sauvegarde_Auto(QString *raison)
 {
@@ -64,6 +119,10 @@ bool DDFM::Sauvegarde_Auto(QString *raison)
         if (prefixe.isEmpty()) {
             pourquoi = QStringLiteral("le chemin de sauvegarde n'est pas utilisable. Aucun fichier de sauvegarde n'a "
                                       "été modifié.");
+            return false;
+        }
+        if (!Remettre_En_Etat_Sauvegarde(prefixe)) {
+            pourquoi = Ensemble_Inacheve + QStringLiteral(". Aucune nouvelle sauvegarde n'a été faite.");
             return false;
         }
         // Each copy is written beside its backup file first; the four replace the backup files
@@ -139,6 +198,12 @@ void DDFM::Mnu_Restauration_Click()
     if (prefixe.isEmpty()) {
         Message(QStringLiteral("Le chemin de sauvegarde « ") + G().Chemin_Sauvegarde +
                 QStringLiteral(" » n'est pas utilisable.\r\nAucun fichier n'a été restauré."));
+        return;
+    }
+    // A backup stopped half way is one generation again before anything of it is read.
+    if (!Remettre_En_Etat_Sauvegarde(prefixe)) {
+        Message(QStringLiteral("Restauration impossible : ") + Ensemble_Inacheve + QStringLiteral(" (") + Natif(prefixe) +
+                QStringLiteral(").\r\nAucun fichier n'a été restauré."));
         return;
     }
 

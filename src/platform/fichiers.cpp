@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -107,6 +108,27 @@ bool Fichier_Lecture_Seule(const QString &chemin)
 
 namespace {
 
+// What a whole-file write adds to the written file's name while the new content is written: a
+// name that only the program's own writes use, so that what a stopped program left can be told
+// from any file the operator keeps beside the station's files.
+const QString Suffixe_Ecriture = QStringLiteral(".ecriture-en-cours");
+
+// The scratch file of a whole-file write: the new content goes to a file named after the written
+// file (the file a link names) with Suffixe_Ecriture, and is renamed over it once whole and synced.
+QString Nom_Ecriture(const QString &chemin)
+{
+    return Fichier_Reel(chemin) + Suffixe_Ecriture;
+}
+
+// The same name, freed of what an earlier stop left under it (written through, a link there
+// would send the new content elsewhere).
+QString Preparer_Nom_Ecriture(const QString &chemin)
+{
+    const QString nom = Nom_Ecriture(chemin);
+    QFile::remove(nom);
+    return nom;
+}
+
 // Opens the scratch file of a QSaveFile and writes the bytes to it. False, the scratch file
 // dropped, on failure.
 bool Ecrire_A_Cote(QSaveFile &f, std::string_view octets)
@@ -123,14 +145,22 @@ bool Ecrire_A_Cote(QSaveFile &f, std::string_view octets)
     return true;
 }
 
-// Puts the written file in place of its target (synced, then renamed over it).
-bool Valider(QSaveFile &f)
+bool Renommer_Sur(const QString &fichier_temporaire, const QString &reelle);
+
+// Puts the written file in place of its target: the scratch file is synced and made whole under
+// its own name, then renamed over the target.
+bool Valider(QSaveFile &f, const QString &cible)
 {
     if (Pannes_Ecriture::Ecriture_Refusee()) {
         f.cancelWriting();
         return false;
     }
-    return f.commit();
+    if (!f.commit())
+        return false;
+    if (Renommer_Sur(f.fileName(), Fichier_Reel(cible)))
+        return true;
+    QFile::remove(f.fileName());
+    return false;
 }
 
 } // namespace
@@ -139,15 +169,15 @@ bool Ecrire_Octets(const QString &chemin, std::string_view octets)
 {
     if (Fichier_Lecture_Seule(chemin))
         return false;
-    QSaveFile f(chemin);
-    return Ecrire_A_Cote(f, octets) && Valider(f);
+    QSaveFile f(Preparer_Nom_Ecriture(chemin));
+    return Ecrire_A_Cote(f, octets) && Valider(f, chemin);
 }
 
 bool Ecrire_Lignes(const QString &chemin, const Lignes &lignes)
 {
     if (Fichier_Lecture_Seule(chemin))
         return false;
-    QSaveFile f(chemin);
+    QSaveFile f(Preparer_Nom_Ecriture(chemin));
     if (Pannes_Ecriture::Ecriture_Refusee() || !f.open(QIODevice::WriteOnly))
         return false;
     // The lines go out through one buffer of moderate size: a log of 99,999 lines is never
@@ -173,7 +203,7 @@ bool Ecrire_Lignes(const QString &chemin, const Lignes &lignes)
         f.cancelWriting();
         return false;
     }
-    return Valider(f);
+    return Valider(f, chemin);
 }
 
 bool Ajouter_Ligne(const QString &chemin, std::string_view ligne)
@@ -249,20 +279,30 @@ QString Fichier_Reel(const QString &chemin)
     return canonique.isEmpty() ? f.symLinkTarget() : canonique;
 }
 
+namespace {
+
+// Renames the scratch file over the real file in one step; the new file takes the real file's
+// permissions (a log kept private stays private).
+bool Renommer_Sur(const QString &fichier_temporaire, const QString &reelle)
+{
+    const QByteArray temporaire = QFile::encodeName(fichier_temporaire);
+    const QByteArray nom_reel = QFile::encodeName(reelle);
+    struct stat etat;
+    if (::stat(nom_reel.constData(), &etat) == 0 && ::chmod(temporaire.constData(), etat.st_mode & 07777) != 0)
+        return false;
+    // rename(2) replaces the target in one step on the same file system.
+    return std::rename(temporaire.constData(), nom_reel.constData()) == 0;
+}
+
+} // namespace
+
 bool Remplacer_Par(const QString &fichier_temporaire, const QString &cible)
 {
     // The replacement goes to the file a link names, so that the link stays a link.
     const QString reelle = Fichier_Reel(cible);
     if (Fichier_Lecture_Seule(reelle) || Pannes_Ecriture::Ecriture_Refusee())
         return false;
-    const QByteArray temporaire = QFile::encodeName(fichier_temporaire);
-    const QByteArray nom_reel = QFile::encodeName(reelle);
-    // The new file takes the target's permissions (a log kept private stays private).
-    struct stat etat;
-    if (::stat(nom_reel.constData(), &etat) == 0 && ::chmod(temporaire.constData(), etat.st_mode & 07777) != 0)
-        return false;
-    // rename(2) replaces the target in one step on the same file system.
-    if (std::rename(temporaire.constData(), nom_reel.constData()) == 0)
+    if (Renommer_Sur(fichier_temporaire, reelle))
         return true;
     if (reelle == cible)
         return false;
@@ -312,11 +352,30 @@ bool Remplacer_Via_Temporaire_Relu(const QString &fichier_temporaire, const QStr
 }
 
 // ---- several files put in place together -------------------------------------------------------
+//
+// A set is put in place in steps that each leave the disk in a state a later start can read:
+//   1. each new content is written whole and synced beside its target, "<target><suffix>";
+//   2. the journal "<first target>.ensemble" lists the targets (each marked as existing or not)
+//      and the suffix, written whole and synced: from here the set is under way;
+//   3. for each target in order, its former content gets a second name ("<target>.precedent", a
+//      hard link), then the new content is renamed over it: "<target><suffix>" absent means done;
+//   4. the second names go, then the journal.
+// A set that has to be undone renames its journal "<first target>.annulation" first, then puts
+// each former content back. A stop anywhere thus leaves either no journal (nothing touched, or
+// everything done), a journal (every target not yet replaced still has its new content waiting:
+// the set can be finished) or an undo journal (every replaced target still has its former content
+// beside it: the set can be undone).
 
 namespace {
 
 // Beside a target that is being replaced: its former content, until the whole set is in place.
 const QString Suffixe_Precedent = QStringLiteral(".precedent");
+// Beside the first target: the journal of a set under way, then of a set being undone.
+const QString Suffixe_Journal = QStringLiteral(".ensemble");
+const QString Suffixe_Annulation = QStringLiteral(".annulation");
+// The waiting files of a set whose owner gave no name of its own.
+const QString Suffixe_Suivant = QStringLiteral(".suivant");
+const std::string Entete_Journal = "Tervane : fichiers mis en place ensemble";
 
 QByteArray Nom_Systeme(const QString &chemin)
 {
@@ -341,25 +400,268 @@ bool Renommer(const QString &source, const QString &cible)
     return !Pannes_Ecriture::Ecriture_Refusee() && std::rename(Nom_Systeme(source).constData(), Nom_Systeme(cible).constData()) == 0;
 }
 
+// True when the two names are one file (a hard link of the other).
+bool Meme_Fichier(const QString &a, const QString &b)
+{
+    struct stat ea, eb;
+    return ::lstat(Nom_Systeme(a).constData(), &ea) == 0 && ::lstat(Nom_Systeme(b).constData(), &eb) == 0 &&
+           ea.st_dev == eb.st_dev && ea.st_ino == eb.st_ino;
+}
+
+bool Existe(const QString &chemin)
+{
+    struct stat e;
+    return ::lstat(Nom_Systeme(chemin).constData(), &e) == 0;
+}
+
+QString Precedent_De(const QString &cible)
+{
+    return Fichier_Reel(cible) + Suffixe_Precedent;
+}
+
+// A former content found beside a target before its set starts: kept when it is the only copy of
+// something (then false), dropped when the target still is that very file.
+bool Liberer_Precedent(const QString &cible)
+{
+    const QString precedent = Precedent_De(cible);
+    if (!Existe(precedent))
+        return true;
+    return Meme_Fichier(precedent, Fichier_Reel(cible)) && QFile::remove(precedent);
+}
+
+// Step 3 for one target: its former content (when it exists) keeps a second name, then the new
+// content is renamed over it. False when the target is as it was (the second name dropped or the
+// target back in its place, unless `remis` says otherwise).
+bool Remplacer_Un(const QString &cible, const QString &attente, bool &remis)
+{
+    const QString reelle = Fichier_Reel(cible), precedent = reelle + Suffixe_Precedent;
+    // Where the file system has no hard links, the target itself moves aside.
+    bool deplace = false;
+    remis = true;
+    if (Existe(reelle) && !Existe(precedent)) {
+        if (Pannes_Ecriture::Ecriture_Refusee())
+            return false;
+        if (::link(Nom_Systeme(reelle).constData(), Nom_Systeme(precedent).constData()) != 0) {
+            if (!Renommer(reelle, precedent))
+                return false;
+            deplace = true;
+        }
+    }
+    if (Remplacer_Par(attente, cible))
+        return true;
+    if (deplace)
+        remis = Renommer(precedent, reelle);
+    else if (Existe(precedent) && Meme_Fichier(precedent, reelle))
+        QFile::remove(precedent);
+    return false;
+}
+
+struct Journal {
+    QString suffixe;
+    struct Entree {
+        QString cible;
+        bool existait;
+    };
+    std::vector<Entree> entrees;
+};
+
+std::string Texte_Journal(const Journal &j)
+{
+    std::string t = Entete_Journal + "\r\n" + j.suffixe.toStdString() + "\r\n";
+    for (const Journal::Entree &e : j.entrees)
+        t += (e.existait ? "+" : "-") + QFileInfo(e.cible).fileName().toStdString() + "\r\n";
+    return t;
+}
+
+// A name that the program itself gives: one file of the journal's folder.
+bool Nom_De_Fichier_Sur(const QString &nom)
+{
+    return !nom.isEmpty() && nom != QStringLiteral(".") && !nom.contains(QStringLiteral("..")) &&
+           !nom.contains(QLatin1Char('/')) && !nom.contains(QLatin1Char('\\')) &&
+           std::none_of(nom.begin(), nom.end(), [](QChar c) { return c.unicode() < 32; });
+}
+
+// The journal as written by Mettre_En_Place; std::nullopt for any other file, which is then left
+// alone. Its targets are files of its own folder, the first being the one it is named after.
+std::optional<Journal> Lire_Journal(const QString &chemin, const QString &suffixe_journal)
+{
+    const auto octets = Lire_Octets(chemin);
+    if (!octets)
+        return std::nullopt;
+    const Lignes lignes = Decouper_Lignes(*octets);
+    if (lignes.size() < 3 || lignes[0] != Entete_Journal)
+        return std::nullopt;
+    Journal j;
+    j.suffixe = QString::fromStdString(lignes[1]);
+    if (!j.suffixe.startsWith(QLatin1Char('.')) || !Nom_De_Fichier_Sur(j.suffixe))
+        return std::nullopt;
+    const QFileInfo f(chemin);
+    for (std::size_t i = 2; i < lignes.size(); ++i) {
+        const std::string &l = lignes[i];
+        const QString nom = QString::fromStdString(l.substr(std::min<std::size_t>(1, l.size())));
+        if (l.empty() || (l[0] != '+' && l[0] != '-') || !Nom_De_Fichier_Sur(nom))
+            return std::nullopt;
+        j.entrees.push_back({f.dir().filePath(nom), l[0] == '+'});
+    }
+    if (QFileInfo(j.entrees.front().cible).fileName() + suffixe_journal != f.fileName())
+        return std::nullopt;
+    return j;
+}
+
+// Undoes a set from what is on disk: each replaced target gets its former content back, the one
+// that did not exist goes; a target not yet replaced keeps its second name no longer. The waiting
+// files of a set without a name of its own go with it. False when a target could not be put back.
+bool Annuler_Journal(const Journal &j)
+{
+    bool ok = true;
+    for (auto e = j.entrees.rbegin(); e != j.entrees.rend(); ++e) {
+        const QString reelle = Fichier_Reel(e->cible), precedent = reelle + Suffixe_Precedent;
+        const QString attente = e->cible + j.suffixe;
+        if (Existe(precedent)) {
+            if (Meme_Fichier(precedent, reelle))
+                QFile::remove(precedent);
+            else
+                ok = Renommer(precedent, reelle) && ok;
+        } else if (!e->existait && !Existe(attente) && Existe(reelle)) {
+            ok = QFile::remove(reelle) && ok;
+        }
+        if (j.suffixe == Suffixe_Suivant)
+            QFile::remove(attente);
+    }
+    return ok;
+}
+
+// Finishes a set from what is on disk: each target whose new content still waits is replaced, as
+// Mettre_En_Place does. False (the set left to be undone) when one cannot be.
+bool Finir_Journal(const Journal &j)
+{
+    for (const Journal::Entree &e : j.entrees) {
+        const QString attente = e.cible + j.suffixe;
+        bool remis = true;
+        if (Existe(attente) && !Remplacer_Un(e.cible, attente, remis))
+            return false;
+    }
+    for (const Journal::Entree &e : j.entrees)
+        QFile::remove(Precedent_De(e.cible));
+    return true;
+}
+
 } // namespace
+
+bool Achever_Ensemble(const QString &premiere_cible)
+{
+    const QString journal = premiere_cible + Suffixe_Journal, annulation = premiere_cible + Suffixe_Annulation;
+    // A file of that name that the program did not write (its journals are written whole) is
+    // no journal: it is left as it is.
+    if (const auto j = Lire_Journal(journal, Suffixe_Journal)) {
+        if (Finir_Journal(*j)) {
+            QFile::remove(journal);
+            return true;
+        }
+        // What cannot be finished is undone.
+        if (!Renommer(journal, annulation))
+            return false;
+        Synchroniser_Dossier_De(annulation);
+    }
+    const auto j = Lire_Journal(annulation, Suffixe_Annulation);
+    if (!j)
+        return true;
+    if (!Annuler_Journal(*j))
+        return false;
+    QFile::remove(annulation);
+    return true;
+}
+
+QStringList Achever_Ensembles(const QString &dossier)
+{
+    QStringList restes;
+    const QDir d(dossier);
+    const QStringList journaux =
+        d.entryList({QLatin1Char('*') + Suffixe_Journal, QLatin1Char('*') + Suffixe_Annulation}, QDir::Files | QDir::Hidden | QDir::System);
+    QStringList premieres;
+    for (const QString &nom : journaux) {
+        const QString &suffixe = nom.endsWith(Suffixe_Journal) ? Suffixe_Journal : Suffixe_Annulation;
+        const QString premiere = d.filePath(nom.left(nom.size() - suffixe.size()));
+        if (!premieres.contains(premiere))
+            premieres << premiere;
+    }
+    for (const QString &premiere : premieres)
+        if (!Achever_Ensemble(premiere))
+            restes << premiere;
+    return restes;
+}
+
+bool Reparer_Precedents(const QStringList &cibles)
+{
+    // The second names that the target still is go at once. The others hold the only copy of a
+    // former content: in a set stopped while its targets were replaced they are the first ones
+    // (then put back), while their second names were dropped, the last ones (then dropped).
+    std::vector<bool> garde;
+    for (const QString &c : cibles) {
+        const QString precedent = Precedent_De(c);
+        if (Existe(precedent) && Meme_Fichier(precedent, Fichier_Reel(c)))
+            QFile::remove(precedent);
+        garde.push_back(Existe(precedent));
+    }
+    const auto premier = std::find(garde.begin(), garde.end(), true);
+    if (premier == garde.end())
+        return true;
+    const auto apres = std::find(premier, garde.end(), false);
+    if (std::find(apres, garde.end(), true) != garde.end())
+        return false;
+    const auto debut = static_cast<qsizetype>(premier - garde.begin()), fin = static_cast<qsizetype>(apres - garde.begin());
+    const bool remettre = debut == 0;
+    if (!remettre && fin != cibles.size())
+        return false;
+    bool ok = true;
+    for (qsizetype i = debut; i < fin; ++i) {
+        const QString reelle = Fichier_Reel(cibles[i]), precedent = reelle + Suffixe_Precedent;
+        if (remettre)
+            ok = Renommer(precedent, reelle) && ok;
+        else
+            ok = Existe(reelle) && QFile::remove(precedent) && ok;
+    }
+    return ok;
+}
+
+void Nettoyer_Restes(const QStringList &fichiers)
+{
+    for (const QString &chemin : fichiers) {
+        const QFileInfo f(chemin);
+        const QString nom = f.fileName();
+        // Only names the program's own writes give: the file's scratch file (and Qt's while it
+        // was being made), the waiting file of a set that never started, and the scratch files of
+        // those.
+        const QRegularExpression restes(
+            QLatin1Char('^') + QRegularExpression::escape(nom) +
+            QStringLiteral("(\\.suivant|\\.ensemble|\\.annulation|\\.nouveau)?\\.ecriture-en-cours(\\.[A-Za-z]{6})?$"));
+        const QDir d = f.dir();
+        const QStringList noms = d.entryList(QDir::Files | QDir::Hidden | QDir::System);
+        // While a set of this folder is under way its waiting files are its own.
+        const bool ensemble_en_cours = std::any_of(noms.begin(), noms.end(), [](const QString &n) {
+            return n.endsWith(Suffixe_Journal) || n.endsWith(Suffixe_Annulation);
+        });
+        for (const QString &n : noms)
+            if (n.startsWith(nom) && (restes.match(n).hasMatch() || (n == nom + Suffixe_Suivant && !ensemble_en_cours)))
+                QFile::remove(d.filePath(n));
+    }
+}
 
 struct Fichiers_En_Attente::Fichier {
     QString cible;
-    std::unique_ptr<QSaveFile> cache; // an unnamed set's scratch file
-    QString attente;                  // a named set's scratch file
+    QString attente; // the scratch file that holds the new content
 };
 
-Fichiers_En_Attente::Fichiers_En_Attente() = default;
+Fichiers_En_Attente::Fichiers_En_Attente() : suffixe_(Suffixe_Suivant) {}
 
-Fichiers_En_Attente::Fichiers_En_Attente(const QString &suffixe) : suffixe_(suffixe) {}
+Fichiers_En_Attente::Fichiers_En_Attente(const QString &suffixe) : suffixe_(suffixe.isEmpty() ? Suffixe_Suivant : suffixe) {}
 
-// An unnamed scratch file goes with its QSaveFile; a named one is removed unless it is kept.
+// The waiting files are removed unless they are kept.
 Fichiers_En_Attente::~Fichiers_En_Attente()
 {
     if (!garder_)
         for (const Fichier &f : fichiers_)
-            if (!f.attente.isEmpty())
-                QFile::remove(f.attente);
+            QFile::remove(f.attente);
 }
 
 Fichiers_En_Attente::Fichiers_En_Attente(Fichiers_En_Attente &&autre) noexcept
@@ -394,19 +696,17 @@ bool Fichiers_En_Attente::Preparer(const QString &chemin, std::string_view octet
 {
     if (Fichier_Lecture_Seule(chemin))
         return false;
+    // A set that a stop left under way in this folder is made whole first: its waiting files may
+    // bear the names this set's are about to take.
+    if (fichiers_.empty() && !Achever_Ensembles(QFileInfo(chemin).absolutePath()).isEmpty())
+        return false;
     Fichier f;
     f.cible = chemin;
-    if (suffixe_.isEmpty()) {
-        f.cache = std::make_unique<QSaveFile>(chemin);
-        if (!Ecrire_A_Cote(*f.cache, octets))
-            return false;
-    } else {
-        f.attente = Nom_En_Attente(chemin, suffixe_);
-        // Whole and synced under its own name (Ecrire_Octets), and that name made durable.
-        if (!Ecrire_Octets(f.attente, octets) || !Synchroniser_Dossier_De(f.attente)) {
-            QFile::remove(f.attente);
-            return false;
-        }
+    f.attente = Nom_En_Attente(chemin, suffixe_);
+    // Whole and synced under its own name (Ecrire_Octets), and that name made durable.
+    if (!Ecrire_Octets(f.attente, octets) || !Synchroniser_Dossier_De(f.attente)) {
+        QFile::remove(f.attente);
+        return false;
     }
     fichiers_.push_back(std::move(f));
     return true;
@@ -416,6 +716,29 @@ bool Fichiers_En_Attente::Mettre_En_Place(QString *echec, bool *remis)
 {
     if (remis)
         *remis = true;
+    if (fichiers_.empty())
+        return true;
+    // The journal names the targets by their names in the first target's folder.
+    Journal j{suffixe_, {}};
+    const QDir dossier = QFileInfo(fichiers_.front().cible).absoluteDir();
+    for (const Fichier &f : fichiers_) {
+        // A former content left beside a target by an earlier stop is never dropped: the set
+        // does not start.
+        if (QFileInfo(f.cible).absoluteDir() != dossier || !Liberer_Precedent(f.cible)) {
+            if (echec)
+                *echec = f.cible;
+            return false;
+        }
+        j.entrees.push_back({f.cible, Existe(Fichier_Reel(f.cible))});
+    }
+    const QString journal = fichiers_.front().cible + Suffixe_Journal;
+    if (!Ecrire_Octets(journal, Texte_Journal(j)) || !Synchroniser_Dossier_De(journal)) {
+        QFile::remove(journal);
+        if (echec)
+            *echec = fichiers_.front().cible;
+        return false;
+    }
+
     // Each target replaced so far, with the name that keeps its former content (empty when it
     // did not exist), so that it can be put back.
     struct Remplace {
@@ -427,25 +750,11 @@ bool Fichiers_En_Attente::Mettre_En_Place(QString *echec, bool *remis)
     for (; i < fichiers_.size(); ++i) {
         Fichier &f = fichiers_[i];
         Remplace r{Fichier_Reel(f.cible), QString()};
-        bool deplace = false;
-        if (QFileInfo::exists(r.reelle)) {
-            // The former content keeps a second name: a hard link, the target staying in place;
-            // where the file system has none, the target itself moves aside.
+        if (j.entrees[i].existait)
             r.precedent = r.reelle + Suffixe_Precedent;
-            QFile::remove(r.precedent);
-            if (Pannes_Ecriture::Ecriture_Refusee())
-                break;
-            if (::link(Nom_Systeme(r.reelle).constData(), Nom_Systeme(r.precedent).constData()) != 0) {
-                if (!Renommer(r.reelle, r.precedent))
-                    break;
-                deplace = true;
-            }
-        }
-        if (!(f.cache ? Valider(*f.cache) : Remplacer_Par(f.attente, f.cible))) {
-            if (deplace)
-                tout_remis = Renommer(r.precedent, r.reelle);
-            else if (!r.precedent.isEmpty())
-                QFile::remove(r.precedent);
+        bool remis_un = true;
+        if (!Remplacer_Un(f.cible, f.attente, remis_un)) {
+            tout_remis = remis_un;
             break;
         }
         faits.push_back(r);
@@ -454,15 +763,23 @@ bool Fichiers_En_Attente::Mettre_En_Place(QString *echec, bool *remis)
         for (const Remplace &r : faits)
             if (!r.precedent.isEmpty())
                 QFile::remove(r.precedent);
+        QFile::remove(journal);
         fichiers_.clear();
         return true;
     }
 
     if (echec)
         *echec = fichiers_[i].cible;
+    // From here the set is being undone: so says its journal, for a start that would find it so
+    // (with no target replaced yet, it has nothing to undo).
+    const QString annulation = fichiers_.front().cible + Suffixe_Annulation;
+    const bool annonce = !faits.empty() && Renommer(journal, annulation) && Synchroniser_Dossier_De(annulation);
     // The targets already replaced are put back, the last first.
     for (auto r = faits.rbegin(); r != faits.rend(); ++r)
         tout_remis = (r->precedent.isEmpty() ? QFile::remove(r->reelle) : Renommer(r->precedent, r->reelle)) && tout_remis;
+    // Put back, the set leaves no journal; otherwise the next start puts back what remains.
+    if (tout_remis)
+        QFile::remove(annonce ? annulation : journal);
     // Those are done with; the others wait as they did.
     fichiers_.erase(fichiers_.begin(), fichiers_.begin() + static_cast<std::ptrdiff_t>(i));
     if (remis)

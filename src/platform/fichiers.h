@@ -1,8 +1,10 @@
 // Text files of the program: Windows-1252 bytes, lines ended by CR LF.
 //
 // Readers take CR LF, LF alone and CR alone as line ends. Writers always end each line with CR LF.
-// Whole-file writes go through an atomic replace (QSaveFile): a failed write leaves the old file
-// exactly as it was. A file the operator made read-only is never written: every rewrite and every
+// Whole-file writes go through an atomic replace: the new content is written beside the file as
+// "<file>.ecriture-en-cours" (QSaveFile), synced, then renamed over it; a failed write leaves the
+// old file exactly as it was, and a stop leaves at most that scratch file, which Nettoyer_Restes
+// removes. A file the operator made read-only is never written: every rewrite and every
 // append below refuses it and leaves it as it is.
 #pragma once
 
@@ -72,18 +74,23 @@ bool Remplacer_Via_Temporaire_Relu(const QString &fichier_temporaire, const QStr
 // (a mode such as 444), whoever runs the program, or the running user may not write it.
 bool Fichier_Lecture_Seule(const QString &chemin);
 
-// Several whole files written beside their targets first, then put in place together: until
-// Mettre_En_Place() no target is touched, and dropped before it, the set leaves nothing behind.
-// While they are put in place, each replaced target's former content keeps a second name beside
-// it ("<target>.precedent"), so that a failure can put it back; it goes once all are in place.
+// Several whole files of one folder written beside their targets first, then put in place
+// together: until Mettre_En_Place() no target is touched, and dropped before it, the set leaves
+// nothing behind. While they are put in place, a journal beside the first target lists the set,
+// and each replaced target's former content keeps a second name beside it ("<target>.precedent"),
+// so that a failure can put it back; both go once all are in place. A program stopped at any point
+// of it leaves what Achever_Ensemble makes one generation again: the former files or the new ones,
+// all of them.
 class Fichiers_En_Attente
 {
 public:
-    // The new contents wait in scratch files that nothing sees and that go with the set.
+    // The new contents wait in files named after their targets followed by ".suivant", which go
+    // with the set.
     Fichiers_En_Attente();
-    // The new contents wait in files named after their targets followed by `suffixe`, each synced
-    // with its folder once written: a set that its owner decided to put in place, then could not
-    // finish (the program stopped on the way), can be found again and finished from them.
+    // The new contents wait in files named after their targets followed by `suffixe` (".suivant"
+    // when empty), each synced with its folder once written: a set that its owner decided to put
+    // in place, then could not finish (the program stopped on the way), can be found again and
+    // finished from them.
     explicit Fichiers_En_Attente(const QString &suffixe);
     ~Fichiers_En_Attente();
     Fichiers_En_Attente(Fichiers_En_Attente &&) noexcept;
@@ -92,7 +99,8 @@ public:
     // (nothing of this file is then kept).
     bool Preparer(const QString &chemin, std::string_view octets);
     // Replaces each target by its new content, in the order prepared, as one step: when one
-    // cannot be put in place, those already replaced get their former content back (or go, when
+    // cannot be put in place (or a former content left beside a target by an earlier stop would
+    // be lost), those already replaced get their former content back (or go, when
     // they did not exist), `echec` names the one that failed and the files not put in place stay
     // prepared. `remis` (when given) tells whether every target is then as it was: only a second
     // failure, while a target is put back, leaves it false.
@@ -108,6 +116,27 @@ private:
     QString suffixe_;
     bool garder_ = false;
 };
+
+// The set whose first target this is, found under way (the program stopped while it was put in
+// place or put back), is made one generation again from what is on disk: finished when it was
+// being put in place (every target then holds its new content), undone when it was being put back
+// or cannot be finished (every target then holds its former content, a target that did not exist
+// goes). True when nothing was under way or the set is whole again; false leaves the files as they
+// are.
+bool Achever_Ensemble(const QString &premiere_cible);
+// The same for every set found under way in the folder; the first targets of those that could not
+// be made whole.
+QStringList Achever_Ensembles(const QString &dossier);
+// Former contents ("<target>.precedent") that a set of these targets, in this order, left without
+// a journal (a program of an earlier version stopped on the way): a second name the target still
+// is goes; the others are put back when they are the first targets' (the set was stopped while
+// it replaced them) or dropped when they are the last ones' (it was stopped while it dropped
+// them). False, the files left as they are, when they are neither.
+bool Reparer_Precedents(const QStringList &cibles);
+// Removes, beside each of these files, what the program's own writes of it leave when stopped on
+// the way: its scratch files, and the waiting file of a set that did not start. No other file is
+// touched (not "<file>.backup", nor a former content kept beside it).
+void Nettoyer_Restes(const QStringList &fichiers);
 
 bool Fichier_Existe(const QString &chemin);
 qint64 Taille_Fichier(const QString &chemin); // -1 when absent

@@ -8,6 +8,7 @@
 #include "main_window/ddfm.h"
 #include "platform/fichiers.h"
 #include "platform/pannes.h"
+#include "platform/registre.h"
 
 #include <QDir>
 #include <QTest>
@@ -306,6 +307,124 @@ TEST_F(Sauvegarde, EachWriteOfABackupFailsInTurn)
         }
     }
     EXPECT_GT(avertis, 0);
+}
+
+// The backup killed at any of its writes (each new copy written, the journal, each link and each
+// rename): the next start makes the backup files one generation again, the former backup or the
+// new one, byte for byte, with nothing left beside them. A restore then puts back that generation:
+// the prefix file is never ahead of the log, though the backup holds more QSOs than the station.
+TEST_F(Sauvegarde, ABackupKilledAtAnyWriteIsOneGenerationAtTheNextStart)
+{
+    const std::string f5 = Record_Test("01/02/21", "F5AAA", "12:00", "144 Mhz");
+    const std::string ea9 = Record_Test("02/02/21", "EA9BB", "12:00", "432 Mhz");
+    const std::string f_144 = "F      00000000001000000  France", f_rien = "F      00000000000000000  France";
+    const std::string ea9_432 = "EA9    00000000000100000  Ceuta", ea9_rien = "EA9    00000000000000000  Ceuta";
+    // The backup: two QSOs, both marked; the station: one QSO, only it marked.
+    Ecrire_Fichier_Test(prefixe + ".bak", {f5, ea9});
+    Ecrire_Fichier_Test(prefixe + "_Prefixe.bak", {f_144, ea9_432});
+    Ecrire_Fichier_Test(prefixe + "_Activite.bak", {"QSO", "DFCF"});
+    Ecrire_Fichier_Test(prefixe + "_Absent.bak", {"ZZ9ZZ"});
+    const auto ancienne = Sauvegardes();
+    Ecrire_Fichier_Test(Chemin("F1ABC.log"), {f5});
+    Ecrire_Fichier_Test(Chemin("F1ABC_Prefixe.txt"), {f_144, ea9_rien});
+    ASSERT_FALSE(Prefixe_En_Avance("F1ABC"));
+    std::map<QString, std::string> station;
+    for (const char *suffixe : Suffixes_Station)
+        station[suffixe] = Lire_Octets(Chemin(QString("F1ABC") + suffixe)).value();
+
+    DDFM w;
+    Pannes_Ecriture::Echouer_A(0);
+    ASSERT_TRUE(w.Sauvegarde_Auto());
+    const int ecritures = Pannes_Ecriture::Ecritures();
+    Pannes_Ecriture::Installer(nullptr);
+    const auto nouvelle = Sauvegardes();
+    std::map<std::string, int> issues;
+    for (int tuer = 1; tuer <= ecritures; ++tuer) {
+        SCOPED_TRACE(testing::Message() << "killed at write " << tuer);
+        for (const auto &[nom, contenu] : Sauvegardes())
+            QFile::remove(temp->path() + "/sauve/" + nom);
+        for (const auto &[nom, contenu] : ancienne)
+            ASSERT_TRUE(Ecrire_Octets(temp->path() + "/sauve/" + nom, contenu));
+        for (const auto &[suffixe, octets] : station)
+            ASSERT_TRUE(Ecrire_Octets(Chemin("F1ABC" + suffixe), octets));
+        ASSERT_TRUE(Tuer_A_L_Ecriture(tuer, [&] { w.Sauvegarde_Auto(); }));
+
+        svc->messages.clear();
+        DDFM redemarre;
+        const auto tue = Sauvegardes();
+        if (!issues["mixed"] && tue.at("F1ABC.bak") != ancienne.at("F1ABC.bak") &&
+            tue.at("F1ABC_Prefixe.bak") == ancienne.at("F1ABC_Prefixe.bak")) {
+            // Left with a new log beside the former prefix file, on a disk that refuses every
+            // write: the operator is told, and no restore reads the backup in that state.
+            ++issues["mixed"];
+            Pannes_Ecriture::Echouer_A(1, true);
+            redemarre.Remettre_En_Etat_Fichiers();
+            ASSERT_EQ(svc->messages.size(), 1u);
+            EXPECT_TRUE(svc->messages[0].texte.contains("n'ont pas pu être remis en état"));
+            svc->reponses = {Reponse::OK};
+            redemarre.Mnu_Restauration_Click();
+            Pannes_Ecriture::Installer(nullptr);
+            ASSERT_EQ(svc->messages.size(), 3u);
+            EXPECT_TRUE(svc->messages[2].texte.startsWith("Restauration impossible"));
+            EXPECT_EQ(Sauvegardes(), tue);
+            EXPECT_EQ(Lire_Octets(Chemin("F1ABC.log")), station.at(".log"));
+            svc->messages.clear();
+        }
+        redemarre.Remettre_En_Etat_Fichiers();
+        EXPECT_TRUE(svc->messages.empty());
+        const auto apres = Sauvegardes();
+        ASSERT_TRUE(apres == ancienne || apres == nouvelle) << testing::PrintToString(apres);
+        ++issues[apres == nouvelle ? "new" : "former"];
+
+        svc->reponses = {Reponse::OK};
+        redemarre.Mnu_Restauration_Click();
+        EXPECT_FALSE(Prefixe_En_Avance("F1ABC"));
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(Lire_Octets(Chemin(QString("F1ABC") + Suffixes_Station[i])),
+                      Lire_Octets(prefixe + Suffixes_Sauvegarde[i]));
+    }
+    EXPECT_GT(issues["new"], 0);
+    EXPECT_GT(issues["former"], 0);
+    EXPECT_EQ(issues["mixed"], 1);
+}
+
+// At start-up, what the program's own writes left when it was stopped goes, beside the station's
+// files, in the program folder and beside the backup files; the operator's files stay, and so do
+// the files of another station.
+TEST_F(Sauvegarde, TheStartUpRemovesTheLeftoversOfTheProgramsOwnWritesOnly)
+{
+    const QString sauve = temp->path() + "/sauve/";
+    const struct {
+        QString chemin;
+        bool reste;
+    } cas[] = {
+        {Chemin("F1ABC.log.ecriture-en-cours"), false},
+        {Chemin("F1ABC_Prefixe.txt.ecriture-en-cours.QwErTy"), false},
+        {Chemin("F1ABC_Locator.txt.ecriture-en-cours"), false},
+        {Chemin("F1ABC_Departement.txt.suivant"), false},
+        {Chemin("Nomenclature.txt.ecriture-en-cours"), false},
+        {Chemin("Temporaire1.txt"), false},
+        {Chemin("Temporaire4.txt"), false},
+        {Chemin("Temporaire5.txt.ecriture-en-cours"), false},
+        {Chemin("Temporaire8.txt"), false},
+        {sauve + "F1ABC.bak.suivant", false},
+        {sauve + "F1ABC_Absent.bak.ecriture-en-cours", false},
+        {sauve + "F1ABC.bak.ensemble.ecriture-en-cours", false},
+        {Base_Registre::Fichier(Reglages::Application) + ".tmp", false},
+        {Chemin("F1ABC.log.backup"), true},
+        {Chemin("notes.txt"), true},
+        {Chemin("Temporaire_notes.txt"), true},
+        {Chemin("G4XYZ.log.ecriture-en-cours"), true},
+        {sauve + "F1ABC.bak.backup", true},
+        {sauve + "G4XYZ.bak.suivant", true},
+    };
+    for (const auto &c : cas)
+        ASSERT_TRUE(Ecrire_Octets(c.chemin, "reste"));
+    DDFM w;
+    w.Remettre_En_Etat_Fichiers();
+    EXPECT_TRUE(svc->messages.empty());
+    for (const auto &c : cas)
+        EXPECT_EQ(QFile::exists(c.chemin), c.reste) << c.chemin.toStdString();
 }
 
 // ---- the settings window -----------------------------------------------------------------------

@@ -41,6 +41,7 @@
 #include <functional>
 #include <optional>
 #include <sys/mount.h>
+#include <unistd.h>
 
 TEST(Colonnes, MidIsBoundsSafe)
 {
@@ -147,7 +148,7 @@ TEST_F(Fichiers, TheNthWriteFailsAndOnlyThatOne)
         {"Ajouter_Ligne", 1, [&] { return Ajouter_Ligne(f, "nouveau"); }},
         {"Ajouter_Ligne_Separee", 1, [&] { return Ajouter_Ligne_Separee(f, "nouveau", true); }},
         {"Remplacer_Via_Temporaire", 3, [&] { return Remplacer_Via_Temporaire(temporaire, f, "nouveau\r\n"); }},
-        {"Fichiers_En_Attente", 3,
+        {"Fichiers_En_Attente", 6,
          [&] {
              Fichiers_En_Attente fichiers;
              return fichiers.Preparer(f, "nouveau\r\n") && fichiers.Mettre_En_Place();
@@ -268,13 +269,139 @@ TEST_F(Fichiers, FilesPutInPlaceTogetherOrNotAtAll)
     // A named set kept after the second target failed: that target and the third still wait
     // under their names; the first is back as it was.
     QString echec;
-    EXPECT_FALSE(essayer(QStringLiteral(".nouveau"), rang_en_panne(9, false), true, &echec));
+    EXPECT_FALSE(essayer(QStringLiteral(".nouveau"), rang_en_panne(11, false), true, &echec));
     Pannes_Ecriture::Installer(nullptr);
     EXPECT_EQ(echec, lot + "/b.txt");
     EXPECT_EQ(contenu(), (std::map<QString, std::string>{{"a.txt", "a ancien\r\n"},
                                                          {"b.txt.nouveau", "b nouveau\r\n"},
                                                          {"c.txt", "c ancien\r\n"},
                                                          {"c.txt.nouveau", "c nouveau\r\n"}}));
+}
+
+// Files put in place together while the program is killed at any write of the set (a new content
+// written, the journal, a link, a rename), or while a set that failed at one write is put back:
+// the next start makes them one generation again, the former files or the new ones, each byte for
+// byte, and nothing else stays beside them.
+TEST_F(Fichiers, ASetKilledAtAnyWriteIsOneGenerationAfterwards)
+{
+    const QString lot = Chemin(QStringLiteral("lot"));
+    const std::map<QString, std::string> anciens = {{"a.txt", "a ancien\r\n"}, {"c.txt", "c ancien\r\n"}};
+    const std::map<QString, std::string> nouveaux = {
+        {"a.txt", "a nouveau\r\n"}, {"b.txt", "b nouveau\r\n"}, {"c.txt", "c nouveau\r\n"}};
+    const QStringList cibles = {lot + "/a.txt", lot + "/b.txt", lot + "/c.txt"};
+    auto repartir = [&] {
+        QDir(lot).removeRecursively();
+        QDir().mkpath(lot);
+        for (const auto &[nom, octets] : anciens)
+            ASSERT_TRUE(Ecrire_Octets(lot + "/" + nom, octets));
+    };
+    auto mettre_en_place = [&] {
+        Fichiers_En_Attente fichiers;
+        for (const auto &[nom, octets] : nouveaux)
+            if (!fichiers.Preparer(lot + "/" + nom, octets))
+                return;
+        fichiers.Mettre_En_Place();
+    };
+    repartir();
+    Pannes_Ecriture::Echouer_A(0);
+    mettre_en_place();
+    const int ecritures = Pannes_Ecriture::Ecritures();
+    Pannes_Ecriture::Installer(nullptr);
+    ASSERT_EQ(Fichiers_Du_Dossier(lot), nouveaux);
+
+    std::map<std::string, int> issues;
+    for (int echouer = 0; echouer <= ecritures; ++echouer) {
+        for (int tuer = echouer + 1;; ++tuer) {
+            SCOPED_TRACE(testing::Message() << "write " << echouer << " fails, killed at write " << tuer);
+            repartir();
+            if (!Tuer_A_L_Ecriture(tuer, mettre_en_place, echouer))
+                break;
+            EXPECT_EQ(Achever_Ensembles(lot), QStringList());
+            Nettoyer_Restes(cibles);
+            const auto apres = Fichiers_Du_Dossier(lot);
+            EXPECT_TRUE(apres == anciens || apres == nouveaux) << testing::PrintToString(apres);
+            ++issues[apres == nouveaux ? "new" : "former"];
+        }
+    }
+    // Killed while it replaced its targets, the set is finished; while it put them back, undone.
+    EXPECT_GT(issues["new"], 0);
+    EXPECT_GT(issues["former"], 0);
+}
+
+// Former contents that an earlier version left beside a set's targets without a journal: put back
+// when they are the first targets' (it stopped while it replaced them), dropped when they are the
+// last ones' (it stopped while it dropped them), a second name of the target itself dropped;
+// anything else is left as it is.
+TEST_F(Fichiers, FormerContentsLeftWithoutAJournalAreSettledByTheirPlaceInTheSet)
+{
+    const QString lot = Chemin(QStringLiteral("lot"));
+    // Each target: new, new with its former content beside it, former with a second name, former.
+    enum Etat { Nouveau, Nouveau_Precedent, Ancien_Lie, Ancien };
+    const std::map<QString, std::string> anciens = {{"a", "a ancien"}, {"b", "b ancien"}, {"c", "c ancien"}};
+    const std::map<QString, std::string> nouveaux = {{"a", "a nouveau"}, {"b", "b nouveau"}, {"c", "c nouveau"}};
+    const struct {
+        const char *quoi;
+        std::vector<Etat> etats;
+        bool ok;
+        std::map<QString, std::string> apres;
+    } cas[] = {
+        {"stopped while replacing", {Nouveau_Precedent, Ancien_Lie, Ancien}, true, anciens},
+        {"stopped while dropping", {Nouveau, Nouveau_Precedent, Nouveau_Precedent}, true, nouveaux},
+        {"stopped before the first", {Ancien_Lie, Ancien, Ancien}, true, anciens},
+        {"neither",
+         {Nouveau, Nouveau_Precedent, Nouveau},
+         false,
+         {{"a", "a nouveau"}, {"b", "b nouveau"}, {"b.precedent", "b ancien"}, {"c", "c nouveau"}}},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.quoi);
+        QDir(lot).removeRecursively();
+        QDir().mkpath(lot);
+        QStringList cibles;
+        for (std::size_t i = 0; i < c.etats.size(); ++i) {
+            const QString nom = QString(QChar('a' + static_cast<int>(i))), cible = lot + "/" + nom;
+            cibles << cible;
+            const bool nouveau = c.etats[i] == Nouveau || c.etats[i] == Nouveau_Precedent;
+            ASSERT_TRUE(Ecrire_Octets(cible, (nouveau ? nouveaux : anciens).at(nom)));
+            if (c.etats[i] == Nouveau_Precedent)
+                ASSERT_TRUE(Ecrire_Octets(cible + ".precedent", anciens.at(nom)));
+            if (c.etats[i] == Ancien_Lie)
+                ASSERT_EQ(::link(QFile::encodeName(cible).constData(), QFile::encodeName(cible + ".precedent").constData()), 0);
+        }
+        EXPECT_EQ(Reparer_Precedents(cibles), c.ok);
+        EXPECT_EQ(Fichiers_Du_Dossier(lot), c.apres);
+    }
+}
+
+// What the program's own writes leave when stopped is told from what the operator keeps: only the
+// first go, and a former content kept beside a target is never simply dropped.
+TEST_F(Fichiers, LeftoversOfTheProgramsOwnWritesGoAndNothingElse)
+{
+    const QString log = Chemin(QStringLiteral("F4XYZ.log"));
+    const struct {
+        const char *nom;
+        bool reste;
+    } cas[] = {
+        {"F4XYZ.log.ecriture-en-cours", false},
+        {"F4XYZ.log.ecriture-en-cours.aBcDeF", false},
+        {"F4XYZ.log.suivant", false},
+        {"F4XYZ.log.suivant.ecriture-en-cours", false},
+        {"F4XYZ.log.ensemble.ecriture-en-cours", false},
+        {"F4XYZ.log", true},
+        {"F4XYZ.log.backup", true},
+        {"F4XYZ.log.precedent", true},
+        {"F4XYZ.log.ecriture-en-cours.txt", true},
+        {"F4XYZ.log.ecriture-en-cours.aBcDeF1", true},
+        {"F4XYZ.log2.ecriture-en-cours", true},
+        {"G4ABC.log.ecriture-en-cours", true},
+        {"notes.txt", true},
+    };
+    for (const auto &c : cas)
+        ASSERT_TRUE(Ecrire_Octets(Chemin(c.nom), c.nom));
+    Nettoyer_Restes({log});
+    for (const auto &c : cas)
+        EXPECT_EQ(QFile::exists(Chemin(c.nom)), c.reste) << c.nom;
+    EXPECT_EQ(Lire_Octets(Chemin("F4XYZ.log.precedent")), "F4XYZ.log.precedent");
 }
 
 // A file the operator made read-only (mode 444, which root could write all the same) is refused by

@@ -16,6 +16,8 @@
 #include <QPrinter>
 
 #include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 Reponse Services_Test::Message(const QString &texte, Boutons boutons, Icone icone, const QString &titre)
 {
@@ -221,6 +223,37 @@ void Verifier_Anciens_Gardes(const std::map<QString, std::string> &apres, const 
         EXPECT_TRUE((a != apres.end() && a->second == octets) || (b != apres.end() && b->second == octets))
             << nom.toStdString();
     }
+}
+
+std::map<QString, std::string> Fichiers_Du_Dossier(const QString &dossier)
+{
+    std::map<QString, std::string> f;
+    const QDir d(dossier);
+    for (const QString &nom : d.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        f[nom] = Lire_Octets(d.filePath(nom)).value_or("<illisible>");
+    return f;
+}
+
+bool Tuer_A_L_Ecriture(int tuer, const std::function<void()> &travail, int echouer)
+{
+    const pid_t enfant = ::fork();
+    if (enfant == 0) {
+        // A child that would hang is stopped all the same.
+        ::alarm(30);
+        Pannes_Ecriture::Installer([=](int rang) {
+            if (rang == tuer)
+                std::raise(SIGKILL);
+            return rang == echouer;
+        });
+        travail();
+        ::_exit(0);
+    }
+    int etat = 0;
+    if (enfant < 0 || ::waitpid(enfant, &etat, 0) != enfant) {
+        ADD_FAILURE() << "no child process";
+        return false;
+    }
+    return WIFSIGNALED(etat) && WTERMSIG(etat) == SIGKILL;
 }
 
 void Test_Tervane::TearDown()

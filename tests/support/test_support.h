@@ -185,6 +185,12 @@ void Isoler_Environnement_Test();
 // failed to be put back as well: each file of `anciens` keeps its former bytes, under its own name
 // or beside it (".precedent").
 void Verifier_Anciens_Gardes(const std::map<QString, std::string> &apres, const std::map<QString, std::string> &anciens);
+// Every file of a folder (hidden ones too) with its bytes.
+std::map<QString, std::string> Fichiers_Du_Dossier(const QString &dossier);
+// Runs the work in a child process that is killed (SIGKILL) as it is about to make its write of
+// rank `tuer` (Pannes_Ecriture), its write of rank `echouer` (when not 0) failing before that.
+// True when the child was killed there; false when it ended first.
+bool Tuer_A_L_Ecriture(int tuer, const std::function<void()> &travail, int echouer = 0);
 
 // A file of tests/data.
 QString Donnee_Test(const QString &nom);
