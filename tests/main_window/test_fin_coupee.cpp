@@ -20,7 +20,19 @@ std::string Fichier(const std::vector<std::string> &lignes, std::string_view fin
 }
 } // namespace
 
-class Fin_Coupee : public Test_Fenetre_Principale {};
+class Fin_Coupee : public Test_Fenetre_Principale
+{
+protected:
+    // Starts the main window of F4ABC on a log of these bytes, with no side file and no message
+    // before.
+    void Demarrer(DDFM &w, const std::string &fichier)
+    {
+        QFile::remove(Chemin("F4ABC.log.partiel"));
+        svc->messages.clear();
+        ASSERT_TRUE(Ecrire_Octets(Chemin("F4ABC.log"), fichier));
+        w.Form_Load();
+    }
+};
 
 TEST_F(Fin_Coupee, RecordCoupeRetireDuLogGardeACoteEtSignaleUneFois)
 {
@@ -92,11 +104,8 @@ TEST_F(Fin_Coupee, ToutesLesFinsDeLigneEtAucuneChargentLesQSO)
     Installer_Station("F4ABC", "JN18DU");
     for (const auto &c : cas) {
         SCOPED_TRACE(c.nom);
-        QFile::remove(Chemin("F4ABC.log.partiel"));
-        svc->messages.clear();
-        ASSERT_TRUE(Ecrire_Octets(Chemin("F4ABC.log"), c.fichier));
         DDFM w;
-        w.Form_Load();
+        ASSERT_NO_FATAL_FAILURE(Demarrer(w, c.fichier));
         ASSERT_EQ(w.Liste_QSO->Nombre(), c.qso);
         for (int i = 0; i < c.qso; ++i)
             EXPECT_EQ(w.Liste_QSO->Ligne(i), Ligne_Liste(i + 1, r[static_cast<std::size_t>(i)]));
@@ -146,11 +155,8 @@ TEST_F(Fin_Coupee, LignesQuiNeSontPasUnRecordGardeesParLesReecritures)
     Installer_Station("F4ABC", "JN18DU");
     for (const auto &c : cas) {
         SCOPED_TRACE(c.nom);
-        QFile::remove(Chemin("F4ABC.log.partiel"));
-        svc->messages.clear();
-        ASSERT_TRUE(Ecrire_Octets(Chemin("F4ABC.log"), c.fichier));
         DDFM w;
-        w.Form_Load();
+        ASSERT_NO_FATAL_FAILURE(Demarrer(w, c.fichier));
         ASSERT_EQ(w.Liste_QSO->Nombre(), static_cast<int>(c.qso.size()));
         for (int i = 0; i < w.Liste_QSO->Nombre(); ++i)
             EXPECT_EQ(w.Liste_QSO->Ligne(i), Ligne_Liste(i + 1, c.qso[static_cast<std::size_t>(i)]));
