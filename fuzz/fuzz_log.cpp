@@ -1,4 +1,4 @@
-// libFuzzer target: the loader of the station log and the merge's reading of log lines.
+// libFuzzer target: the loader of the station log and the merge's reading of its QSOs.
 #include "controles_fuzz.h"
 
 #include "log/journal.h"
@@ -23,11 +23,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
     std::fclose(f);
 
     std::vector<std::string> liste;
-    Lire_Log(chemin, liste);
+    const Etat_Chargement etat = Lire_Log(chemin, liste);
 
-    // The merge reads the same lines: a block of one QSO goes in once, sentinels go out.
-    const std::vector<std::string> lignes = Decouper_Lignes(
-        std::string_view(reinterpret_cast<const char *>(donnees), taille));
+    // The merge reads the same QSOs as the load, and they hold every byte of the file but its
+    // line ends: a block of one QSO goes in once, sentinels go out.
+    const std::string_view octets(reinterpret_cast<const char *>(donnees), taille);
+    std::vector<std::string> lignes;
+    std::string sans_fins;
+    Lecteur_QSO lecteur(octets);
+    for (std::string_view qso; lecteur.Suivant(qso);) {
+        lignes.emplace_back(qso);
+        sans_fins.append(qso);
+    }
+    if (etat == Etat_Chargement::OK && liste.size() != lignes.size())
+        std::abort();
+    std::string attendu(octets);
+    std::erase_if(attendu, [](char c) { return c == '\r' || c == '\n'; });
+    if (sans_fins != attendu)
+        std::abort();
     for (const auto &l : lignes)
         Moment_Ligne_Log(l);
     Bloc_Import b;

@@ -1,6 +1,7 @@
 #include "awards/statistique_dfcf.h"
 
 #include "awards/bouton.h"
+#include "log/journal.h"
 #include "log/nomenclature.h"
 #include "log/qso.h"
 #include "log/reglages.h"
@@ -179,7 +180,7 @@ void Statistique_DFCF::Affiche_Contact_Click()
     TypActiv->setText(Activite_A->Texte());
     Liste_Chateaux->modele()->Vider();
     const QString chemin = Fichier_Station(QStringLiteral(".log"));
-    const std::optional<Lignes> records = Lire_Lignes(chemin);
+    const std::optional<Lignes> records = Lire_QSO_Log(chemin);
     if (!records) {
         Message(QStringLiteral("Le log ") + QDir::toNativeSeparators(chemin) + QStringLiteral(" ne peut pas être lu."));
         return;

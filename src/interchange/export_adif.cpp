@@ -4,6 +4,7 @@
 #include "interchange/bandes_import.h"
 #include "interchange/imports.h"
 #include "log/dates.h"
+#include "log/journal.h"
 #include "log/qso.h"
 #include "log/reglages.h"
 #include "log/station_courante.h"
@@ -267,7 +268,7 @@ bool Exporter_Log_Adif(const Choix_Export_Adif &choix)
     const QString chemin = QDir(dossier).filePath(nom);
 
     const QString fichier_log = Fichier_Station(QStringLiteral(".log"));
-    const auto log = Lire_Lignes(fichier_log);
+    const auto log = Lire_QSO_Log(fichier_log);
     if (!log) {
         Message(QStringLiteral("Le fichier log\r\n\r\n") + QDir::toNativeSeparators(fichier_log) +
                 QStringLiteral("\r\n\r\nest introuvable ou illisible. Le fichier ADIF n'a pas été écrit."));

@@ -3,6 +3,7 @@
 #include "interchange/adif_import.h"
 #include "interchange/edi_import.h"
 #include "interchange/vrn_import.h"
+#include "log/journal.h"
 #include "log/qso.h"
 #include "log/station_courante.h"
 #include "platform/dossier.h"
@@ -63,7 +64,7 @@ Bilan_Import Importer_Fichier(Format_Import f, const QString &fichier, const QSt
 
     Lignes log;
     if (Fichier_Existe(chemin_log)) {
-        auto lu = Lire_Lignes(chemin_log);
+        auto lu = Lire_QSO_Log(chemin_log);
         if (!lu) {
             bilan.erreur = QStringLiteral("Impossible de lire le fichier log : rien n'a été importé.");
             return bilan;

@@ -1,5 +1,6 @@
 #include "log/journal.h"
 
+#include "log/fin_coupee.h"
 #include "log/qso.h"
 #include "log/station_courante.h"
 #include "log/vue_colonnes.h"
@@ -18,10 +19,11 @@ namespace {
 
 constexpr std::string_view Fin_Ligne = "\r\n";
 
-// The record of a list line: its columns 7 to 205.
+// The record of a list line: everything after its number and blank. A QSO loaded from a file
+// line that is no single record, shorter or longer, is written back as it was read, never cut.
 std::string_view Record_Vue(std::string_view ligne)
 {
-    return Mid_Vue(ligne, Decalage_Liste + 1, Longueur_Enregistrement);
+    return ligne.size() > static_cast<std::size_t>(Decalage_Liste) ? ligne.substr(Decalage_Liste) : std::string_view();
 }
 
 // The 5-character right-aligned number and the blank, written at p (6 characters). Like
@@ -37,14 +39,11 @@ void Ecrire_Numero(char *p, int n)
     } while (v != 0 && i >= 0);
 }
 
-// Puts number n in front of a list line's record and cuts the line to 205 characters: the line
-// the log store keeps for QSO n.
+// Puts number n in front of a list line's record: the line the log store keeps for QSO n.
 void Renumeroter(std::string &ligne, int n)
 {
     if (ligne.size() < static_cast<std::size_t>(Decalage_Liste))
         ligne.resize(Decalage_Liste, ' ');
-    if (ligne.size() > static_cast<std::size_t>(Longueur_Ligne_Liste))
-        ligne.resize(Longueur_Ligne_Liste);
     Ecrire_Numero(ligne.data(), n);
 }
 
@@ -111,13 +110,13 @@ int Jours_Du_Mois(int mois, int annee)
 
 // Columns of a record that the sort rewrites from its key: 9-10 after the date and 28-29 after
 // the start time become blanks. `debut` is the index of the record's first column in the text.
-// The text must hold a dated record (at least 27 columns).
+// The text must hold a dated record (at least 27 columns); a shorter one than 29 columns is not
+// lengthened.
 void Reecrire_Date_Heure(std::string &texte, std::size_t debut)
 {
-    if (texte.size() < debut + 29)
-        texte.resize(debut + 29, ' ');
     texte[debut + 8] = texte[debut + 9] = ' ';
-    texte[debut + 27] = texte[debut + 28] = ' ';
+    for (std::size_t i = debut + 27; i < std::min(texte.size(), debut + 29); ++i)
+        texte[i] = ' ';
 }
 
 } // namespace
@@ -134,6 +133,43 @@ long long Moment_QSO(std::string_view r)
     if (mois < 1 || mois > 12 || jour < 1 || jour > Jours_Du_Mois(mois, annee) || heure > 23 || minute > 59)
         return -1;
     return ((((annee * 100LL + mois) * 100 + jour) * 100 + heure) * 100) + minute;
+}
+
+bool Lecteur_QSO::Suivant(std::string_view &record)
+{
+    constexpr std::size_t n = Longueur_Enregistrement;
+    while (accoles_.empty()) {
+        std::string_view ligne;
+        if (!lignes_.Suivante(ligne))
+            return false;
+        if (ligne.empty())
+            continue;
+        bool accoles = ligne.size() > n && ligne.size() % n == 0;
+        for (std::size_t i = 0; accoles && i < ligne.size(); i += n)
+            accoles = Record_Entier(ligne.substr(i, n));
+        if (!accoles) {
+            record = ligne;
+            return true;
+        }
+        accoles_ = ligne;
+    }
+    record = accoles_.substr(0, n);
+    accoles_.remove_prefix(record.size());
+    return true;
+}
+
+std::optional<Lignes> Lire_QSO_Log(const QString &chemin)
+{
+    const auto octets = Lire_Octets(chemin);
+    if (!octets)
+        return std::nullopt;
+    Lignes qso;
+    qso.reserve(octets->size() / (Longueur_Enregistrement + 2) + 1);
+    Lecteur_QSO lecteur(*octets);
+    std::string_view record;
+    while (lecteur.Suivant(record))
+        qso.emplace_back(record);
+    return qso;
 }
 
 Etat_Chargement Lire_Log(const QString &chemin, std::vector<std::string> &lignes_liste)
@@ -154,9 +190,9 @@ Etat_Chargement Lire_Log(const QString &chemin, std::vector<std::string> &lignes
     lignes_liste.reserve(std::min<std::size_t>(tout.size() / 201 + 1, Nombre_QSO_Maximum));
     char numero[6];
     int n = 1;
-    Lecteur_Lignes lecteur(tout);
-    std::string_view ligne;
-    for (; lecteur.Suivante(ligne); ++n) {
+    Lecteur_QSO lecteur(tout);
+    std::string_view record;
+    for (; lecteur.Suivant(record); ++n) {
         if (n > Nombre_QSO_Maximum) {
             // Refused whole: never a log cut at the limit.
             lignes_liste.clear();
@@ -164,9 +200,9 @@ Etat_Chargement Lire_Log(const QString &chemin, std::vector<std::string> &lignes
         }
         Ecrire_Numero(numero, n);
         std::string &l = lignes_liste.emplace_back();
-        l.reserve(6 + ligne.size());
+        l.reserve(6 + record.size());
         l.append(numero, 6);
-        l.append(ligne);
+        l.append(record);
     }
     return Etat_Chargement::OK;
 }
@@ -379,7 +415,7 @@ int Remplace_Ligne_Fichier(const std::string &ancienne, const std::string &nouve
         if (trouves.size() == 1)
             chemin = demande.dir().filePath(trouves.front());
     }
-    std::optional<Lignes> lignes = QFileInfo(chemin).isFile() ? Lire_Lignes(chemin) : std::nullopt;
+    std::optional<Lignes> lignes = QFileInfo(chemin).isFile() ? Lire_QSO_Log(chemin) : std::nullopt;
     if (!lignes) {
         services().Message(QStringLiteral("Erreur : le fichier %1 est introuvable ou illisible. "
                                           "Il n'a pas \u00e9t\u00e9 modifi\u00e9.")

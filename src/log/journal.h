@@ -24,10 +24,28 @@
 
 enum class Etat_Chargement { OK, Absent, Illisible, Trop_Long };
 
-// Reads a log file into numbered list lines: the number right-aligned in 5 characters, a blank,
-// the line as read (its end, CR LF, LF or CR, removed). Absent: no such file; Illisible: it cannot
-// be opened or read; Trop_Long: more lines than the log's limit, Nombre_QSO_Maximum (nothing is
-// filled then). The caller reports.
+// Goes through the QSOs of a log file's bytes, as every reader of the log file takes them: each
+// line (Lecteur_Lignes, its end removed) is one QSO, except that an empty line is none and that a
+// line made of whole records back to back (a multiple of Longueur_Enregistrement characters, each
+// record ending in "*") gives each of them. Any other line is given whole, as it is.
+class Lecteur_QSO
+{
+public:
+    explicit Lecteur_QSO(std::string_view octets) : lignes_(octets) {}
+    // The next QSO; false past the last one.
+    bool Suivant(std::string_view &record);
+
+private:
+    Lecteur_Lignes lignes_;
+    std::string_view accoles_; // the records of a line not given yet
+};
+// Every QSO of a log file as Lecteur_QSO gives them; std::nullopt when it cannot be read.
+std::optional<Lignes> Lire_QSO_Log(const QString &chemin);
+
+// Reads a log file into numbered list lines, one per QSO (Lecteur_QSO): the number right-aligned
+// in 5 characters, a blank, the QSO's text. Absent: no such file; Illisible: it cannot be opened
+// or read; Trop_Long: more QSOs than the log's limit, Nombre_QSO_Maximum (nothing is filled
+// then). The caller reports.
 Etat_Chargement Lire_Log(const QString &chemin, std::vector<std::string> &lignes_liste);
 
 // Appends the record and CR LF to the running station's log (Fichier_Station(".log"), created
@@ -38,8 +56,9 @@ bool Ajout_Ligne_Log(const std::string &record);
 // False, the operator told as for a failed write, when the running station's log is read-only:
 // asked before a QSO touches any other file.
 bool Log_Modifiable();
-// Rewrites the running station's log from the list (columns 7 to 205 of each line, CR LF),
-// atomically. On failure tells the operator and returns false; the file is then unchanged.
+// Rewrites the running station's log from the list (each line from its column 7 on, CR LF: a
+// QSO's text is written whole, whatever its length, as every edit below writes it), atomically.
+// On failure tells the operator and returns false; the file is then unchanged.
 bool Reecriture_Log(const Modele_Lignes &liste);
 // The same from list lines not yet shown: write first, then replace the model on success.
 bool Reecriture_Log(const std::vector<std::string> &lignes);
@@ -64,12 +83,13 @@ std::optional<int> Insertion_QSO_Chronologique(Modele_Lignes &liste, const std::
 // (Trier_Log).
 bool Trier_Lignes(Modele_Lignes &liste);
 
-// In the file named (relative to the program folder; a leading "\" or "/" counts once; a name
+// In the log file named (relative to the program folder; a leading "\" or "/" counts once; a name
 // that differs from the file's only by case, as "<call>.Log" for "<call>.log", finds it), every
-// line equal to `ancienne` (whole line, exact) becomes `nouvelle`, through the scratch file
-// "Temporaire4.txt" renamed over the file. The in-memory log is not touched. Returns the number
-// of lines replaced (0: nothing was equal and the file is left as it was), or -1 when the file
-// could not be read or written: the operator is then told and the file is as it was.
+// QSO equal to `ancienne` (the whole text, exact) becomes `nouvelle`, through the scratch file
+// "Temporaire4.txt" renamed over the file, which then holds each QSO (Lecteur_QSO) on a line of
+// its own. The in-memory log is not touched. Returns the number of QSOs replaced (0: nothing was
+// equal and the file is left as it was), or -1 when the file could not be read or written: the
+// operator is then told and the file is as it was.
 int Remplace_Ligne_Fichier(const std::string &ancienne, const std::string &nouvelle, const QString &nom);
 
 // The moment of a record as yyyymmddhhmm, or -1 when its date or start time is not valid.

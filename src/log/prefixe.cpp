@@ -1,6 +1,7 @@
 #include "log/prefixe.h"
 
 #include "log/globales.h"
+#include "log/journal.h"
 #include "log/qso.h"
 #include "log/services_principaux.h"
 #include "platform/colonnes.h"
@@ -443,7 +444,7 @@ bool Reconstruire_Fichiers_Prefixe(const std::function<void(int)> &progression, 
                 QStringLiteral(" absents ou illisibles, la mise a jour du fichier Prefixe est abandonnee"));
         return false;
     }
-    const auto log = Lire_Lignes(chemin_log);
+    const auto log = Lire_QSO_Log(chemin_log);
     if (!log) {
         Message(QStringLiteral("Lecture du fichier ") + Nom_Fichier(chemin_log) +
                 QStringLiteral(" impossible, la mise a jour du fichier Prefixe est abandonnee"));

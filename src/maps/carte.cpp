@@ -1,5 +1,6 @@
 #include "maps/carte.h"
 
+#include "log/journal.h"
 #include "log/qso.h"
 #include "log/reglages.h"
 #include "log/services_principaux.h"
@@ -197,7 +198,7 @@ void Carte_Acti::Aff_Carte_Click()
 bool Carte_Acti::Coloriage_Carte_Activations(const std::string &bande, int &nombre, Comptes_Couleurs &comptes)
 {
     const QString chemin = Fichier_Station(QStringLiteral(".log"));
-    const auto records = Lire_Lignes(chemin);
+    const auto records = Lire_QSO_Log(chemin);
     if (!records) {
         Message(QStringLiteral("Fichier ") + chemin.mid(chemin.lastIndexOf(QLatin1Char('/')) + 1) +
                 (Fichier_Existe(chemin) ? QStringLiteral(" illisible") : QStringLiteral(" absent")));

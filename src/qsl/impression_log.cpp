@@ -1,6 +1,7 @@
 #include "qsl/impression_log.h"
 
 #include "log/impression.h"
+#include "log/journal.h"
 #include "log/qso.h"
 #include "platform/colonnes.h"
 #include "platform/dossier.h"
@@ -44,7 +45,7 @@ bool Imprimer_Lignes(double taille, const Lignes &lignes, const QString &nom_fic
 std::optional<Lignes> Lire_Log_Station(const QString &indicatif)
 {
     const QString nom = indicatif.trimmed() + QStringLiteral(".log");
-    auto lignes = Lire_Lignes(Chemin_Programme(nom));
+    auto lignes = Lire_QSO_Log(Chemin_Programme(nom));
     if (!lignes)
         services().Message(QStringLiteral("Erreur : le fichier %1 est introuvable ou illisible.").arg(nom),
                            Boutons::OK, Icone::Critique);

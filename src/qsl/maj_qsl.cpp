@@ -85,7 +85,7 @@ Resultat_QSL Enregistrement_QSL(int code, Sens_QSL sens)
 
 bool Controle_QSL(const std::string &indicatif, const std::string &bande, char a, char b)
 {
-    const std::optional<Lignes> lignes = Lire_Lignes(Chemin_Log());
+    const std::optional<Lignes> lignes = Lire_QSO_Log(Chemin_Log());
     if (!lignes)
         return false;
     // The whole call field takes part, so that a call of 11 or 12 characters is found and a call
@@ -179,7 +179,7 @@ Bilan_QSL Appliquer_QSL(std::vector<std::string> &fichier, const std::vector<std
 
 Bilan_QSL Enregistrement_QSL_Lot(const std::vector<std::string> &lignes_liste, Sens_QSL sens)
 {
-    auto lignes = Lire_Lignes(Chemin_Log());
+    auto lignes = Lire_QSO_Log(Chemin_Log());
     if (!lignes) {
         Signaler_Lecture();
         Bilan_QSL b;

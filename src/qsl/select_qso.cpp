@@ -164,7 +164,7 @@ void Select_QSO::Form_Load()
         return;
 
     const QString chemin = Fichier_Station(QStringLiteral(".log"));
-    const auto records = Lire_Lignes(chemin);
+    const auto records = Lire_QSO_Log(chemin);
     if (!records) {
         Message(QStringLiteral("Le fichier ") + chemin + QStringLiteral(" ne peut pas être lu : aucun QSO n'est proposé."));
         return;

@@ -1,5 +1,6 @@
 #include "tools/statistique_qso.h"
 
+#include "log/journal.h"
 #include "log/qso.h"
 #include "log/reglages.h"
 #include "log/station_courante.h"
@@ -109,7 +110,7 @@ void Statistique_QSO::Form_Load()
     Noter_Nb_Activite(static_cast<int>(noms.size()));
 
     const QString chemin = Fichier_Station(QStringLiteral(".log"));
-    const auto records = Lire_Lignes(chemin);
+    const auto records = Lire_QSO_Log(chemin);
     if (!records)
         Message(QStringLiteral("Le fichier ") + chemin.mid(chemin.lastIndexOf(QLatin1Char('/')) + 1) +
                 QStringLiteral(" ne peut pas être lu : pas de statistiques."));

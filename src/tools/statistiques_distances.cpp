@@ -1,5 +1,6 @@
 #include "tools/statistiques_distances.h"
 
+#include "log/journal.h"
 #include "log/qso.h"
 #include "log/services_principaux.h"
 #include "log/station_courante.h"
@@ -166,7 +167,7 @@ void Statistiques::Form_Load()
     Centrer(this);
     Montrer();
     const QString chemin = Fichier_Station(QStringLiteral(".log"));
-    const auto records = Lire_Lignes(chemin);
+    const auto records = Lire_QSO_Log(chemin);
     if (!records) {
         Message(QStringLiteral("Le fichier ") + chemin.mid(chemin.lastIndexOf(QLatin1Char('/')) + 1) +
                 QStringLiteral(" ne peut pas être lu : pas de statistiques."));

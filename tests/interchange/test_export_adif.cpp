@@ -286,7 +286,8 @@ TEST_F(Export_ADIF, WholeLogWithoutWindowAndTheMessageOfWhereItWent)
 
 TEST_F(Export_ADIF, LinesWithoutQsoLeftOutAndCounted)
 {
-    // An empty line, a line of a control byte, and a QSO whose date was damaged by hand.
+    // An empty line (no QSO, as for the load), a line of a control byte, and a QSO whose date
+    // was damaged by hand.
     log.insert(log.begin() + 2, "");
     log.insert(log.begin() + 4, "\x1a");
     log[6].replace(0, 8, "20  /21/");
@@ -302,7 +303,7 @@ TEST_F(Export_ADIF, LinesWithoutQsoLeftOutAndCounted)
     EXPECT_EQ(ecrit[6 + 4].find("<QSO_DATE"), std::string::npos);
     ASSERT_EQ(svc->messages.size(), 1u);
     EXPECT_TRUE(svc->messages[0].texte.endsWith(
-        "\r\n\r\n2 ligne(s) du log sans QSO (vide ou illisible) non exportée(s).\r\n\r\n"
+        "\r\n\r\n1 ligne(s) du log sans QSO (vide ou illisible) non exportée(s).\r\n\r\n"
         "1 QSO exporté(s) sans leur date ou une heure, qui n'étai(en)t pas valide(s) dans le log."))
         << svc->messages[0].texte.toStdString();
 }

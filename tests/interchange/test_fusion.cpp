@@ -204,6 +204,19 @@ TEST_F(Import_Fichier, OwnLayoutLinesGoInUnchangedAsOneBlock)
     EXPECT_EQ(Lire_Fichier_Test(log).size(), 6u);
 }
 
+// The merge reads the log's QSOs as the load does: two records on one line are two QSOs, a cut
+// line is one, written back whole, and the empty lines of LF CR line ends are none.
+TEST_F(Import_Fichier, TheMergeTakesTheLogsQsosAsTheLoadDoes)
+{
+    const std::string a = Record_Test("10/01/20", "F1AAA"), b = Record_Test("10/02/20", "F5BBB"),
+                      coupe = Record_Test("10/03/20", "F1CCC").substr(0, 120);
+    ASSERT_TRUE(Ecrire_Octets(log, a + b + "\n\r" + coupe + "\n\r"));
+    const std::string l = Record_Test("01/03/20", "F1NEW", "10:00");
+    const Bilan_Import r = Importer(Format_Import::VRN, Fichier_Import("log.vrn", l + "\r\n"));
+    ASSERT_TRUE(r.ecrit) << r.erreur.toStdString();
+    EXPECT_EQ(Octets(log), a + "\r\n" + b + "\r\n" + l + "\r\n" + coupe + "\r\n");
+}
+
 TEST(Import_Tervane, ABlankDistanceIsComputedFromTheLocator)
 {
     // Only a blank distance is filled in, with its azimuth, as the ADIF import computes them.

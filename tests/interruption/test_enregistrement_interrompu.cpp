@@ -2,6 +2,11 @@
 // the prefix file is never ahead of the log. Each run of the recording program (its source in
 // enfant/) loads the log as the program starts, then records QSOs of prefixes not yet worked on
 // their bands, with the automatic date (an append) or the manual one (a rewrite of the log).
+//
+// The kill moments are drawn over the time a few records take on the build that runs: the first
+// run of each date mode lets its first QSO be recorded and times it. A build with the sanitizers
+// records many times slower than a release build, and a fixed window would kill it before its
+// first QSO every time.
 #include "support/test_support.h"
 
 #include "log/prefixe.h"
@@ -22,6 +27,9 @@ namespace {
 
 constexpr int Qso_Au_Depart = 20000;
 constexpr int Interruptions = 24;
+// The kills fall within this many times the time the first QSO after the load takes, from the
+// moment the log is loaded.
+constexpr int Records_Par_Fenetre = 3;
 
 // The (prefix line, band) pairs that the QSOs of the log mark as worked; with `suffixe`, only those
 // of the call signs that end with it.
@@ -74,20 +82,37 @@ TEST_F(Interruption, UnEnregistrementTueNeMetJamaisLePrefixeEnAvanceSurLeLog)
     SCOPED_TRACE("seed " + std::to_string(graine));
     std::mt19937 hasard(graine);
     int derriere = 0; // kills that left the prefix file behind the log
+    using Horloge = std::chrono::steady_clock;
+    Horloge::duration duree_record[2] = {}; // automatic date, manual date; zero until timed
     for (int n = 0; n < Interruptions; ++n) {
         SCOPED_TRACE("run " + std::to_string(n));
+        const int mode = n % 2;
         QProcess enfant;
         enfant.start(QStringLiteral(TERVANE_ENREGISTREUR),
                      {Dossier(), temp->path() + QStringLiteral("/config"),
-                      n % 2 ? QStringLiteral("manuelle") : QStringLiteral("auto")});
+                      mode ? QStringLiteral("manuelle") : QStringLiteral("auto")});
         ASSERT_TRUE(enfant.waitForStarted());
         QByteArray sortie;
-        while (!sortie.contains("pret\n")) {
-            ASSERT_TRUE(enfant.waitForReadyRead(60000)) << sortie.toStdString();
-            sortie += enfant.readAllStandardOutput();
+        // Reads the child's output until it holds `mot`.
+        const auto attendre = [&](const char *mot) {
+            while (!sortie.contains(mot)) {
+                ASSERT_TRUE(enfant.waitForReadyRead(120000)) << "no " << mot << " in " << sortie.toStdString();
+                sortie += enfant.readAllStandardOutput();
+            }
+        };
+        attendre("pret\n");
+        if (duree_record[mode] == Horloge::duration::zero()) {
+            // The first QSO of this mode is recorded whole, and timed.
+            const Horloge::time_point debut = Horloge::now();
+            attendre("qso\n");
+            duree_record[mode] = Horloge::now() - debut;
         }
+        ASSERT_FALSE(HasFatalFailure());
         // A moment somewhere in the records that follow one another.
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 150000)(hasard)));
+        const auto fenetre = std::chrono::duration_cast<std::chrono::microseconds>(duree_record[mode]) *
+                             Records_Par_Fenetre;
+        std::this_thread::sleep_for(std::chrono::microseconds(
+            std::uniform_int_distribution<std::chrono::microseconds::rep>(0, fenetre.count())(hasard)));
         ::kill(static_cast<pid_t>(enfant.processId()), SIGKILL);
         ASSERT_TRUE(enfant.waitForFinished(60000));
         EXPECT_EQ(enfant.exitStatus(), QProcess::CrashExit) << "stopped by the kill, not ended on its own";
@@ -115,6 +140,8 @@ TEST_F(Interruption, UnEnregistrementTueNeMetJamaisLePrefixeEnAvanceSurLeLog)
     }
     const std::size_t enregistres = Lire_Lignes(log)->size() - static_cast<std::size_t>(Qso_Au_Depart);
     EXPECT_GT(enregistres, 0u) << "the runs recorded nothing";
-    std::printf("%zu QSOs recorded in %d runs; %d kills left the prefix file behind the log\n", enregistres,
-                Interruptions, derriere);
+    const auto ms = [](Horloge::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    std::printf("the first QSO after the load took %.1f ms (automatic date) and %.1f ms (manual date); %zu QSOs "
+                "recorded in %d runs; %d kills left the prefix file behind the log\n",
+                ms(duree_record[0]), ms(duree_record[1]), enregistres, Interruptions, derriere);
 }

@@ -108,18 +108,42 @@ TEST_F(Journal, LoadThenRewriteGivesTheSameBytes)
     EXPECT_TRUE(svc->messages.empty());
 }
 
-TEST_F(Journal, LinesOfAnyLengthLoadAsReadAndTheRewriteCutsThemTo199)
+// Each line of the file is one QSO, as it is, whatever its length, and the rewrite writes it back
+// whole; an empty line is none; a line of whole records back to back is each of them. The load
+// and the readers of the log file take the same QSOs.
+TEST_F(Journal, EachLineIsOneQsoKeptWholeByTheRewrite)
 {
-    const std::string longue = Record_Test("01/01/21", "F1ABC") + "Z";           // 200 characters
+    const std::string r1 = Record_Test("01/01/21", "F1ABC"), r2 = Record_Test("02/01/21", "F5BBB"),
+                      r3 = Record_Test("03/01/21", "G4CCC");
+    const std::string longue = r1 + "Z"; // 200 characters
     const std::string courte = "ligne courte \xe9";
-    ASSERT_TRUE(Ecrire_Octets(Log(), longue + "\r\n" + courte + "\n\r\n" + "sans fin"));
-    std::vector<std::string> lignes;
-    ASSERT_EQ(Lire_Log(Log(), lignes), Etat_Chargement::OK);
-    ASSERT_EQ(lignes, (std::vector<std::string>{"    1 " + longue, "    2 " + courte, "    3 ", "    4 sans fin"}));
-    EXPECT_EQ(lignes[0].size(), 206u);
-    liste.Remplacer(lignes);
-    ASSERT_TRUE(Reecriture_Log(liste));
-    EXPECT_EQ(Lire_Octets(Log()), longue.substr(0, 199) + "\r\n" + courte + "\r\n\r\nsans fin\r\n");
+    std::string pas_deux = r1 + r2; // the length of two records, not two records
+    pas_deux.back() = ' ';
+    const struct {
+        const char *cas;
+        std::string octets;
+        std::vector<std::string> qso;
+    } cas[] = {
+        {"lines longer and shorter than a record, the last without end", longue + "\r\n" + courte + "\n" + "sans fin",
+         {longue, courte, "sans fin"}},
+        {"two records on one line", r1 + r2 + "\r\n" + r3 + "\r\n", {r1, r2, r3}},
+        {"three records without line end", r1 + r2 + r3, {r1, r2, r3}},
+        {"a line of two records' length that holds no two records", pas_deux + "\r\n" + r3 + "\r\n",
+         {pas_deux, r3}},
+        {"LF CR line ends: empty lines between", r1 + "\n\r" + r2 + "\n\r" + r3 + "\n\r", {r1, r2, r3}},
+        {"empty lines only", "\r\n\n\r", {}},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.cas);
+        ASSERT_TRUE(Ecrire_Octets(Log(), c.octets));
+        std::vector<std::string> lignes;
+        ASSERT_EQ(Lire_Log(Log(), lignes), Etat_Chargement::OK);
+        EXPECT_EQ(lignes, Lignes_De(c.qso));
+        EXPECT_EQ(Lire_QSO_Log(Log()), c.qso);
+        liste.Remplacer(lignes);
+        ASSERT_TRUE(Reecriture_Log(liste));
+        EXPECT_EQ(Lire_Octets(Log()), Octets(c.qso));
+    }
 }
 
 TEST_F(Journal, EmptyMissingUnreadableAndTooLongLogs)
@@ -417,6 +441,8 @@ TEST_F(Journal, LineReplacementChangesEveryEqualLineAndNothingElse)
          QStringLiteral("/F4TST.log"), 0, Octets({a})},
         {"nothing equal: the file keeps its bytes, LF line ends included", a + "\n" + b, b + "x",
          QStringLiteral("F4TST.log"), 0, a + "\n" + b},
+        {"the old QSO on a line after another record, and empty lines: each QSO on a line of its own",
+         a + b + "\n\r" + a + "\n\r", b, QStringLiteral("F4TST.log"), 1, Octets({a, n, a})},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.cas);

@@ -92,6 +92,15 @@ std::vector<Ligne_Log> Log_Mele()
     };
 }
 
+// The lines of the log that are QSOs: all but the empty one, which the load skips and the next
+// rewrite drops.
+std::vector<Ligne_Log> Qso_Du_Log(const std::vector<Ligne_Log> &log)
+{
+    std::vector<Ligne_Log> q;
+    std::copy_if(log.begin(), log.end(), std::back_inserter(q), [](const Ligne_Log &l) { return !l.texte.empty(); });
+    return q;
+}
+
 std::vector<std::string> Textes_Log(const std::vector<Ligne_Log> &log)
 {
     std::vector<std::string> t;
@@ -145,17 +154,19 @@ protected:
         return l;
     }
 
-    // The list and the file hold the same records in the same order, numbered 1..n, and
-    // Nombre_QSO counts them. A file line longer than a record is shown whole until a rewrite
-    // cuts it.
+    // The QSOs of the file, as the program reads them.
+    std::vector<std::string> Qso_Fichier() const { return Lire_QSO_Log(Log()).value_or(std::vector<std::string>{}); }
+
+    // The list and the file hold the same QSOs in the same order, numbered 1..n, and Nombre_QSO
+    // counts them. A file line of any length is shown whole, and every rewrite keeps it whole.
     void Verifier_Liste_Fichier(const std::string &etape)
     {
-        const auto fichier = Lire_Fichier_Test(Log());
+        const auto fichier = Qso_Fichier();
         const auto &liste = Lignes_Liste();
         ASSERT_EQ(fichier.size(), liste.size()) << etape;
         for (std::size_t i = 0; i < liste.size(); ++i) {
             EXPECT_EQ(Left(liste[i], 6), Numero_Liste(static_cast<int>(i) + 1)) << etape << " line " << i;
-            EXPECT_EQ(Left(fichier[i], Longueur_Enregistrement), Record_De_Ligne(liste[i])) << etape << " line " << i;
+            EXPECT_EQ(fichier[i], liste[i].substr(6)) << etape << " line " << i;
         }
         EXPECT_EQ(Nombre_QSO(), static_cast<int>(liste.size())) << etape;
     }
@@ -187,14 +198,14 @@ TEST_F(Entrees_Erronees, ReadingOperationsChangeNothing)
     Demarrer(Textes_Log(log));
     const auto octets = Lire_Octets(Log());
     ASSERT_TRUE(octets);
-    const auto liste = Liste_De(Textes_Log(log));
+    const auto liste = Liste_De(Textes_Log(Qso_Du_Log(log)));
     ASSERT_EQ(Lignes_Liste(), liste);
     ASSERT_TRUE(w->Etat.Clic_Liste_Actif) << "the start-up went to its end";
     Messages_Depuis(0, "start-up");
     EXPECT_TRUE(svc->messages.empty());
     // 75, 35, 69, 92 and Corsica "2A"; "CA", "-1", "ZZ", the band 60M and state 9 colour nothing.
     EXPECT_EQ(w->Frame3->title(), QStringLiteral(" 5 Départements sur 144 Mhz"));
-    EXPECT_EQ(Nombre_QSO(), static_cast<int>(log.size()));
+    EXPECT_EQ(Nombre_QSO(), static_cast<int>(liste.size()));
 
     auto inchanges = [&](const std::string &etape) {
         EXPECT_EQ(Lire_Octets(Log()), octets) << etape;
@@ -287,8 +298,9 @@ TEST_F(Entrees_Erronees, ReadingOperationsChangeNothing)
         {"mise a jour du fichier prefixe",
          [&] {
              w->Mnu_MAJ_Prefixe->trigger();
-             // The two garbage lines without a call and the binary one match no prefix.
-             EXPECT_EQ(Lire_Fichier_Test(Chemin(QStringLiteral("F6ABC_Absent.txt"))).size(), 3u);
+             // The garbage line without a call and the binary one match no prefix; the empty line
+             // is no QSO.
+             EXPECT_EQ(Lire_Fichier_Test(Chemin(QStringLiteral("F6ABC_Absent.txt"))).size(), 2u);
          }},
         {"export ADIF",
          [&] {
@@ -318,15 +330,15 @@ TEST_F(Entrees_Erronees, ReadingOperationsChangeNothing)
 TEST_F(Entrees_Erronees, EditingEachLineTouchesOnlyThatLine)
 {
     EXIGER_LECTEUR_LOG();
-    const auto log = Log_Mele();
-    Demarrer(Textes_Log(log));
+    const auto log = Qso_Du_Log(Log_Mele());
+    Demarrer(Textes_Log(Log_Mele()));
     ASSERT_TRUE(w->Etat.Clic_Liste_Actif);
 
     auto enregistrer = [&](int i, const std::string &etape) {
-        const auto avant = Lire_Fichier_Test(Log());
+        const auto avant = Qso_Fichier();
         const std::size_t messages = svc->messages.size();
         w->Enregistrer_Click();
-        const auto apres = Lire_Fichier_Test(Log());
+        const auto apres = Qso_Fichier();
         Verifier_Liste_Fichier(etape);
         if (w->Etat.Mode_Edition) {
             EXPECT_FALSE(Messages_Depuis(messages, etape).empty()) << etape << ": refused without a word";
@@ -338,7 +350,7 @@ TEST_F(Entrees_Erronees, EditingEachLineTouchesOnlyThatLine)
             if (static_cast<int>(k) == i)
                 EXPECT_EQ(apres[k].size(), static_cast<std::size_t>(Longueur_Enregistrement)) << etape;
             else
-                EXPECT_EQ(apres[k], Left(avant[k], Longueur_Enregistrement)) << etape << " line " << k;
+                EXPECT_EQ(apres[k], avant[k]) << etape << " line " << k;
         }
         Messages_Depuis(messages, etape);
         return true;
@@ -351,13 +363,13 @@ TEST_F(Entrees_Erronees, EditingEachLineTouchesOnlyThatLine)
 
     for (int i = 0; i < static_cast<int>(log.size()); ++i) {
         const std::string nom = log[static_cast<std::size_t>(i)].nom;
-        const std::string avant = Lire_Fichier_Test(Log())[static_cast<std::size_t>(i)];
+        const std::string avant = Qso_Fichier()[static_cast<std::size_t>(i)];
 
         ouvrir(i, nom + " sans changement");
         const bool enregistre = enregistrer(i, nom + " sans changement");
         if (log[static_cast<std::size_t>(i)].bon) {
             EXPECT_TRUE(enregistre) << nom;
-            EXPECT_EQ(Lire_Fichier_Test(Log())[static_cast<std::size_t>(i)], avant) << nom;
+            EXPECT_EQ(Qso_Fichier()[static_cast<std::size_t>(i)], avant) << nom;
         }
         if (!enregistre)
             w->Annuler_Click();
@@ -372,33 +384,26 @@ TEST_F(Entrees_Erronees, EditingEachLineTouchesOnlyThatLine)
             w->Bande_A->Texte(QStringLiteral("144 Mhz"));
             ASSERT_TRUE(enregistrer(i, nom + " repare")) << svc->Textes().back().toStdString();
         }
-        EXPECT_EQ(Trim(Mid(Lire_Fichier_Test(Log())[static_cast<std::size_t>(i)], 169, 30)), "MODIFIE") << nom;
+        EXPECT_EQ(Trim(Mid(Qso_Fichier()[static_cast<std::size_t>(i)], 169, 30)), "MODIFIE") << nom;
         EXPECT_TRUE(w->Etat.Clic_Liste_Actif) << nom;
     }
 }
 
 // Deleting lines, sorting, and recording new QSOs with the automatic date (appended) and a
-// typed date (inserted among the odd dates): every line not deleted stays, the 199 columns of
-// each record unchanged; only the rewrite's cut of a line longer than a record touches it.
+// typed date (inserted among the odd dates): every line not deleted stays as it was, a line
+// longer or shorter than a record included; the empty line, no QSO, goes at the first rewrite.
 TEST_F(Entrees_Erronees, DeletionSortAndNewQsosKeepEveryOtherLine)
 {
     EXIGER_LECTEUR_LOG();
-    const auto log = Log_Mele();
-    Demarrer(Textes_Log(log));
+    const auto log = Qso_Du_Log(Log_Mele());
+    Demarrer(Textes_Log(Log_Mele()));
     ASSERT_TRUE(w->Etat.Clic_Liste_Actif);
-    std::vector<std::string> attendu;
-    for (const auto &l : log)
-        attendu.push_back(Left(l.texte, Longueur_Enregistrement));
-    auto coupe = [](std::vector<std::string> v) {
-        for (auto &l : v)
-            l = Left(l, Longueur_Enregistrement);
-        return v;
-    };
+    std::vector<std::string> attendu = Textes_Log(log);
 
     // Deletion of a garbage line, of the binary one and of a good one, each after its click.
     for (const char *nom : {"5 caracteres", "binaire", "bon HF"}) {
         const auto it = std::find_if(log.begin(), log.end(), [&](const Ligne_Log &l) { return std::string(l.nom) == nom; });
-        const std::string texte = Left(it->texte, Longueur_Enregistrement);
+        const std::string &texte = it->texte;
         const int i = static_cast<int>(std::find(attendu.begin(), attendu.end(), texte) - attendu.begin());
         ASSERT_LT(i, static_cast<int>(attendu.size())) << nom;
         const std::size_t messages = svc->messages.size();
@@ -406,7 +411,7 @@ TEST_F(Entrees_Erronees, DeletionSortAndNewQsosKeepEveryOtherLine)
         w->Effacer_Click();
         attendu.erase(attendu.begin() + i);
         Verifier_Liste_Fichier(std::string("suppression ") + nom);
-        EXPECT_EQ(coupe(Lire_Fichier_Test(Log())), attendu) << nom;
+        EXPECT_EQ(Lire_Fichier_Test(Log()), attendu) << nom;
         EXPECT_GE(Messages_Depuis(messages, std::string("suppression ") + nom).size(), 2u) << nom;
     }
 
@@ -707,12 +712,12 @@ TEST_F(Entrees_Erronees, StoredCallSignThatCannotNameAFile)
 TEST_F(Entrees_Erronees, StationLocatorThatIsNotALocator)
 {
     EXIGER_LECTEUR_LOG();
-    const auto log = Log_Mele();
+    const auto log = Qso_Du_Log(Log_Mele());
     for (const QString &locator : {QStringLiteral("ZZZZZZ"), QStringLiteral("------"), QStringLiteral(""),
                                    QStringLiteral("JN18"), QStringLiteral("\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9")}) {
         SCOPED_TRACE(locator.toStdString());
         svc->messages.clear();
-        Installer_Station(QStringLiteral("F6ABC"), locator, Textes_Log(log));
+        Installer_Station(QStringLiteral("F6ABC"), locator, Textes_Log(Log_Mele()));
         Ecrire_Section(QStringLiteral("F6ABC"), Reglages::Cle::Bande_Utilisee, QStringLiteral("10"));
         w = std::make_unique<DDFM>();
         w->Form_Load();

@@ -20,7 +20,19 @@ std::string Fichier(const std::vector<std::string> &lignes, std::string_view fin
 }
 } // namespace
 
-class Fin_Coupee : public Test_Fenetre_Principale {};
+class Fin_Coupee : public Test_Fenetre_Principale
+{
+protected:
+    // Starts the main window of F4ABC on a log of these bytes, with no side file and no message
+    // before.
+    void Demarrer(DDFM &w, const std::string &fichier)
+    {
+        QFile::remove(Chemin("F4ABC.log.partiel"));
+        svc->messages.clear();
+        ASSERT_TRUE(Ecrire_Octets(Chemin("F4ABC.log"), fichier));
+        w.Form_Load();
+    }
+};
 
 TEST_F(Fin_Coupee, RecordCoupeRetireDuLogGardeACoteEtSignaleUneFois)
 {
@@ -92,11 +104,8 @@ TEST_F(Fin_Coupee, ToutesLesFinsDeLigneEtAucuneChargentLesQSO)
     Installer_Station("F4ABC", "JN18DU");
     for (const auto &c : cas) {
         SCOPED_TRACE(c.nom);
-        QFile::remove(Chemin("F4ABC.log.partiel"));
-        svc->messages.clear();
-        ASSERT_TRUE(Ecrire_Octets(Chemin("F4ABC.log"), c.fichier));
         DDFM w;
-        w.Form_Load();
+        ASSERT_NO_FATAL_FAILURE(Demarrer(w, c.fichier));
         ASSERT_EQ(w.Liste_QSO->Nombre(), c.qso);
         for (int i = 0; i < c.qso; ++i)
             EXPECT_EQ(w.Liste_QSO->Ligne(i), Ligne_Liste(i + 1, r[static_cast<std::size_t>(i)]));
@@ -109,6 +118,59 @@ TEST_F(Fin_Coupee, ToutesLesFinsDeLigneEtAucuneChargentLesQSO)
         } else {
             EXPECT_TRUE(svc->messages.empty()) << testing::PrintToString(svc->Textes());
         }
+    }
+}
+
+// Lines of the log that are no single record, wherever they stand. Whole records back to back
+// are each a QSO; a line of another length is one QSO, shown as it is and written back whole by
+// the sort and the deletion of another QSO; an empty line is no QSO and the first rewrite drops
+// it. Nothing is taken aside and nothing is said: only a last line without its end is an append
+// cut short.
+TEST_F(Fin_Coupee, LignesQuiNeSontPasUnRecordGardeesParLesReecritures)
+{
+    EXIGER_LECTEUR_LOG();
+    const std::string r1 = Record_Test("01/02/21", "F1AAA"), r2 = Record_Test("02/02/21", "F5BBB"),
+                      r3 = Record_Test("03/02/21", "G4CCC"), r0 = Record_Test("01/01/21", "F6ZZZ");
+    const std::string coupe = r2.substr(0, 120), heure = r2.substr(0, 27), longue = r2 + "Z";
+    const struct {
+        const char *nom;
+        std::string fichier;
+        std::vector<std::string> qso; // the QSOs loaded, in list order
+        std::string chargee;          // the log after the load
+        std::string triee;            // after "Trier le log"
+        std::string sans_dernier;     // after the deletion of the last QSO of the sorted list
+    } cas[] = {
+        {"two records on one line in the middle", r1 + r2 + "\r\n" + r3 + "\r\n", {r1, r2, r3},
+         r1 + r2 + "\r\n" + r3 + "\r\n", Fichier({r1, r2, r3}), Fichier({r1, r2})},
+        {"a cut record in the middle", Fichier({r1, coupe, r3}), {r1, coupe, r3}, Fichier({r1, coupe, r3}),
+         Fichier({r1, coupe, r3}), Fichier({r1, coupe})},
+        {"a record cut after its start time, and one a column too long, out of order",
+         Fichier({r3, heure, longue, r1}), {r3, heure, longue, r1}, Fichier({r3, heure, longue, r1}),
+         Fichier({r1, heure, longue, r3}), Fichier({r1, heure, longue})},
+        {"LF CR line ends", r1 + "\n\r" + r2 + "\n\r" + r3 + "\n\r", {r1, r2, r3}, r1 + "\n\r" + r2 + "\n\r" + r3 + "\n\r",
+         Fichier({r1, r2, r3}), Fichier({r1, r2})},
+        {"records back to back at the end, after an empty line", Fichier({r0, ""}, r1 + r2 + r3), {r0, r1, r2, r3},
+         Fichier({r0, "", r1, r2, r3}), Fichier({r0, r1, r2, r3}), Fichier({r0, r1, r2})},
+    };
+    Installer_Station("F4ABC", "JN18DU");
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        DDFM w;
+        ASSERT_NO_FATAL_FAILURE(Demarrer(w, c.fichier));
+        ASSERT_EQ(w.Liste_QSO->Nombre(), static_cast<int>(c.qso.size()));
+        for (int i = 0; i < w.Liste_QSO->Nombre(); ++i)
+            EXPECT_EQ(w.Liste_QSO->Ligne(i), Ligne_Liste(i + 1, c.qso[static_cast<std::size_t>(i)]));
+        EXPECT_EQ(Lire_Octets(Chemin("F4ABC.log")), c.chargee);
+
+        w.Trier_Log();
+        EXPECT_EQ(Lire_Octets(Chemin("F4ABC.log")), c.triee);
+        w.Liste_QSO->Selectionner(w.Liste_QSO->Nombre() - 1);
+        svc->reponses = {Reponse::Oui, Reponse::Non};
+        w.Effacer_Click();
+        EXPECT_EQ(Lire_Octets(Chemin("F4ABC.log")), c.sans_dernier);
+        EXPECT_FALSE(Fichier_Existe(Chemin("F4ABC.log.partiel")));
+        // The two questions of the deletion, nothing else.
+        EXPECT_EQ(svc->messages.size(), 2u) << testing::PrintToString(svc->Textes());
     }
 }
 

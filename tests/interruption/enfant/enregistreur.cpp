@@ -3,8 +3,8 @@
 //
 //   enregistreur <program folder> <settings folder> auto|manuelle
 //
-// Writes "pret" once the log is loaded, and "message: <text>" for every message box (none is
-// expected).
+// Writes "pret" once the log is loaded, "qso" once each QSO is recorded, and "message: <text>"
+// for every message box (none is expected).
 #include "log/globales.h"
 #include "log/prefixe.h"
 #include "log/qso.h"
@@ -93,6 +93,8 @@ int main(int argc, char **argv)
         w.Etat.Prefixe_Saisi = Trim(indicatif.substr(0, indicatif.size() - 3));
         w.Enregistrer->setEnabled(true);
         w.Enregistrer_Click();
+        std::printf("qso\n");
+        std::fflush(stdout);
     }
     return 0;
 }
