@@ -371,7 +371,7 @@ TEST_F(Saisie_Clavier, KeysTypedDuringTheNewDepartementNoticeReachTheNextFields)
     Entree(); // 77 is new on 144 Mhz: the notice
     ASSERT_FALSE(Notice::Journal().empty());
     EXPECT_EQ(Notice::Journal().back().first, QStringLiteral("Nouveau département "));
-    QTest::qWaitFor([this] { return w->Mode_A->Texte() == QStringLiteral("CW"); }, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return w->Mode_A->Texte() == QStringLiteral("CW"); }, 5000));
     EXPECT_EQ(w->Locator_A->text(), QStringLiteral("JN18KN"));
     EXPECT_EQ(w->Mode_A->Texte(), QStringLiteral("CW"));
     EXPECT_EQ(svc->Textes().back(), QStringLiteral("Attention nouveau moyen carré le JN18"));

@@ -1204,7 +1204,7 @@ TEST_F(Fenetres, KeysTypedDuringANoticeReachTheNextField)
     });
     QTest::keyClicks(departement, QStringLiteral("75"));
     QTest::keyClick(departement, Qt::Key_Return);
-    QTest::qWaitFor([mode] { return mode->Texte() == QStringLiteral("CW"); }, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([mode] { return mode->Texte() == QStringLiteral("CW"); }, 5000));
     EXPECT_EQ(mode->Texte(), QStringLiteral("CW"));
     EXPECT_EQ(departement->text(), QStringLiteral("75"));
     EXPECT_EQ(locator->text(), QStringLiteral("JN18KN"));

@@ -1,11 +1,15 @@
 #include "platform/widgets/barre_clavier.h"
 
+#include "platform/widgets/clavier.h"
+#include "platform/widgets/ui.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -75,6 +79,42 @@ Barre_Clavier::Barre_Clavier()
         if (barre_ && avant == barre_ && apres && !qobject_cast<QMenu *>(apres->window()))
             Quitter(false);
     });
+}
+
+bool Barre_Clavier::Prend_Alt(const QWidget *w)
+{
+    w = w ? w->window() : nullptr;
+    return w && (qobject_cast<const Fiche *>(w) || qobject_cast<const QMainWindow *>(w) ||
+                 w->property(Propriete_Notice).toBool());
+}
+
+bool Barre_Clavier::Touche_Donnee(QWidget *cible, int cle, Qt::KeyboardModifiers modificateurs, const QString &texte,
+                                  QEvent::Type type, bool alt_seul)
+{
+    if (!Prend_Alt(cible) && !Entree())
+        return false;
+    const bool alt = Est_Alt(cle);
+    const bool f10 = cle == Qt::Key_F10 && (modificateurs & ~Qt::KeypadModifier) == 0;
+    if (type == QEvent::KeyPress) {
+        if (alt)
+            return true;
+        if (f10) {
+            Basculer(cible->window());
+            return true;
+        }
+        // Alt with a letter belongs to the menus, whose entries have no letter: it types nothing
+        // into a field.
+        if ((modificateurs & Qt::AltModifier) && !(modificateurs & Qt::ControlModifier) && !texte.isEmpty() &&
+            texte.at(0).isPrint())
+            return true;
+        return Touche(cle, modificateurs);
+    }
+    if (alt) {
+        if (alt_seul)
+            Basculer(cible->window());
+        return true;
+    }
+    return f10;
 }
 
 QAction *Barre_Clavier::Entree() const

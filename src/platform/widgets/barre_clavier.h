@@ -7,6 +7,7 @@
 // the field before the entry runs, so that a box or a window it opens hands it back there.
 #pragma once
 
+#include <QEvent>
 #include <QObject>
 #include <QPointer>
 
@@ -15,10 +16,27 @@ class QMenu;
 class QMenuBar;
 class QWidget;
 
+// Alt (or the Meta key that some keyboards send for it).
+inline bool Est_Alt(int cle)
+{
+    return cle == Qt::Key_Alt || cle == Qt::Key_Meta;
+}
+
 class Barre_Clavier : public QObject
 {
 public:
     static Barre_Clavier &instance();
+
+    // Alt belongs to the menu bar in the program's own windows (the main window, its secondary
+    // windows, notices); Qt's own dialogs (files, printer, message boxes) keep Alt and their
+    // letters.
+    static bool Prend_Alt(const QWidget *w);
+    // A key pressed or released that the keyboard gives out to a window: Alt pressed and released
+    // with no other key between (alt_seul), or F10, and the keys typed while the keyboard is on a
+    // bar or in its menus, are the bar's. True when the key was for the bar; Alt itself and Alt
+    // with a letter reach no widget of the program's windows.
+    bool Touche_Donnee(QWidget *cible, int cle, Qt::KeyboardModifiers modificateurs, const QString &texte,
+                       QEvent::Type type, bool alt_seul);
 
     // Alt alone or F10 in the window: onto its menu bar, or back from it.
     void Basculer(QWidget *fenetre);

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QThread>
@@ -30,11 +29,6 @@ bool Sans_Modificateur(const QKeyEvent *k)
 bool Est_Entree(const QKeyEvent *k)
 {
     return (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && Sans_Modificateur(k);
-}
-
-bool Est_Alt(int cle)
-{
-    return cle == Qt::Key_Alt || cle == Qt::Key_Meta;
 }
 
 // How deep the running event loops are: each modal box or window run by exec() adds one.
@@ -59,15 +53,6 @@ bool Prend_Le_Clavier(const QWidget *w)
 {
     return w && w->isWindow() && !Est_Popup(w) && !Est_Notice(w) && !w->testAttribute(Qt::WA_ShowWithoutActivating) &&
            !(w->windowFlags() & Qt::WindowDoesNotAcceptFocus);
-}
-
-// A window of the program itself (the main window, its secondary windows and notices), as
-// opposed to Qt's own dialogs (files, printer, message boxes), which keep Qt's keyboard: their
-// letters with Alt and Alt itself.
-bool Fenetre_Du_Programme(const QWidget *w)
-{
-    w = w ? w->window() : nullptr;
-    return w && (qobject_cast<const Fiche *>(w) || qobject_cast<const QMainWindow *>(w) || Est_Notice(w));
 }
 
 // The top-level widget of a window of the window system.
@@ -264,7 +249,7 @@ protected:
         // Alt belongs to this keyboard (the menu bar) in the program's windows: Qt's own watch for
         // it never sees it there.
         if (type == QEvent::ShortcutOverride && Est_Alt(static_cast<QKeyEvent *>(e)->key()) &&
-            Fenetre_Du_Programme(w)) {
+            Barre_Clavier::Prend_Alt(w)) {
             e->accept();
             return true;
         }
@@ -633,7 +618,7 @@ private:
     // popup, the window's focus widget), or to the widget a key was sent to by code.
     void Envoyer_Un(QWidget *cible, const En_Attente &t, QEvent::Type type)
     {
-        if (Pour_La_Barre(cible, t, type))
+        if (Barre_Clavier::instance().Touche_Donnee(cible, t.cle, t.modificateurs, t.texte, type, t.alt_seul))
             return;
         envois_.push_back(Niveau_Boucle());
         if (cible->isWindow() && cible->windowHandle()) {
@@ -643,39 +628,6 @@ private:
             QApplication::sendEvent(cible, &k);
         }
         envois_.pop_back();
-    }
-
-    // The menu bar from the keyboard (platform/widgets/barre_clavier.h), in the program's own
-    // windows: Alt pressed and released with no other key between, or F10, and the keys typed
-    // while the keyboard is on a bar or in its menus. True when the key was for the bar; Alt
-    // itself reaches no widget there. Qt's own dialogs keep Alt and their letters.
-    bool Pour_La_Barre(QWidget *cible, const En_Attente &t, QEvent::Type type)
-    {
-        Barre_Clavier &barre = Barre_Clavier::instance();
-        if (!Fenetre_Du_Programme(cible) && !barre.Entree())
-            return false;
-        const bool alt = Est_Alt(t.cle);
-        const bool f10 = t.cle == Qt::Key_F10 && (t.modificateurs & ~Qt::KeypadModifier) == 0;
-        if (type == QEvent::KeyPress) {
-            if (alt)
-                return true;
-            if (f10) {
-                barre.Basculer(cible->window());
-                return true;
-            }
-            // Alt with a letter belongs to the menus, whose entries have no letter: it types
-            // nothing into a field.
-            if ((t.modificateurs & Qt::AltModifier) && !(t.modificateurs & Qt::ControlModifier) &&
-                !t.texte.isEmpty() && t.texte.at(0).isPrint())
-                return true;
-            return barre.Touche(t.cle, t.modificateurs);
-        }
-        if (alt) {
-            if (t.alt_seul)
-                barre.Basculer(cible->window());
-            return true;
-        }
-        return f10;
     }
 
     // The loop goes round this many times after a key has been handled, or a window shown,
