@@ -55,17 +55,6 @@ bool Prend_Le_Clavier(const QWidget *w)
            !(w->windowFlags() & Qt::WindowDoesNotAcceptFocus);
 }
 
-// The top-level widget of a window of the window system.
-QWidget *Widget_De(QWindow *w)
-{
-    if (!w)
-        return nullptr;
-    for (QWidget *t : QApplication::topLevelWidgets())
-        if (t->windowHandle() == w)
-            return t;
-    return nullptr;
-}
-
 // The modal window up (the innermost), whatever it is.
 QWidget *Modale()
 {

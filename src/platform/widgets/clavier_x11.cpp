@@ -7,11 +7,6 @@
 #include <qpa/qwindowsysteminterface_p.h>
 #include <xcb/xcb.h>
 
-namespace {
-
-using Evenement_Systeme = QWindowSystemInterfacePrivate::WindowSystemEvent;
-using Touche_Qt = QWindowSystemInterfacePrivate::KeyEvent;
-
 QWidget *Widget_De(QWindow *w)
 {
     if (!w)
@@ -21,6 +16,11 @@ QWidget *Widget_De(QWindow *w)
             return t;
     return nullptr;
 }
+
+namespace {
+
+using Evenement_Systeme = QWindowSystemInterfacePrivate::WindowSystemEvent;
+using Touche_Qt = QWindowSystemInterfacePrivate::KeyEvent;
 
 xcb_connection_t *Connexion_X()
 {

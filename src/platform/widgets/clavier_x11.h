@@ -55,5 +55,8 @@ public:
     virtual void Activation_Faite(QWindow *fenetre) = 0;
 };
 
+// The top-level widget of a window of the window system (nullptr when none is).
+QWidget *Widget_De(QWindow *w);
+
 // Puts the window system's side in place; it calls the receiver for every key.
 std::unique_ptr<Systeme_Clavier> Installer_Systeme_Clavier(Recepteur_Clavier &recepteur);
