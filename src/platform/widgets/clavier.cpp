@@ -428,14 +428,12 @@ private:
 
     // A window shown since is not on screen yet (for two seconds at most: a window the window
     // system never shows does not hold the keyboard for ever).
-    bool Fenetre_A_Montrer() const
+    static bool A_Attendre(const Montree_Attendue &m)
     {
-        for (const auto &m : montrees_)
-            if (m.fenetre && m.fenetre->isVisible() && m.fenetre->windowHandle() &&
-                !m.fenetre->windowHandle()->isExposed() && m.depuis.elapsed() < 2000)
-                return true;
-        return false;
+        return m.fenetre && m.fenetre->isVisible() && m.fenetre->windowHandle() &&
+               !m.fenetre->windowHandle()->isExposed() && m.depuis.elapsed() < 2000;
     }
+    bool Fenetre_A_Montrer() const { return std::any_of(montrees_.begin(), montrees_.end(), A_Attendre); }
 
     // Nothing waits and no key is being handled: a key sent by code goes at once.
     bool Libre() const { return notices_ == 0 && livraisons_.empty() && touches_.empty(); }
@@ -584,8 +582,9 @@ private:
         Relacher_En_Tete();
         repos_ = std::max(repos_, Repos_Apres_Touche);
         Reprendre();
+        // The windows shown that are on screen by now, or gone, are waited for no more.
         montrees_.erase(std::remove_if(montrees_.begin(), montrees_.end(),
-                                       [](const Montree_Attendue &m) { return !m.fenetre || !m.fenetre->isVisible(); }),
+                                       [](const Montree_Attendue &m) { return !A_Attendre(m); }),
                         montrees_.end());
     }
 
