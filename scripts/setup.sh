@@ -9,10 +9,11 @@ set -euo pipefail
 programme=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev libxcb1-dev qt6-webengine-dev fonts-liberation2
            qt6-translations-l10n qt6-wayland)
 # The printout tests read PDF files with poppler's tools; the typing test runs the program under
-# Xvfb with openbox, types with xdotool and reads the copied note pad with xclip; the installation
-# test checks the desktop entry with desktop-file-validate.
+# Xvfb with openbox, types with xdotool, reads the copied texts with xclip, follows the windows
+# with xev and xprop and compares pictures of them with ImageMagick; the installation test checks
+# the desktop entry with desktop-file-validate.
 tests=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils xvfb xauth xdotool xclip openbox
-       desktop-file-utils)
+       x11-utils imagemagick desktop-file-utils)
 
 case "${1:-}" in
   "") paquets=("${programme[@]}") ;;

@@ -25,52 +25,10 @@ set -u
 programme="$1"
 sources="$2"
 
-for outil in Xvfb xdotool openbox xclip; do
-  command -v "$outil" >/dev/null || { echo "ÉCHEC : $outil manque (scripts/setup.sh tests l'installe)" >&2; exit 1; }
-done
-
-t="$(mktemp -d)"
-xvfb="" wm="" pid="" charge=()
-arreter_charge() {
-  [ ${#charge[@]} -gt 0 ] && kill "${charge[@]}" 2>/dev/null
-  charge=()
-}
-fin() {
-  arreter_charge
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  [ -n "$wm" ] && kill "$wm" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$t"
-}
-trap fin EXIT
-
-# A display of its own, whichever number is free.
-exec 3>"$t/affichage"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$t/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$t/affichage" ] && break; sleep 0.1; done
-exec 3>&-
-[ -s "$t/affichage" ] || { echo "ÉCHEC : Xvfb ne démarre pas" >&2; cat "$t/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$t/affichage")"
-openbox >"$t/openbox.log" 2>&1 &
-wm=$!
-sleep 0.5
-
-echecs=0
-echec() {
-  echo "ÉCHEC ($1) : $2" >&2
-  echecs=$((echecs + 1))
-}
-
-# The columns of a record: call, département, locator, band, mode, reports sent and received,
-# QTH, first name, QSL state.
-champs() {
-  local l="$1"
-  printf '%s|%s|%s|%s|%s|%s|%s|%s|%s|%s\n' "$(echo "${l:10:12}" | xargs)" "$(echo "${l:36:5}" | xargs)" \
-    "$(echo "${l:41:8}" | xargs)" "$(echo "${l:49:10}" | xargs)" "$(echo "${l:59:9}" | xargs)" \
-    "$(echo "${l:68:10}" | xargs)" "$(echo "${l:78:10}" | xargs)" "$(echo "${l:88:22}" | xargs)" \
-    "$(echo "${l:110:24}" | xargs)" "$(echo "${l:134:2}" | xargs)"
-}
+# shellcheck source=tests/x11/commun.sh
+. "$(dirname "$0")/commun.sh"
+exiger_outils
+ouvrir_affichage
 
 attendus=(
   "F6ABC|35|IN97QC|432 Mhz|SSB|59|59|||3"
@@ -113,47 +71,8 @@ touches=(
 
 passe() {
   local nom="$1" delai="$2"
-  local h="$t/home-$nom"
-  local donnees="$h/data/Tervane"
-  mkdir -p "$h/config/Tervane" "$donnees" "$h/cache" "$h/runtime"
-  chmod 700 "$h/runtime"
-  cat >"$h/config/Tervane/Tervane.ini" <<EOF
-[Setup]
-Chemin%20Repertoire=$donnees
-Indicatif%20Station=F4XYZ
-Indicatif1=F4XYZ        JN18EU
-Locator%20Station=JN18EU
-Nombre%20Indicatif=1
-
-[Setup%20F4XYZ]
-Activite=0
-Activite0=QSO
-Activite1=DFCF
-Activite2=DMF
-Activite3=DIFI
-Activite4=DIFM
-Chemin%20Sauvegarde=$donnees/F4XYZ
-Date%20Automatique=True
-Delta%20Sauvegarde=100
-Heure%20UTC=True
-Indicatif%20Station=F4XYZ
-Locator%20Station=JN18EU
-Mode%20Utilise=0
-NB%20Activite=5
-Revision=" 6.4.3n"
-bande%20Utilisee=11
-EOF
-  : >"$donnees/F4XYZ.log"
-  : >"$donnees/F4XYZ_Absent.txt"
-  cp "$sources/resources/FXXXX_Prefixe.txt" "$donnees/F4XYZ_Prefixe.txt"
-  printf '' | xclip -selection clipboard
-
-  HOME="$h" XDG_CONFIG_HOME="$h/config" XDG_DATA_HOME="$h/data" XDG_CACHE_HOME="$h/cache" \
-    XDG_RUNTIME_DIR="$h/runtime" QTWEBENGINE_DISABLE_SANDBOX=1 QT_QPA_PLATFORM=xcb \
-    "$programme" >"$t/programme-$nom.log" 2>&1 &
-  pid=$!
-  # As soon as the main window shows: the program is still loading its log.
-  timeout 60 xdotool search --sync --onlyvisible --name 'Révision' >/dev/null
+  preparer_station "$nom"
+  lancer "$nom"
   if [ "$delai" = hasard ]; then
     # Keys 2 ms apart in runs of 1 to 8, with pauses of 0 to 400 ms between the runs.
     local commande=() i=0
@@ -176,7 +95,7 @@ EOF
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
-  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; pid=""
+  arreter_programme
 
   [ "$notes" = "$notes_attendues" ] || echec "$nom" "bloc-notes « $notes » au lieu de « $notes_attendues »"
   local log="$donnees/F4XYZ.log"
@@ -205,10 +124,7 @@ for delai in 8 2 0; do
 done
 passe "pauses au hasard" hasard
 # Once more at 0 ms, every core kept busy by a loop of its own.
-for _ in $(seq "$(nproc)"); do
-  (while :; do :; done) &
-  charge+=($!)
-done
+charger
 passe "0 ms, machine chargée" 0
 arreter_charge
 
