@@ -58,6 +58,19 @@ echec() {
   echecs=$((echecs + 1))
 }
 
+# The passes each test makes with its function passe (name, delay): keys 8, 2 and 0 ms apart, then
+# at 0 ms with every core kept busy; then the verdict: the message given when every pass held.
+passes_et_verdict() {
+  for delai in 8 2 0; do
+    passe "$delai ms" "$delai"
+  done
+  charger
+  passe "0 ms, machine chargée" 0
+  arreter_charge
+  [ $echecs -eq 0 ] || exit 1
+  echo "$1"
+}
+
 # A fresh home for the station F4XYZ (locator JN18EU, on 432 Mhz, date and time automatic): its
 # settings, an empty log and a blank prefix file; or a log to start from, with the prefixes of its
 # QSOs ("F|DL") marked worked on 432 Mhz. Sets `h` (the home) and `donnees` (the program folder).

@@ -180,12 +180,4 @@ passe() {
 }
 
 passe "touches de l'entrée seules" seules
-for delai in 8 2 0; do
-  passe "$delai ms" "$delai"
-done
-charger
-passe "0 ms, machine chargée" 0
-arreter_charge
-
-[ $echecs -eq 0 ] || exit 1
-echo "Chaque fenêtre ouverte par le menu, à 8, 2 et 0 ms et machine chargée, prend les touches tapées juste après."
+passes_et_verdict "Chaque fenêtre ouverte par le menu, à 8, 2 et 0 ms et machine chargée, prend les touches tapées juste après."

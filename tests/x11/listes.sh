@@ -170,12 +170,4 @@ passe() {
 }
 
 passe référence lent
-for delai in 8 2 0; do
-  passe "$delai ms" "$delai"
-done
-charger
-passe "0 ms, machine chargée" 0
-arreter_charge
-
-[ $echecs -eq 0 ] || exit 1
-echo "Les listes déroulantes, ouvertes à la souris ou au clavier, prennent Échap, les flèches et Entrée, à 8, 2 et 0 ms et machine chargée."
+passes_et_verdict "Les listes déroulantes, ouvertes à la souris ou au clavier, prennent Échap, les flèches et Entrée, à 8, 2 et 0 ms et machine chargée."

@@ -47,12 +47,4 @@ passe() {
   done
 }
 
-for delai in 8 2 0; do
-  passe "$delai ms" "$delai"
-done
-charger
-passe "0 ms, machine chargée" 0
-arreter_charge
-
-[ $echecs -eq 0 ] || exit 1
-echo "Tapée dès la première seconde, à 8, 2 et 0 ms d'intervalle et machine chargée, la QSL de OK1DIG seule est marquée reçue."
+passes_et_verdict "Tapée dès la première seconde, à 8, 2 et 0 ms d'intervalle et machine chargée, la QSL de OK1DIG seule est marquée reçue."
