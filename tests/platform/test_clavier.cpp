@@ -142,9 +142,9 @@ TEST_F(Clavier_Systeme, KeysAfterTheOneThatOpensAWindowGoThereWhateverTheWindowS
     // The menu has closed and given the keyboard back to the main window in the window system,
     // which says so only once the entry has shown its window.
     QObject::connect(entree, &QAction::triggered, &fenetre, [&] {
+        fenetre.Montrer();
         QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::AsynchronousDelivery>(
             principale.windowHandle(), Qt::ActiveWindowFocusReason);
-        fenetre.Montrer();
     });
     QString dans_la_boite;
     QObject::connect(saisie, &Champ::entree, saisie, [&] {
@@ -169,6 +169,48 @@ TEST_F(Clavier_Systeme, KeysAfterTheOneThatOpensAWindowGoThereWhateverTheWindowS
     EXPECT_EQ(dans_la_boite, QStringLiteral("CD"));
     EXPECT_EQ(saisie->text(), QStringLiteral("ABEF"));
     EXPECT_TRUE(champ->text().isEmpty());
+}
+
+// A key that answers a box belongs, with what follows it, to the code that showed the box: the
+// window that code opens once the box has returned (here after letting pending events run, as
+// some of Qt's own dialogs do while they are made) takes the keys typed after the answer, whether
+// it is modal or not; then the window behind gets the rest once that window has closed.
+TEST_F(Clavier_Systeme, AWindowOpenedOnceABoxHasReturnedTakesTheKeysTypedAfterTheAnswer)
+{
+    for (const bool modale : {true, false}) {
+        SCOPED_TRACE(modale ? "a modal window after the box" : "a modeless window after the box");
+        Fiche fenetre;
+        auto *texte = new Champ(&fenetre);
+        ASSERT_TRUE(Activer(&fenetre));
+        texte->setFocus();
+        QString nom;
+        Fiche dialogue;
+        auto *saisie = new Champ(&dialogue);
+        QObject::connect(saisie, &Champ::entree, &dialogue, [&] {
+            nom = saisie->text();
+            dialogue.accept();
+        });
+        // The window is closed from outside (its close box): a question, then for Oui a window
+        // of its own. The operator types the answer and what follows in one burst.
+        QTimer::singleShot(0, &fenetre, [&] {
+            Fiche question;
+            auto *reponse = new Champ(&question);
+            QObject::connect(reponse, &Champ::entree, &question, &QDialog::accept);
+            QTimer::singleShot(0, &question, [&] { Taper(&question, QStringLiteral("\rab\rcd")); });
+            question.Montrer_Modal();
+            if (question.result() != QDialog::Accepted)
+                return;
+            QCoreApplication::processEvents();
+            if (modale)
+                dialogue.Montrer_Modal();
+            else
+                dialogue.Montrer();
+        });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !nom.isEmpty(); }, 5000));
+        ASSERT_TRUE(Tout_Livre());
+        EXPECT_EQ(nom, QStringLiteral("AB"));
+        EXPECT_EQ(texte->text(), QStringLiteral("CD"));
+    }
 }
 
 // What holds the next key: the key before still in its handler (a loop of its own, or pending

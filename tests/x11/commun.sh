@@ -38,10 +38,12 @@ fin() {
 }
 trap fin EXIT
 
-# A display of its own, whichever number is free, and openbox on it.
+# A display of its own, whichever number is free, and openbox on it. The keyboard does not repeat
+# a key held down (-r): on a busy machine xdotool may hold a key longer than the server's repeat
+# delay, and the key would come twice.
 ouvrir_affichage() {
   exec 3>"$t/affichage"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$t/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -r >"$t/xvfb.log" 2>&1 &
   xvfb=$!
   for _ in $(seq 100); do [ -s "$t/affichage" ] && break; sleep 0.1; done
   exec 3>&-
@@ -119,13 +121,18 @@ EOF
 }
 
 # Starts the program on the station's home (preparer_station) and returns as soon as its main
-# window shows, while it still loads its log.
+# window shows, while it still loads its log. Notes the program's X client (`client`): the X server
+# gives each client's windows identifiers of its own, the same above the low 21 bits.
+client=-1
 lancer() {
   HOME="$h" XDG_CONFIG_HOME="$h/config" XDG_DATA_HOME="$h/data" XDG_CACHE_HOME="$h/cache" \
     XDG_RUNTIME_DIR="$h/runtime" QTWEBENGINE_DISABLE_SANDBOX=1 QT_QPA_PLATFORM=xcb \
     "$programme" >>"$t/programme-$1.log" 2>&1 &
   pid=$!
-  timeout 60 xdotool search --sync --onlyvisible --name 'Révision' >/dev/null 2>&1
+  local principale
+  principale="$(timeout 60 xdotool search --sync --onlyvisible --name 'Révision' 2>/dev/null | head -n1)"
+  client=-1
+  [ -n "$principale" ] && client=$((principale >> 21))
 }
 
 # Starts the program (lancer) and returns once the start-up is over: the main window and the
@@ -175,32 +182,47 @@ fenetres_ouvertes() {
 
 # A record of what comes and goes on the root window (xev): the windows the window manager takes
 # (ReparentNotify into its frame) and the pop-up windows (drop-down lists, menus: mapped with
-# override-redirect). The checks below read it from a line noted before the keys went out.
+# override-redirect). The checks below read it from a line noted before the keys went out, and
+# count the program's windows only (not a window the window manager makes for itself, such as
+# its question about a window that is slow to close).
 enregistrer_fenetres() {
   stdbuf -oL xev -root -event substructure -event property >"$t/xev.log" 2>&1 &
   autres+=($!)
 }
 ligne_xev() { wc -l <"$t/xev.log"; }
-# The windows the window manager has taken since line $1 of the record.
+# The part of the record from line $1 on, read by awk with the program's client in `client` and
+# a function telling whether a window ("0x…") is the program's.
+lire_xev() {
+  tail -n +"$(($1 + 1))" "$t/xev.log" | awk -v client="$client" '
+    function du_programme(id,   i, n) {
+      n = 0
+      for (i = 3; i <= length(id); i++) n = n * 16 + index("0123456789abcdef", substr(id, i, 1)) - 1
+      return int(n / 2097152) == client
+    }
+    '"$2"
+}
+# The program's windows the window manager has taken since line $1 of the record.
 fenetres_montrees() {
-  tail -n +"$(($1 + 1))" "$t/xev.log" | awk '
+  lire_xev "$1" '
     /^ReparentNotify/ { r = 1; next }
     r { r = 0; if (match($0, /event 0x[0-9a-f]+/)) { e = substr($0, RSTART + 6, RLENGTH - 6) }
         if (match($0, /parent 0x[0-9a-f]+/)) { p = substr($0, RSTART + 7, RLENGTH - 7) }
-        if (p != e) n++ }
+        if (match($0, / window 0x[0-9a-f]+/)) { w = substr($0, RSTART + 8, RLENGTH - 8) }
+        if (p != e && du_programme(w)) n++ }
     END { print n + 0 }'
 }
 # The pop-up windows mapped since line $1 of the record after the window manager has taken a
 # window, and how many of them are still mapped: "mapped open".
 surgissantes() {
-  tail -n +"$(($1 + 1))" "$t/xev.log" | awk '
+  lire_xev "$1" '
     /^ReparentNotify/ { r = 1; next }
     /^MapNotify/ { m = 1; next }
     /^UnmapNotify/ { u = 1; next }
     r { r = 0; if (match($0, /event 0x[0-9a-f]+/)) { e = substr($0, RSTART + 6, RLENGTH - 6) }
         if (match($0, /parent 0x[0-9a-f]+/)) { p = substr($0, RSTART + 7, RLENGTH - 7) }
-        if (p != e) prise = 1; next }
-    m { m = 0; if (prise && /override YES/ && match($0, /window 0x[0-9a-f]+/)) { ouvertes[substr($0, RSTART + 7, RLENGTH - 7)] = 1; n++ }; next }
+        if (match($0, / window 0x[0-9a-f]+/)) { w = substr($0, RSTART + 8, RLENGTH - 8) }
+        if (p != e && du_programme(w)) prise = 1; next }
+    m { m = 0; if (prise && /override YES/ && match($0, /window 0x[0-9a-f]+/) && du_programme(substr($0, RSTART + 7, RLENGTH - 7))) { ouvertes[substr($0, RSTART + 7, RLENGTH - 7)] = 1; n++ }; next }
     u { u = 0; if (match($0, /window 0x[0-9a-f]+/)) delete ouvertes[substr($0, RSTART + 7, RLENGTH - 7)]; next }
     END { o = 0; for (w in ouvertes) o++; print n + 0, o }'
 }

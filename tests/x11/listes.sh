@@ -7,7 +7,8 @@
 # - Escape: only the list closes, its window stays as it was;
 # - Down and Return: the entry below is chosen, its window stays, no button is pressed (no window
 #   shows, nothing is printed).
-# First at a slow pace, a key every 400 ms, whose outcome is the reference; then 8, 2 and 0 ms
+# First at a slow pace, a key every 400 ms, whose outcome is the reference (Down having moved the
+# choice by exactly one entry: Up brings the window back as Escape left it); then 8, 2 and 0 ms
 # apart, and at 0 ms with every core kept busy: the window must look exactly as in the reference
 # (its picture compared, with ImageMagick) and no other window may have shown. Nothing is printed
 # but for the paper size chosen, confirmed in both dialogs: the PDF then has that size, which is
@@ -116,9 +117,20 @@ cas() {
   fi
   if [ "$delai" = lent ]; then
     photo_stable "$w" "$image.png" || echec "$quoi" "la fenêtre ne se laisse pas photographier"
-    # The entry below shows in the list's box (the printer list has but one entry).
-    if [ "$action" != Escape ] && [[ "$liste" != *imprimantes ]] && pareilles "$image.png" "${image%-*}-Escape.png"; then
-      echec "$quoi" "l'entrée choisie ne paraît pas"
+    # The entry below shows in the list's box (the printer list has but one entry), and it is the
+    # next one: Up from it gives back the window as Escape left it.
+    if [ "$action" != Escape ] && [[ "$liste" != *imprimantes ]]; then
+      if pareilles "$image.png" "${image%-*}-Escape.png"; then
+        echec "$quoi" "l'entrée choisie ne paraît pas"
+      else
+        xdotool key --delay 400 alt+Down Up Return
+        photo_stable "$w" "$image-remontee.png" || echec "$quoi" "la fenêtre ne se laisse pas photographier"
+        pareilles "$image-remontee.png" "${image%-*}-Escape.png" ||
+          echec "$quoi" "Bas a déplacé le choix de plus d'une entrée (Haut n'y ramène pas)"
+        xdotool key --delay 400 alt+Down Down Return
+        attendre 10 comme_reference "$w" "$image-rechoisie.png" "$image.png" ||
+          echec "$quoi" "Bas, de nouveau, ne rechoisit pas la même entrée"
+      fi
     fi
   elif ! attendre 10 comme_reference "$w" "$image-$delai.png" "$image.png"; then
     echec "$quoi" "la fenêtre diffère de la référence en $(ecart "$image.png" "$image-$delai.png") points"

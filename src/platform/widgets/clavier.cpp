@@ -1,12 +1,13 @@
 #include "platform/widgets/clavier.h"
 
+#include "platform/boucles.h"
 #include "platform/evenements.h"
 #include "platform/widgets/barre_clavier.h"
 #include "platform/widgets/clavier_x11.h"
 #include "platform/widgets/ui.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -77,24 +78,38 @@ bool Bloquee(const QWidget *w)
 //
 // One rule decides when a key is handed over and where it goes. Every key comes here first, from
 // the window system (before Qt would drop one addressed to a window that a modal box blocks) or
-// from code that sends it to a widget, and waits in the order typed. The first key that waits is
-// handed over only once the key before has been handled completely: its handlers have returned,
-// or wait in a loop for a window the key opened (a box, a popup, a window shown to be typed into,
-// which then takes it); every window it showed is on screen; and what it left to run has run.
-// No key is given out while a notice is up, while a handler lets pending events run, or while
-// the program starts (but to a window the start-up shows). The key then goes exactly where Qt's
-// own rules send a key at that moment: an open popup first (a drop-down list, a menu); then the
-// window the keyboard was last given (shown or activated by the key before, by the program, or
-// by the operator's click), unless a modal window blocks it; else the active modal window; and
-// there, Qt's own routing takes it to that window's focus widget.
+// from code that sends it to a widget, and waits in the order typed.
 //
-// The window system reports which window has its keyboard late: on a busy machine a key typed
-// right after the one that opens a window is still addressed to the window it was opened from,
-// and the window manager's word that the old window has the keyboard (a menu closing gives it
-// back there) may come after the program has shown the new one. So the window given the keyboard
-// is the program's to say: a window it shows or activates takes it, and the window system's word
-// counts again once it agrees (the window asked for has had the keyboard), or when nothing is
-// asked for.
+// When. The first key that waits is handed over once the key before has been handled completely:
+// - control is back in the loop that was running when it was handed over, or in an outer one
+//   (Revenu_De): its handlers have returned, and so has the code that had shown a box it answered,
+//   for a window that code opens once the box has returned is still part of it; or its handling
+//   waits in the loop of a window opened since (a box, a popup, a window shown or activated),
+//   which then takes the key;
+// - every window shown since is on screen (exposed), or gone, however long that takes;
+// - the loop is idle: what was posted meanwhile (queued calls, timers at 0) has run.
+// No key is handed over while a notice is up, while a handler lets pending events run, or while
+// the program starts (but to a window the start-up shows). Each of these holds ends on an event:
+// the loop going round (the event dispatcher's signals), a window exposed, hidden or given the
+// keyboard, a notice closed, the start-up over, the loop found idle; never on a timer.
+//
+// Where: the first of
+// 1. the open popup (a drop-down list, a menu);
+// 2. for a key that code sent to a widget, that widget's window while it can take a key;
+// 3. the window last given the keyboard that is up (shown or activated by the program, clicked
+//    by the operator, or given the keyboard by the window system while the program asks for
+//    nothing), unless a modal window blocks it;
+// 4. the active modal window (never a notice);
+// 5. any window of the program up that takes the keyboard;
+// and, when none of them can take it, a key that code sent goes to its widget. Qt's own routing
+// then takes the key to that window's focus widget.
+//
+// The window system reports which window has its keyboard late: on a busy machine the window
+// manager's word that the old window has the keyboard (a menu closing gives it back there) may
+// come after the program has shown a new one, even after the new one has had the keyboard. So the
+// window given the keyboard is the program's to say: a window it shows or activates takes it, and
+// the window system's word counts again once a key has gone to that window and the window system
+// has given it the keyboard, or when the program asks for nothing.
 class Clavier : public QObject, public Recepteur_Clavier
 {
 public:
@@ -111,6 +126,14 @@ public:
         systeme_ = Installer_Systeme_Clavier(*this);
         qApp->installEventFilter(this);
         connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *w) { Activation_Systeme(w); });
+        // The loop goes round: a key's handling may have ended, or a hold with it.
+        if (QAbstractEventDispatcher *d = QAbstractEventDispatcher::instance()) {
+            connect(d, &QAbstractEventDispatcher::aboutToBlock, this, &Clavier::Tour_De_Boucle);
+            connect(d, &QAbstractEventDispatcher::awake, this, &Clavier::Tour_De_Boucle);
+        }
+        sonde_.setSingleShot(true);
+        sonde_.setTimerType(Qt::PreciseTimer);
+        connect(&sonde_, &QTimer::timeout, this, &Clavier::Sonde_Finie);
     }
 
     // The program gives a window the keyboard (it shows it or activates it), or the operator
@@ -121,7 +144,9 @@ public:
             return;
         Noter_Don(fenetre);
         QWindow *focus = QGuiApplication::focusWindow();
-        demandee_ = focus && focus == fenetre->windowHandle() ? nullptr : fenetre;
+        demandee_ = fenetre;
+        demandee_accordee_ = focus && focus == fenetre->windowHandle();
+        demandee_servie_ = false;
         Reprendre();
     }
 
@@ -144,14 +169,20 @@ public:
     void Debut_Demarrage(QWidget *principale)
     {
         Installer();
-        livraisons_.push_back({Niveau_Boucle(), principale, dons_, true});
+        Livraison l;
+        l.numero = ++livraisons_faites_;
+        l.fenetre = principale;
+        l.dons = dons_;
+        l.demarrage = true;
+        livraisons_.push_back(l);
     }
 
+    // The keys handed over to the start-up's boxes were handled within it: they end with it.
     void Fin_Demarrage(QWidget *principale)
     {
-        livraisons_.erase(std::remove_if(livraisons_.begin(), livraisons_.end(),
-                                         [](const Livraison &l) { return l.demarrage; }),
-                          livraisons_.end());
+        const auto debut = std::find_if(livraisons_.begin(), livraisons_.end(),
+                                        [](const Livraison &l) { return l.demarrage; });
+        livraisons_.erase(debut, livraisons_.end());
         if (principale && principale->isVisible()) {
             Donner(principale);
             if (!Modale())
@@ -168,12 +199,15 @@ public:
             return Etat_Clavier::Notice;
         if (Evenements_En_Cours())
             return Etat_Clavier::Evenements;
-        if (!livraisons_.empty() && !Ouverte_Depuis(Cible(touches_.front()), livraisons_.back()))
+        QWidget *cible = Cible(touches_.front());
+        if (!livraisons_.empty() && !Ouverte_Depuis(cible, livraisons_.back()))
             return livraisons_.back().demarrage ? Etat_Clavier::Demarrage : Etat_Clavier::Touche_En_Cours;
         if (Fenetre_A_Montrer())
             return Etat_Clavier::Fenetres_A_Montrer;
-        if (repos_ > 0)
+        if (!au_repos_)
             return Etat_Clavier::Repos;
+        if (!cible)
+            return Etat_Clavier::Sans_Fenetre;
         return Etat_Clavier::Pret;
     }
 
@@ -289,18 +323,14 @@ private:
         // Alt: released with no other key pressed since it went down.
         bool alt_seul = false;
     };
-    // A key being handled (or the start-up): the loop level it was handed over at, the window
-    // that handles it, and how many times the keyboard had been given to a window then.
+    // A key being handled (or the start-up): where control stood when it was handed over, the
+    // window that took it, and how many times the keyboard had gone to a window then.
     struct Livraison {
-        int niveau = 0;
+        quint64 numero = 0;
+        Position_Boucles position;
         QPointer<QWidget> fenetre;
         unsigned dons = 0;
         bool demarrage = false;
-    };
-    // A window shown, until it is on screen.
-    struct Montree_Attendue {
-        QPointer<QWidget> fenetre;
-        QElapsedTimer depuis;
     };
 
     // ---- the window given the keyboard -----------------------------------------------------
@@ -326,12 +356,12 @@ private:
     }
 
     // A window shown: it takes the keyboard, if it takes it at all (a popup takes the keys while it
-    // is open without being given the keyboard), and the keys wait until it is on screen.
+    // is open without being given the keyboard), and the keys wait until it is on screen and the
+    // loop is idle again.
     void Montree(QWidget *w)
     {
-        montrees_.push_back({w, {}});
-        montrees_.back().depuis.start();
-        repos_ = std::max(repos_, Repos_Apres_Touche);
+        montrees_.emplace_back(w);
+        Plus_Au_Repos();
         if (Est_Popup(w))
             ++dons_;
         else
@@ -345,11 +375,15 @@ private:
     {
         const auto dernier = std::find_if(donnees_.rbegin(), donnees_.rend(),
                                           [w](const QPointer<QWidget> &d) { return d == w || (d && d->isVisible()); });
-        if (w != demandee_ && (dernier == donnees_.rend() || *dernier != w))
+        if (w != demandee_ && (dernier == donnees_.rend() || *dernier != w)) {
+            Reprendre();
             return;
+        }
         QWidget *suivante = Derniere_Donnee();
         QWindow *focus = QGuiApplication::focusWindow();
-        demandee_ = suivante && suivante != w && !(focus && focus == suivante->windowHandle()) ? suivante : nullptr;
+        demandee_ = suivante && suivante != w ? suivante : nullptr;
+        demandee_accordee_ = demandee_ && focus && focus == demandee_->windowHandle();
+        demandee_servie_ = false;
         Reprendre();
     }
 
@@ -369,13 +403,25 @@ private:
         QWidget *t = Widget_De(w);
         if (!Prend_Le_Clavier(t))
             return;
-        // A word that an older change caused (a menu closing gives the keyboard back to the
-        // window it was opened from, after the program has shown another one) does not count.
-        if (demandee_ && demandee_->isVisible() && demandee_ != t)
-            return;
-        demandee_ = nullptr;
+        // While the program asks for a window, a word for another one comes from an older change
+        // (a menu closing gives the keyboard back to the window it was opened from, after the
+        // program has shown another one) and does not count.
+        if (demandee_ && demandee_->isVisible()) {
+            if (demandee_ != t)
+                return;
+            demandee_accordee_ = true;
+            Oublier_Demande_Servie();
+        }
         Noter_Don(t);
         Reprendre();
+    }
+
+    // The window asked for has had the keyboard from the window system and a key has gone to it:
+    // the window system's word counts again.
+    void Oublier_Demande_Servie()
+    {
+        if (demandee_accordee_ && demandee_servie_)
+            demandee_ = nullptr;
     }
 
     // No window of the program has the keyboard: the one last given it gets it back.
@@ -398,10 +444,7 @@ private:
 
     // ---- the rule --------------------------------------------------------------------------
 
-    // Where a key goes now: an open popup; a key sent by code, to the window of the widget it
-    // was sent to while that window can take it; the window last given the keyboard unless a
-    // modal window blocks it; else the modal window; else any window of the program up. A notice
-    // takes no key.
+    // Where a key goes now (the rule above, in its order). A notice takes no key.
     static bool Peut_Prendre(const QWidget *w) { return w && w->isVisible() && !Est_Notice(w) && !Bloquee(w); }
     QWidget *Cible(const Touche &t) const
     {
@@ -416,26 +459,28 @@ private:
         for (QWidget *w : QApplication::topLevelWidgets())
             if (!Est_Popup(w) && Peut_Prendre(w) && Prend_Le_Clavier(w))
                 return w;
-        return t.widget; // sent by code to a widget no window shows
+        return t.widget;
     }
 
     // The key being handled waits in a loop for a window it opened, which takes the next key: a
     // popup, a box or a window shown or activated since it was handed over.
-    bool Ouverte_Depuis(const QWidget *cible, const Livraison &l) const
+    static bool Ouverte_Depuis(const QWidget *cible, const Livraison &l, unsigned dons)
     {
-        return cible && l.dons != dons_ && cible->window() != l.fenetre;
+        return cible && l.dons != dons && cible->window() != l.fenetre;
     }
+    bool Ouverte_Depuis(const QWidget *cible, const Livraison &l) const { return Ouverte_Depuis(cible, l, dons_); }
 
-    // A window shown since is not on screen yet (for two seconds at most: a window the window
-    // system never shows does not hold the keyboard for ever).
-    static bool A_Attendre(const Montree_Attendue &m)
+    // A window shown since is not on screen yet: shown, not hidden or minimised since, and not
+    // exposed. It holds the keys until it is on screen or gone.
+    static bool A_Attendre(const QPointer<QWidget> &w)
     {
-        return m.fenetre && m.fenetre->isVisible() && m.fenetre->windowHandle() &&
-               !m.fenetre->windowHandle()->isExposed() && m.depuis.elapsed() < 2000;
+        return w && w->isVisible() && !(w->windowState() & Qt::WindowMinimized) && w->windowHandle() &&
+               !w->windowHandle()->isExposed();
     }
     bool Fenetre_A_Montrer() const { return std::any_of(montrees_.begin(), montrees_.end(), A_Attendre); }
 
-    // Nothing waits and no key is being handled: a key sent by code goes at once.
+    // Nothing waits, no key is being handled and the program is not starting: a key sent by code
+    // goes at once.
     bool Libre() const { return notices_ == 0 && livraisons_.empty() && touches_.empty(); }
 
     // A key event that this keyboard is giving out, or that Qt passes on while it does (a
@@ -460,14 +505,14 @@ private:
         }
         En_Attente a;
         static_cast<Touche &>(a) = t;
-        // A key sent to a widget by code while nothing waits and no key is being handled goes
+        // A key sent to a widget by code while nothing waits and no key is being given out goes
         // there at once, as the code that sends it expects.
         if (t.widget && Libre()) {
-            Livrer_A(t.widget, a);
+            Livrer_A(t.widget, a, false);
             return;
         }
         touches_.push_back(a);
-        Livrer();
+        Reprendre();
     }
 
     // A release goes where its press went, after the keys typed before it; one whose press still
@@ -524,49 +569,103 @@ private:
     }
     static quint64 Cle_Touche(const Touche &t) { return t.code ? t.code : (quint64{1} << 32) | quint32(t.cle); }
 
-    // Looks at the keys that wait again, once the current event has been handled.
+    // ---- the events that end a hold -----------------------------------------------------------
+
+    // Looks at the keys that wait again, once the current event has been handled (a call posted
+    // to the loop, at most one at a time).
     void Reprendre()
     {
-        if (!touches_.empty())
-            Programmer(0);
-    }
-
-    void Programmer(int ms)
-    {
-        if (programme_)
+        if (touches_.empty() || reprise_postee_)
             return;
-        programme_ = true;
-        QTimer::singleShot(ms, this, [this] {
-            programme_ = false;
-            Livrer();
-        });
+        reprise_postee_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                reprise_postee_ = false;
+                Livrer();
+            },
+            Qt::QueuedConnection);
     }
 
-    // Hands the first key that waits over when the rule lets it go; else looks again soon (a
-    // notice's end, a window on screen, a handler's return look again at once).
+    // A loop goes round (the event dispatcher is about to wait, or has woken): the keys handed over
+    // whose handling control has come back from are done, and the rule is looked at again when
+    // that, or the end of a pump, may let the next key go.
+    void Tour_De_Boucle()
+    {
+        const Position_Boucles ici = Position_Actuelle(0);
+        Noter_Tour(ici);
+        const auto fini = std::remove_if(livraisons_.begin(), livraisons_.end(), [&ici](const Livraison &l) {
+            return !l.demarrage && Revenu_De(l.position, ici);
+        });
+        const bool termine = fini != livraisons_.end();
+        livraisons_.erase(fini, livraisons_.end());
+        if (touches_.empty())
+            return;
+        if (termine)
+            Plus_Au_Repos();
+        const Etat_Clavier e = Etat();
+        if (e == Etat_Clavier::Pret)
+            Reprendre();
+        else if (e == Etat_Clavier::Repos)
+            Sonder();
+    }
+
+    // What a key or a window shown may have left to run has not been seen run yet.
+    void Plus_Au_Repos()
+    {
+        au_repos_ = false;
+        ++generation_repos_;
+    }
+
+    // Finds out whether the loop is idle: a timer at 0, started now, fires once the timers due
+    // before it have fired; then nothing posted may wait. What is posted on the way (a queued
+    // call that posts another) is waited for the same way, for a bounded number of rounds, so that
+    // a window that posts for ever (a web page loading) holds no key for ever.
+    void Sonder()
+    {
+        if (sonde_.isActive())
+            return;
+        tours_sonde_ = 0;
+        generation_sondee_ = generation_repos_;
+        sonde_.start(0);
+    }
+
+    void Sonde_Finie()
+    {
+        if (generation_sondee_ != generation_repos_) {
+            // A key went or a window was shown meanwhile: what it left is looked at afresh.
+            tours_sonde_ = 0;
+            generation_sondee_ = generation_repos_;
+            sonde_.start(0);
+            return;
+        }
+        if (Evenements_Postes_En_Attente(this) > 0 && ++tours_sonde_ < Tours_Sonde) {
+            sonde_.start(0);
+            return;
+        }
+        au_repos_ = true;
+        Reprendre();
+    }
+
+    // Hands the first key that waits over when the rule lets it go; otherwise the hold it is in
+    // ends on an event, which looks again.
     void Livrer()
     {
         if (notices_ == 0 && !Evenements_En_Cours())
             Relacher_En_Tete();
+        montrees_.erase(std::remove_if(montrees_.begin(), montrees_.end(),
+                                       [](const QPointer<QWidget> &w) { return !A_Attendre(w); }),
+                        montrees_.end());
         switch (Etat()) {
-        case Etat_Clavier::Libre:
-        case Etat_Clavier::Notice:
-            return;
         case Etat_Clavier::Repos:
-            --repos_;
-            Programmer(0);
+            Sonder();
             return;
         case Etat_Clavier::Pret:
             break;
         default:
-            Programmer(10);
             return;
         }
         QWidget *cible = Cible(touches_.front());
-        if (!cible) {
-            Programmer(10); // no window of the program can take a key yet: it waits
-            return;
-        }
         // The key goes to a window that Qt does not hold as active yet (the window system has
         // not caught up with the program): it is activated now, as it is about to be, and its
         // focus widget takes the key. Never while a popup is open, which that would close.
@@ -574,32 +673,40 @@ private:
                                                  !QApplication::activePopupWidget() &&
                                                  QApplication::activeWindow() != fenetre)
             Activer(fenetre);
+        if (cible->window() == demandee_) {
+            demandee_servie_ = true;
+            Oublier_Demande_Servie();
+        }
         const En_Attente touche = touches_.front();
         touches_.pop_front();
-        // Looked at again inside the loop of a box the key opens, and after it.
-        Programmer(0);
-        Livrer_A(cible, touche);
+        Plus_Au_Repos();
+        Livrer_A(cible, touche, !touche.widget);
         Relacher_En_Tete();
-        repos_ = std::max(repos_, Repos_Apres_Touche);
         Reprendre();
-        // The windows shown that are on screen by now, or gone, are waited for no more.
-        montrees_.erase(std::remove_if(montrees_.begin(), montrees_.end(),
-                                       [](const Montree_Attendue &m) { return !A_Attendre(m); }),
-                        montrees_.end());
     }
 
     // Gives a key out to its target (a window, or the widget it was sent to), the release after
-    // it when it has come.
-    void Livrer_A(QWidget *cible, const En_Attente &touche)
+    // it when it has come. A key typed (`suivie`) is being handled until control has come back
+    // from it; a key that code sent, until it has been sent, as the code that sends it expects.
+    void Livrer_A(QWidget *cible, const En_Attente &touche, bool suivie)
     {
-        livraisons_.push_back({Niveau_Boucle(), cible->window(), dons_, false});
+        Livraison l;
+        l.numero = ++livraisons_faites_;
+        // Handed over from a call the loop delivered: the position of the loop's own turn.
+        l.position = Position_Actuelle(1);
+        l.fenetre = cible->window();
+        l.dons = dons_;
+        livraisons_.push_back(l);
         QPointer<QWidget> garde(cible);
         if (!touche.relachee)
             appuyees_[Cle_Touche(touche)] = garde;
         Envoyer_Un(cible, touche, QEvent::KeyPress);
         if (touche.relachee && garde)
             Envoyer_Un(garde, touche, QEvent::KeyRelease);
-        livraisons_.pop_back();
+        if (!suivie)
+            livraisons_.erase(std::remove_if(livraisons_.begin(), livraisons_.end(),
+                                             [&l](const Livraison &d) { return d.numero == l.numero; }),
+                              livraisons_.end());
     }
 
     // Gives one key event to a window the way the window system would (shortcuts, the open
@@ -618,21 +725,20 @@ private:
         envois_.pop_back();
     }
 
-    // The loop goes round this many times after a key has been handled, or a window shown,
-    // before the next key is handed over: what the handler posted (its timers at 0, queued
-    // calls, deferred deletions) runs first.
-    static constexpr int Repos_Apres_Touche = 2;
+    // How many rounds the idle probe waits at most for what keeps being posted.
+    static constexpr int Tours_Sonde = 16;
 
     std::unique_ptr<Systeme_Clavier> systeme_;
     // Alt is down, as the keys came in, and another key has gone down since.
     bool alt_bas_ = false;
     bool alt_accompagne_ = false;
-    bool programme_ = false;
+    bool reprise_postee_ = false;
     int notices_ = 0;
-    int repos_ = 0;
     std::deque<En_Attente> touches_;
-    // The keys being handled, the innermost last (a key may open a box that takes the next one).
+    // The keys being handled, the innermost last (a key may open a box that takes the next one),
+    // and the start-up.
     std::vector<Livraison> livraisons_;
+    quint64 livraisons_faites_ = 0;
     // The loop level of each key event being given out, the innermost last.
     std::vector<int> envois_;
     // Keys given out whose release has not come yet, and where they went.
@@ -641,11 +747,20 @@ private:
     // to another window or a popup has opened.
     std::vector<QPointer<QWidget>> donnees_;
     unsigned dons_ = 0;
-    // The window the program last gave the keyboard, until the window system agrees.
+    // The window the program last gave the keyboard, until the window system has given it the
+    // keyboard too and a key has gone to it.
     QPointer<QWidget> demandee_;
+    bool demandee_accordee_ = false;
+    bool demandee_servie_ = false;
     // The window that has the keyboard in the window system, as Qt last said.
     QPointer<QWindow> focus_;
-    std::vector<Montree_Attendue> montrees_;
+    // Windows shown that were not on screen yet when last looked at.
+    std::vector<QPointer<QWidget>> montrees_;
+    // The loop has been found idle since the last key handed over or window shown.
+    bool au_repos_ = true;
+    unsigned generation_repos_ = 0, generation_sondee_ = 0;
+    QTimer sonde_;
+    int tours_sonde_ = 0;
 };
 
 } // namespace

@@ -1,12 +1,18 @@
 // The keyboard as an operator typing blind relies on it, for every window of the program:
 // - the keys wait in the order typed, and each is handed over once the key before has been
-//   handled completely (its handlers have returned or wait for a window it opened, the windows it
-//   showed are on screen, what it left to run has run), then goes where Qt itself sends a key at
-//   that moment: an open popup (a drop-down list, a menu), else the window last given the
-//   keyboard unless a modal window blocks it, else the modal window; the keys typed while a
-//   notice is up, or while the program starts, wait until it has closed or the program is ready.
-//   This holds whatever the pace, keys handed over in one burst by the window system included,
-//   and no key is ever thrown away;
+//   handled completely: control is back in the loop that ran when it was handed over, or in an
+//   outer one (the code that had shown a box the key answered included: a window it opens once
+//   the box has returned takes the next key), or the key before waits in the loop of a window it
+//   opened, which takes the next key; every window shown since is on screen or gone; and the loop
+//   is idle. The keys typed while a notice is up, while a handler lets pending events run, or
+//   while the program starts wait until that is over. Every hold ends on an event, never on a
+//   timer; this holds whatever the pace, keys handed over in one burst by the window system
+//   included, and no key is ever thrown away;
+// - a key goes to the first of: the open popup (a drop-down list, a menu); for a key that code
+//   sent to a widget, that widget's window while it can take a key; the window last given the
+//   keyboard that is up, unless a modal window blocks it; the active modal window (never a
+//   notice); any window of the program up that takes the keyboard; and, when none can take it, a
+//   key that code sent goes to its widget. Qt's routing then takes it to the focus widget;
 // - Return (or Enter) on a focused push button clicks it, as the space bar does;
 // - Alt alone and F10 put the keyboard on the menu bar of the program's windows (barre_clavier.h).
 #pragma once
@@ -35,8 +41,19 @@ void Fin_Demarrage_Clavier(QWidget *principale);
 inline constexpr char Propriete_Notice[] = "tervane_notice";
 
 // Where the keyboard stands: no key waits (Libre); the first key that waits is held by a notice,
-// by the start-up, by a handler letting pending events run, by the key before still in its
-// handler, by a window shown that is not on screen yet, or by what the key before left to run
-// (Repos); or it is handed over now (Pret).
-enum class Etat_Clavier { Libre, Notice, Demarrage, Evenements, Touche_En_Cours, Fenetres_A_Montrer, Repos, Pret };
+// by the start-up, by a handler letting pending events run, by the key before still being handled,
+// by a window shown that is not on screen yet, by what the key before or a window shown left to
+// run (Repos, until the loop is found idle), or by the want of any window to take it; or it is
+// handed over now (Pret).
+enum class Etat_Clavier {
+    Libre,
+    Notice,
+    Demarrage,
+    Evenements,
+    Touche_En_Cours,
+    Fenetres_A_Montrer,
+    Repos,
+    Sans_Fenetre,
+    Pret
+};
 Etat_Clavier Etat_Du_Clavier();
