@@ -74,35 +74,17 @@ bool Bloquee(const QWidget *w)
     return !(modale && fenetre && modale->isAncestorOf(fenetre, QWindow::IncludeTransients));
 }
 
-// The keyboard of the whole program.
+// The keyboard of the whole program: it applies the rule stated in clavier.h. Every key comes here
+// first, from the window system (before Qt would drop one addressed to a window that a modal box
+// blocks) or from code that sends it to a widget, and waits in the order typed.
 //
-// One rule decides when a key is handed over and where it goes. Every key comes here first, from
-// the window system (before Qt would drop one addressed to a window that a modal box blocks) or
-// from code that sends it to a widget, and waits in the order typed.
-//
-// When. The first key that waits is handed over once the key before has been handled completely:
-// - control is back in the loop that was running when it was handed over, or in an outer one
-//   (Revenu_De): its handlers have returned, and so has the code that had shown a box it answered,
-//   for a window that code opens once the box has returned is still part of it; or its handling
-//   waits in the loop of a window opened since (a box, a popup, a window shown or activated),
-//   which then takes the key;
-// - every window shown since is on screen (exposed), or gone, however long that takes;
-// - the loop is idle: what was posted meanwhile (queued calls, timers at 0) has run.
-// No key is handed over while a notice is up, while a handler lets pending events run, or while
-// the program starts (but to a window the start-up shows). Each of these holds ends on an event:
-// the loop going round (the event dispatcher's signals), a window exposed, hidden or given the
-// keyboard, a notice closed, the start-up over, the loop found idle; never on a timer.
-//
-// Where: the first of
-// 1. the open popup (a drop-down list, a menu);
-// 2. for a key that code sent to a widget, that widget's window while it can take a key;
-// 3. the window last given the keyboard that is up (shown or activated by the program, clicked
-//    by the operator, or given the keyboard by the window system while the program asks for
-//    nothing), unless a modal window blocks it;
-// 4. the active modal window (never a notice);
-// 5. any window of the program up that takes the keyboard;
-// and, when none of them can take it, a key that code sent goes to its widget. Qt's own routing
-// then takes the key to that window's focus widget.
+// How the holds end: each ends on an event, never on a timer. A key typed is handed over from a
+// call posted to the loop, where the position of the loop's turn is noted (Livraison); the event
+// dispatcher's signals (aboutToBlock, awake) tell each time a loop goes round, and a key is done
+// once control is found back from where it was handed over (Revenu_De, platform/boucles.h). A
+// window shown holds the keys until it is exposed, hidden or minimised; the loop is found idle by
+// a timer at 0 and no posted event left (Sonder); a notice, the start-up and a pump of pending
+// events end by a call or with the loop's next turn.
 //
 // The window system reports which window has its keyboard late: on a busy machine the window
 // manager's word that the old window has the keyboard (a menu closing gives it back there) may
