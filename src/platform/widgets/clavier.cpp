@@ -342,6 +342,7 @@ private:
     // loop is idle again.
     void Montree(QWidget *w)
     {
+        Oublier_Montrees();
         montrees_.emplace_back(w);
         Plus_Au_Repos();
         if (Est_Popup(w))
@@ -460,6 +461,13 @@ private:
                !w->windowHandle()->isExposed();
     }
     bool Fenetre_A_Montrer() const { return std::any_of(montrees_.begin(), montrees_.end(), A_Attendre); }
+    // The windows shown that are on screen by now, or gone, are waited for no more.
+    void Oublier_Montrees()
+    {
+        montrees_.erase(std::remove_if(montrees_.begin(), montrees_.end(),
+                                       [](const QPointer<QWidget> &w) { return !A_Attendre(w); }),
+                        montrees_.end());
+    }
 
     // Nothing waits, no key is being handled and the program is not starting: a key sent by code
     // goes at once.
@@ -635,9 +643,7 @@ private:
     {
         if (notices_ == 0 && !Evenements_En_Cours())
             Relacher_En_Tete();
-        montrees_.erase(std::remove_if(montrees_.begin(), montrees_.end(),
-                                       [](const QPointer<QWidget> &w) { return !A_Attendre(w); }),
-                        montrees_.end());
+        Oublier_Montrees();
         switch (Etat()) {
         case Etat_Clavier::Repos:
             Sonder();
