@@ -267,7 +267,8 @@ TEST_F(Sauvegarde, ARestoreStoppedOrUndoneAtAnyWriteNeverLeavesThePrefixFileAhea
 // Every write of a backup fails in turn, alone or with every write after it (a disk that stays
 // full): the operator is told, in French, and the backup files are the former generation, all
 // four. Only when putting a replaced file back fails as well is the operator warned that the
-// backup is not whole; its former content is then still beside it.
+// backup is not whole; its former content is then still beside it. A refused link alone is got
+// around: the backup is then made whole.
 TEST_F(Sauvegarde, EachWriteOfABackupFailsInTurn)
 {
     DDFM w;
@@ -277,8 +278,9 @@ TEST_F(Sauvegarde, EachWriteOfABackupFailsInTurn)
     Pannes_Ecriture::Echouer_A(0);
     ASSERT_TRUE(w.Sauvegarde_Auto());
     const int ecritures = Pannes_Ecriture::Ecritures();
+    const auto nouvelle = Sauvegardes();
     ASSERT_GE(ecritures, 8);
-    int avertis = 0;
+    int avertis = 0, contournes = 0;
     for (const bool suivantes : {false, true}) {
         for (int rang = 1; rang <= ecritures; ++rang) {
             SCOPED_TRACE(testing::Message() << "write " << rang << (suivantes ? " and after" : " alone"));
@@ -291,6 +293,13 @@ TEST_F(Sauvegarde, EachWriteOfABackupFailsInTurn)
             w.Mnu_Sauvegarde_Click();
             Pannes_Ecriture::Installer(nullptr);
 
+            if (svc->messages.empty()) {
+                EXPECT_FALSE(suivantes);
+                EXPECT_EQ(Sauvegardes(), nouvelle);
+                ++contournes;
+                G().Numero_Sauvegarde = 1;
+                continue;
+            }
             ASSERT_EQ(svc->messages.size(), 1u);
             const QString &texte = svc->messages[0].texte;
             EXPECT_TRUE(texte.contains("a échoué")) << texte.toStdString();
@@ -307,6 +316,8 @@ TEST_F(Sauvegarde, EachWriteOfABackupFailsInTurn)
         }
     }
     EXPECT_GT(avertis, 0);
+    // The links of the four former backup files.
+    EXPECT_EQ(contournes, 4);
 }
 
 // The backup killed at any of its writes (each new copy written, the journal, each link and each
