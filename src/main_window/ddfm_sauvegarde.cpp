@@ -81,20 +81,26 @@ void DDFM::Remettre_En_Etat_Fichiers()
     QStringList restes;
     for (const QString &premier : Achever_Ensembles(Dossier_Programme()))
         restes << Natif(premier);
-    // The program's scratch files of the program folder: the prefix file's update, the log's
-    // rewrites through a scratch file (line replacement, QSL updates), the nomenclature and the
-    // imports. Each lives only while its write runs.
+    // The files the program writes, beside each of which Nettoyer_Restes finds by their names the
+    // scratch files its writes leave, whichever write it was. The scratch files of the program
+    // folder named by the program itself (the prefix file's update, the log's rewrites through a
+    // scratch file, the nomenclature, the imports) go too: each lives only while its write runs.
     QStringList fichiers;
     for (const char *nom : {"Temporaire1.txt", "Temporaire4.txt", "Temporaire5.txt", "Temporaire7.txt", "Temporaire8.txt"}) {
         fichiers << Chemin_Programme(QString::fromLatin1(nom));
         QFile::remove(fichiers.back());
     }
-    // The settings store's file, and the scratch file it is written through.
+    // The installed files (templates, nomenclature), the settings store's file and the scratch
+    // file it is written through.
+    for (const QString &nom : Fichiers_Installes())
+        fichiers << Chemin_Programme(nom);
     const QString reglages = Base_Registre::Fichier(Reglages::Application);
     QFile::remove(reglages + QStringLiteral(".tmp"));
-    fichiers << Chemin_Programme(QStringLiteral("Nomenclature.txt")) << reglages << reglages + QStringLiteral(".tmp");
+    fichiers << reglages << reglages + QStringLiteral(".tmp");
     const QString &indicatif = G().Indicatif_Station;
     if (indicatif != Reglages::Pas_De_Station) {
+        // The station's files, and so the files named after them (the copies a reset keeps, the
+        // side file of a cut end…).
         for (const char *suffixe : {".log", "_Prefixe.txt", "_Absent.txt", "_Activite.txt", "_Departement.txt", "_Locator.txt"})
             fichiers << Fichier_Station(QString::fromLatin1(suffixe));
         const QString prefixe = Lire_Prefixe();

@@ -19,13 +19,14 @@ namespace {
 const char *const Suffixes_Station[] = {".log", "_Prefixe.txt", "_Activite.txt", "_Absent.txt"};
 const char *const Suffixes_Sauvegarde[] = {".bak", "_Prefixe.bak", "_Activite.bak", "_Absent.bak"};
 
-class Sauvegarde : public Test_Tervane
+class Sauvegarde : public Test_Fenetre_Principale
 {
 protected:
     void SetUp() override
     {
-        Test_Tervane::SetUp();
-        Reinitialiser_Globales();
+        Test_Fenetre_Principale::SetUp();
+        // F1ABC is the station the store names, so that a restart starts on it.
+        Installer_Station("F1ABC", "JN18DU");
         G().Indicatif_Station = "F1ABC";
         QDir(temp->path()).mkpath("sauve");
         prefixe = temp->path() + "/sauve/F1ABC";
@@ -39,8 +40,18 @@ protected:
     void TearDown() override
     {
         Decharger<Delta_QSO>();
-        Test_Tervane::TearDown();
+        Test_Fenetre_Principale::TearDown();
     }
+    // The program started again on what is on disk, as the operator starts it.
+    std::unique_ptr<DDFM> Redemarrer()
+    {
+        Reinitialiser_Globales();
+        auto w = std::make_unique<DDFM>();
+        w->Form_Load();
+        return w;
+    }
+    // The names of the program folder's files.
+    QStringList Noms_Du_Dossier() const { return QDir(Dossier()).entryList(QDir::Files | QDir::Hidden); }
     void Ecrire_Station_Fichiers(const std::string &version)
     {
         // Only the first version has a QSO on the board (département 75 on 144 Mhz).
@@ -361,34 +372,35 @@ TEST_F(Sauvegarde, ABackupKilledAtAnyWriteIsOneGenerationAtTheNextStart)
         ASSERT_TRUE(Tuer_A_L_Ecriture(tuer, [&] { w.Sauvegarde_Auto(); }));
 
         svc->messages.clear();
-        DDFM redemarre;
         const auto tue = Sauvegardes();
         if (!issues["mixed"] && tue.at("F1ABC.bak") != ancienne.at("F1ABC.bak") &&
             tue.at("F1ABC_Prefixe.bak") == ancienne.at("F1ABC_Prefixe.bak")) {
-            // Left with a new log beside the former prefix file, on a disk that refuses every
-            // write: the operator is told, and no restore reads the backup in that state.
+            // Left with a new log beside the former prefix file, started again on a disk that
+            // refuses every write: the operator is told, and no restore reads the backup in that
+            // state.
             ++issues["mixed"];
             Pannes_Ecriture::Echouer_A(1, true);
-            redemarre.Remettre_En_Etat_Fichiers();
-            ASSERT_EQ(svc->messages.size(), 1u);
-            EXPECT_TRUE(svc->messages[0].texte.contains("n'ont pas pu être remis en état"));
+            const auto refuse = Redemarrer();
+            ASSERT_FALSE(svc->messages.empty());
+            EXPECT_TRUE(svc->messages[0].texte.contains("n'ont pas pu être remis en état")) << svc->messages[0].texte.toStdString();
+            svc->messages.clear();
             svc->reponses = {Reponse::OK};
-            redemarre.Mnu_Restauration_Click();
+            refuse->Mnu_Restauration_Click();
             Pannes_Ecriture::Installer(nullptr);
-            ASSERT_EQ(svc->messages.size(), 3u);
-            EXPECT_TRUE(svc->messages[2].texte.startsWith("Restauration impossible"));
+            ASSERT_EQ(svc->messages.size(), 2u);
+            EXPECT_TRUE(svc->messages[1].texte.startsWith("Restauration impossible"));
             EXPECT_EQ(Sauvegardes(), tue);
             EXPECT_EQ(Lire_Octets(Chemin("F1ABC.log")), station.at(".log"));
             svc->messages.clear();
         }
-        redemarre.Remettre_En_Etat_Fichiers();
-        EXPECT_TRUE(svc->messages.empty());
+        const auto redemarre = Redemarrer();
+        EXPECT_TRUE(svc->messages.empty()) << svc->messages.front().texte.toStdString();
         const auto apres = Sauvegardes();
         ASSERT_TRUE(apres == ancienne || apres == nouvelle) << testing::PrintToString(apres);
         ++issues[apres == nouvelle ? "new" : "former"];
 
         svc->reponses = {Reponse::OK};
-        redemarre.Mnu_Restauration_Click();
+        redemarre->Mnu_Restauration_Click();
         EXPECT_FALSE(Prefixe_En_Avance("F1ABC"));
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(Lire_Octets(Chemin(QString("F1ABC") + Suffixes_Station[i])),
@@ -400,8 +412,8 @@ TEST_F(Sauvegarde, ABackupKilledAtAnyWriteIsOneGenerationAtTheNextStart)
 }
 
 // At start-up, what the program's own writes left when it was stopped goes, beside the station's
-// files, in the program folder and beside the backup files; the operator's files stay, and so do
-// the files of another station.
+// files (and the files named after them), the installed files, in the program folder and beside
+// the backup files; the operator's files stay, and so do the files of another station.
 TEST_F(Sauvegarde, TheStartUpRemovesTheLeftoversOfTheProgramsOwnWritesOnly)
 {
     const QString sauve = temp->path() + "/sauve/";
@@ -413,6 +425,10 @@ TEST_F(Sauvegarde, TheStartUpRemovesTheLeftoversOfTheProgramsOwnWritesOnly)
         {Chemin("F1ABC_Prefixe.txt.ecriture-en-cours.QwErTy"), false},
         {Chemin("F1ABC_Locator.txt.ecriture-en-cours"), false},
         {Chemin("F1ABC_Departement.txt.suivant"), false},
+        {Chemin("F1ABC_Prefixe.txt.avant_raz.ecriture-en-cours"), false},
+        {Chemin("F1ABC.log.avant_raz.2.ecriture-en-cours"), false},
+        {Chemin("F1ABC.log.partiel.suivant"), false},
+        {Chemin("FXXXX_Prefixe.txt.ecriture-en-cours"), false},
         {Chemin("Nomenclature.txt.ecriture-en-cours"), false},
         {Chemin("Temporaire1.txt"), false},
         {Chemin("Temporaire4.txt"), false},
@@ -423,6 +439,8 @@ TEST_F(Sauvegarde, TheStartUpRemovesTheLeftoversOfTheProgramsOwnWritesOnly)
         {sauve + "F1ABC.bak.ensemble.ecriture-en-cours", false},
         {Base_Registre::Fichier(Reglages::Application) + ".tmp", false},
         {Chemin("F1ABC.log.backup"), true},
+        {Chemin("F1ABC.log.avant_raz"), true},
+        {Chemin("F1ABC.log.partiel"), true},
         {Chemin("notes.txt"), true},
         {Chemin("Temporaire_notes.txt"), true},
         {Chemin("G4XYZ.log.ecriture-en-cours"), true},
@@ -431,9 +449,8 @@ TEST_F(Sauvegarde, TheStartUpRemovesTheLeftoversOfTheProgramsOwnWritesOnly)
     };
     for (const auto &c : cas)
         ASSERT_TRUE(Ecrire_Octets(c.chemin, "reste"));
-    DDFM w;
-    w.Remettre_En_Etat_Fichiers();
-    EXPECT_TRUE(svc->messages.empty());
+    const auto w = Redemarrer();
+    EXPECT_TRUE(svc->messages.empty()) << svc->messages.front().texte.toStdString();
     for (const auto &c : cas)
         EXPECT_EQ(QFile::exists(c.chemin), c.reste) << c.chemin.toStdString();
 }
