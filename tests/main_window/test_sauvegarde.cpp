@@ -222,11 +222,14 @@ TEST_F(Sauvegarde, RestoreThatCannotWriteAFilePutsBackTheOthers)
     EXPECT_EQ(Station(2), std::vector<std::string>{"v2_Activite.txt"});
 }
 
-// A restore stopped at any of its writes, or failing at any of them and undone, leaves the prefix
-// file behind the log that stands, never ahead: whether the backup holds fewer QSOs than the
-// station (an older backup), more (a backup brought back after a reset) or others. Done, the
-// station's files are the backup's; undone, they are as they were and the operator is told.
-TEST_F(Sauvegarde, ARestoreStoppedOrUndoneAtAnyWriteNeverLeavesThePrefixFileAheadOfTheLog)
+// A restore failing at any of its writes, or killed at any of them, alone or while a failure is
+// undone: at every write the prefix file is not ahead of the log that stands, whether the backup
+// holds fewer QSOs than the station (an older backup), more (a backup brought back after a reset)
+// or others. A failure is undone at once and told (but for a refused link, which the restore gets
+// around); a kill is finished or undone by the next start, before anything reads the files. Either
+// way the station's files are one generation, the backup's or their own, byte for byte, and
+// nothing is left beside them.
+TEST_F(Sauvegarde, ARestoreFailingOrKilledAtAnyWriteIsOneGenerationNeverWithThePrefixFileAhead)
 {
     const std::string f5 = Record_Test("01/02/21", "F5AAA"), g4 = Record_Test("02/02/21", "G4BBB", "12:00", "14 Mhz");
     const std::string f_rien = "F      00000000000000000  France", f_144 = "F      00000000001000000  France";
@@ -237,22 +240,38 @@ TEST_F(Sauvegarde, ARestoreStoppedOrUndoneAtAnyWriteNeverLeavesThePrefixFileAhea
     } cas[] = {{"an older backup", {f5}, {f_144, g_rien}, {f5, g4}, {f_144, g_14}},
                {"a backup after a reset", {f5, g4}, {f_144, g_14}, {}, {f_rien, g_rien}},
                {"other QSOs", {f5}, {f_144, g_rien}, {g4}, {f_rien, g_14}}};
+    const auto station = [&] {
+        std::vector<std::optional<std::string>> f;
+        for (const char *suffixe : Suffixes_Station)
+            f.push_back(Lire_Octets(Chemin(QString("F1ABC") + suffixe)));
+        return f;
+    };
     DDFM w;
     for (const auto &c : cas) {
-        int ecritures = 0;
-        // Write 0 fails nowhere: it counts the writes of a restore.
-        for (int rang = 0; rang <= ecritures; ++rang) {
-            SCOPED_TRACE(testing::Message() << c.quoi << ", write " << rang << " fails");
+        SCOPED_TRACE(c.quoi);
+        const auto preparer = [&] {
             Ecrire_Fichier_Test(prefixe + ".bak", c.log_sauve);
             Ecrire_Fichier_Test(prefixe + "_Prefixe.bak", c.prefixes_sauves);
             Ecrire_Fichier_Test(prefixe + "_Activite.bak", {"QSO"});
             Ecrire_Fichier_Test(prefixe + "_Absent.bak", {"ZZ9ZZ"});
             Ecrire_Fichier_Test(Chemin("F1ABC.log"), c.log);
             Ecrire_Fichier_Test(Chemin("F1ABC_Prefixe.txt"), c.prefixes);
-            std::vector<std::optional<std::string>> avant;
-            for (const char *suffixe : Suffixes_Station)
-                avant.push_back(Lire_Octets(Chemin(QString("F1ABC") + suffixe)));
-            ASSERT_FALSE(Prefixe_En_Avance("F1ABC"));
+            Ecrire_Fichier_Test(Chemin("F1ABC_Activite.txt"), {"QSO", "DFCF", "DMF", "DIFI", "DIFM"});
+            Ecrire_Fichier_Test(Chemin("F1ABC_Absent.txt"), {});
+        };
+        preparer();
+        ASSERT_FALSE(Prefixe_En_Avance("F1ABC"));
+        const auto avant = station();
+        std::vector<std::optional<std::string>> sauve;
+        for (const char *suffixe : Suffixes_Sauvegarde)
+            sauve.push_back(Lire_Octets(prefixe + suffixe));
+        const QStringList noms = Noms_Du_Dossier();
+        std::map<std::string, int> issues;
+        int ecritures = 0;
+        // Write 0 fails nowhere: it counts the writes of a restore.
+        for (int rang = 0; rang <= ecritures; ++rang) {
+            SCOPED_TRACE(testing::Message() << "write " << rang << " fails");
+            preparer();
             int n = 0;
             Surveiller_Prefixe("F1ABC", rang, n);
             svc->messages.clear();
@@ -261,17 +280,49 @@ TEST_F(Sauvegarde, ARestoreStoppedOrUndoneAtAnyWriteNeverLeavesThePrefixFileAhea
             Pannes_Ecriture::Installer(nullptr);
             EXPECT_FALSE(Prefixe_En_Avance("F1ABC"));
             ASSERT_EQ(svc->messages.size(), 2u);
-            for (int i = 0; i < 4; ++i)
-                EXPECT_EQ(Lire_Octets(Chemin(QString("F1ABC") + Suffixes_Station[i])),
-                          rang == 0 ? Lire_Octets(prefixe + Suffixes_Sauvegarde[i]) : avant[static_cast<std::size_t>(i)])
-                    << Suffixes_Station[i];
+            const QString &texte = svc->messages[1].texte;
+            const bool fait = texte.contains("restaurés");
+            EXPECT_TRUE(fait || texte.contains("restés tels qu'ils étaient")) << texte.toStdString();
+            EXPECT_EQ(station(), fait ? sauve : avant);
+            EXPECT_EQ(Noms_Du_Dossier(), noms);
+            ++issues[fait ? "done" : "undone"];
             if (rang == 0) {
                 ecritures = n;
+                EXPECT_TRUE(fait);
                 EXPECT_GE(ecritures, 4);
-            } else {
-                EXPECT_TRUE(svc->messages[1].texte.contains("restés tels qu'ils étaient")) << svc->messages[1].texte.toStdString();
             }
         }
+        EXPECT_GT(issues["undone"], 0);
+        // Killed at any write, alone or after the last write failed (while the whole restore is
+        // being undone), then started again.
+        for (const int echouer : {0, ecritures}) {
+            for (int tuer = echouer + 1;; ++tuer) {
+                SCOPED_TRACE(testing::Message() << "write " << echouer << " fails, killed at write " << tuer);
+                preparer();
+                svc->reponses = {Reponse::OK};
+                const bool tue = Tuer_A_L_Ecriture(tuer, [&] { w.Mnu_Restauration_Click(); }, echouer);
+                svc->messages.clear();
+                const auto redemarre = Redemarrer();
+                EXPECT_TRUE(svc->messages.empty()) << svc->messages.front().texte.toStdString();
+                // The start-up writes the award file afresh from the settings: the other three
+                // tell the generation.
+                auto apres = station();
+                apres[2] = avant[2];
+                const auto sauve_sans_activite = [&] {
+                    auto f = sauve;
+                    f[2] = avant[2];
+                    return f;
+                }();
+                EXPECT_TRUE(apres == avant || apres == sauve_sans_activite) << testing::PrintToString(apres);
+                EXPECT_FALSE(Prefixe_En_Avance("F1ABC"));
+                EXPECT_EQ(Noms_Du_Dossier(), noms);
+                ++issues[apres == sauve_sans_activite ? "killed, done" : "killed, undone"];
+                if (!tue)
+                    break;
+            }
+        }
+        EXPECT_GT(issues["killed, done"], 0);
+        EXPECT_GT(issues["killed, undone"], 0);
     }
 }
 
