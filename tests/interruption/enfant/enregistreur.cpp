@@ -3,8 +3,8 @@
 //
 //   enregistreur <program folder> <settings folder> auto|manuelle
 //
-// Writes "pret" once the log is loaded, "qso" once each QSO is recorded, and "message: <text>"
-// for every message box (none is expected).
+// Writes "pret" once the log is loaded, "debut" as each QSO's record begins and "qso" once it is
+// recorded, and "message: <text>" for every message box (none is expected).
 #include "log/globales.h"
 #include "log/prefixe.h"
 #include "log/qso.h"
@@ -92,6 +92,8 @@ int main(int argc, char **argv)
         w.Etat.Prefixe_Nouveau = "O";
         w.Etat.Prefixe_Saisi = Trim(indicatif.substr(0, indicatif.size() - 3));
         w.Enregistrer->setEnabled(true);
+        std::printf("debut\n");
+        std::fflush(stdout);
         w.Enregistrer_Click();
         std::printf("qso\n");
         std::fflush(stdout);
