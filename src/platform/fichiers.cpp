@@ -846,6 +846,12 @@ bool Fichiers_En_Attente::Mettre_En_Place(QString *echec, bool *remis)
     return false;
 }
 
+QStringList Modeles_Ecriture_En_Cours(const QString &modele)
+{
+    // The scratch file, and Qt's own while it is made.
+    return {modele + Suffixe_Ecriture, modele + Suffixe_Ecriture + QStringLiteral(".??????")};
+}
+
 bool Fichier_Existe(const QString &chemin)
 {
     return QFileInfo(chemin).isFile();

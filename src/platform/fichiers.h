@@ -145,6 +145,10 @@ bool Reparer_Precedents(const QStringList &cibles);
 // content kept beside it).
 void Nettoyer_Restes(const QStringList &fichiers);
 
+// The name filters (QDir) of the scratch files that a whole-file write of files matching this
+// filter leaves when stopped on the way.
+QStringList Modeles_Ecriture_En_Cours(const QString &modele);
+
 bool Fichier_Existe(const QString &chemin);
 qint64 Taille_Fichier(const QString &chemin); // -1 when absent
 
