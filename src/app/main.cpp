@@ -11,7 +11,6 @@
 
 #include <cstdio>
 #include <optional>
-#include <unistd.h>
 
 int main(int argc, char **argv)
 {
@@ -24,7 +23,7 @@ int main(int argc, char **argv)
         return 1;
     }
     // The web views' sandbox cannot run for root: it is switched off for root alone.
-    Preparer_Bac_A_Sable_Web(geteuid() == 0);
+    Preparer_Bac_A_Sable_Web();
     // The castle-list window embeds a web view, which needs shared OpenGL contexts.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);

@@ -65,8 +65,21 @@ Fin_Reparee Reparer_Fin_Fichier(const QString &chemin, const std::function<bool(
         nouveau.append("\r\n");
         return {Ecrire_Octets(chemin, nouveau) ? Fin_Fichier::Completee : Fin_Fichier::Erreur};
     }
-    // The bytes are kept aside first: they leave the file only once they are safe.
-    if (!Ajouter_Ligne(Fichier_Partiel(chemin), reste) || !Ecrire_Octets(chemin, nouveau))
+    // The bytes leave the file together with their copy going into the side file: the two are
+    // put in place as one set, the side file first, so that a stop neither loses them nor, the
+    // file being repaired again at the next start, sets them aside twice.
+    const QString partiel = Fichier_Partiel(chemin);
+    std::string cote;
+    if (Fichier_Existe(partiel)) {
+        auto avant = Lire_Octets(partiel);
+        if (!avant)
+            return {Fin_Fichier::Erreur};
+        cote = std::move(*avant);
+    }
+    cote.append(reste);
+    cote += "\r\n";
+    Fichiers_En_Attente fichiers;
+    if (!fichiers.Preparer(partiel, cote) || !fichiers.Preparer(chemin, nouveau) || !fichiers.Mettre_En_Place())
         return {Fin_Fichier::Erreur};
     return {Fin_Fichier::Coupee, reste.size()};
 }

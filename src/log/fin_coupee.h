@@ -6,8 +6,8 @@
 // question: a whole line there only lacks its end and gets CR LF; in a file whose lines all have
 // one length (the log), whole lines written one after the other without ends are cut back into
 // lines; what is left that is no whole line is taken out of the file and its bytes kept, appended
-// to "<file>.partiel" beside it. The file is replaced atomically. Every other line is left as it
-// is.
+// to "<file>.partiel" beside it, the file and its side file being replaced together, atomically.
+// Every other line is left as it is.
 #pragma once
 
 #include <QString>

@@ -81,20 +81,26 @@ void DDFM::Remettre_En_Etat_Fichiers()
     QStringList restes;
     for (const QString &premier : Achever_Ensembles(Dossier_Programme()))
         restes << Natif(premier);
-    // The program's scratch files of the program folder: the prefix file's update, the log's
-    // rewrites through a scratch file (line replacement, QSL updates), the nomenclature and the
-    // imports. Each lives only while its write runs.
+    // The files the program writes, beside each of which Nettoyer_Restes finds by their names the
+    // scratch files its writes leave, whichever write it was. The scratch files of the program
+    // folder named by the program itself (the prefix file's update, the log's rewrites through a
+    // scratch file, the nomenclature, the imports) go too: each lives only while its write runs.
     QStringList fichiers;
     for (const char *nom : {"Temporaire1.txt", "Temporaire4.txt", "Temporaire5.txt", "Temporaire7.txt", "Temporaire8.txt"}) {
         fichiers << Chemin_Programme(QString::fromLatin1(nom));
         QFile::remove(fichiers.back());
     }
-    // The settings store's file, and the scratch file it is written through.
+    // The installed files (templates, nomenclature), the settings store's file and the scratch
+    // file it is written through.
+    for (const QString &nom : Fichiers_Installes())
+        fichiers << Chemin_Programme(nom);
     const QString reglages = Base_Registre::Fichier(Reglages::Application);
     QFile::remove(reglages + QStringLiteral(".tmp"));
-    fichiers << Chemin_Programme(QStringLiteral("Nomenclature.txt")) << reglages << reglages + QStringLiteral(".tmp");
+    fichiers << reglages << reglages + QStringLiteral(".tmp");
     const QString &indicatif = G().Indicatif_Station;
     if (indicatif != Reglages::Pas_De_Station) {
+        // The station's files, and so the files named after them (the copies a reset keeps, the
+        // side file of a cut end…).
         for (const char *suffixe : {".log", "_Prefixe.txt", "_Absent.txt", "_Activite.txt", "_Departement.txt", "_Locator.txt"})
             fichiers << Fichier_Station(QString::fromLatin1(suffixe));
         const QString prefixe = Lire_Prefixe();
@@ -218,67 +224,53 @@ void DDFM::Mnu_Restauration_Click()
         return;
     }
     std::array<std::string, 4> copies;
-    std::array<std::optional<std::string>, 4> anciens;
     for (std::size_t i = 0; i < Fichiers_Sauvegarde.size(); ++i) {
-        const auto &f = Fichiers_Sauvegarde[i];
-        auto octets = Lire_Octets(Copie(prefixe, f));
+        auto octets = Lire_Octets(Copie(prefixe, Fichiers_Sauvegarde[i]));
         if (!octets) {
-            Message(QStringLiteral("Le fichier de sauvegarde\r\n") + Natif(Copie(prefixe, f)) +
+            Message(QStringLiteral("Le fichier de sauvegarde\r\n") + Natif(Copie(prefixe, Fichiers_Sauvegarde[i])) +
                     QStringLiteral("\r\nest illisible. Aucun fichier n'a été restauré."));
             return;
         }
         copies[i] = std::move(*octets);
-        // What the station file holds now, to put it back if a later write fails.
-        if (Fichier_Existe(Station(f))) {
-            anciens[i] = Lire_Octets(Station(f));
-            if (!anciens[i]) {
-                Message(QStringLiteral("Le fichier\r\n") + Natif(Station(f)) +
-                        QStringLiteral("\r\nest illisible. Aucun fichier n'a été restauré."));
-                return;
-            }
-        }
     }
-
-    // The backup's log may hold fewer QSOs than the prefix file in place marks (an older backup)
-    // or more (a backup brought back after a reset). Before either log gives way to the other, the
-    // prefix file marks only what both prefix files mark: stopped at any point of the restore, or
-    // of its undoing, the program leaves the prefix file behind the log that stands, never ahead.
     constexpr std::size_t Prefixe = 1;
     const QString fichier_prefixe = Station(Fichiers_Sauvegarde[Prefixe]);
-    const std::optional<std::string> commun =
-        anciens[Prefixe] ? std::optional(Prefixes_Communs(copies[Prefixe], *anciens[Prefixe])) : std::nullopt;
-    const bool abaisse = commun && *commun != *anciens[Prefixe];
-    std::vector<std::pair<std::size_t, const std::string *>> ecritures;
-    if (abaisse)
-        ecritures.emplace_back(Prefixe, &*commun);
-    for (std::size_t i = 0; i < Fichiers_Sauvegarde.size(); ++i)
-        ecritures.emplace_back(i, &copies[i]);
+    std::optional<std::string> ancien_prefixe;
+    if (Fichier_Existe(fichier_prefixe) && !(ancien_prefixe = Lire_Octets(fichier_prefixe))) {
+        Message(QStringLiteral("Le fichier\r\n") + Natif(fichier_prefixe) +
+                QStringLiteral("\r\nest illisible. Aucun fichier n'a été restauré."));
+        return;
+    }
 
-    for (std::size_t k = 0; k < ecritures.size(); ++k) {
-        const std::size_t i = ecritures[k].first;
-        if (Ecrire_Octets(Station(Fichiers_Sauvegarde[i]), *ecritures[k].second))
-            continue;
-        // Put back the files already replaced: the station keeps a consistent set.
-        const auto touche = [&](std::size_t j) {
-            return std::any_of(ecritures.begin(), ecritures.begin() + static_cast<std::ptrdiff_t>(k),
-                               [j](const auto &e) { return e.first == j; });
-        };
-        bool remis = true;
-        if (touche(Prefixe))
-            remis = commun ? Ecrire_Octets(fichier_prefixe, *commun) : QFile::remove(fichier_prefixe);
-        for (std::size_t j = 0; j < Fichiers_Sauvegarde.size(); ++j) {
-            if (j == Prefixe || !touche(j))
-                continue;
-            const QString cible = Station(Fichiers_Sauvegarde[j]);
-            remis = (anciens[j] ? Ecrire_Octets(cible, *anciens[j]) : QFile::remove(cible)) && remis;
+    // The station's files are replaced as one set, which a stop leaves for the next start to
+    // finish or undo before anything reads them. The backup's log may hold fewer QSOs than the
+    // prefix file in place marks (an older backup) or more (a backup brought back after a reset):
+    // while either log gives way to the other, the prefix file marks only what both prefix files
+    // mark, so that at no point of the restore, or of its undoing, is it ahead of the log that
+    // stands.
+    Fichiers_En_Attente fichiers;
+    bool prepare = true;
+    QString echec;
+    if (ancien_prefixe) {
+        const std::string commun = Prefixes_Communs(copies[Prefixe], *ancien_prefixe);
+        if (commun != *ancien_prefixe && !fichiers.Preparer(fichier_prefixe, commun)) {
+            prepare = false;
+            echec = fichier_prefixe;
         }
-        if (abaisse && touche(Prefixe))
-            remis = Ecrire_Octets(fichier_prefixe, *anciens[Prefixe]) && remis;
-        Message(QStringLiteral("Le fichier\r\n") + Natif(Station(Fichiers_Sauvegarde[i])) +
-                QStringLiteral("\r\nn'a pas pu être remplacé. ") +
+    }
+    for (std::size_t i = 0; prepare && i < Fichiers_Sauvegarde.size(); ++i) {
+        if (!fichiers.Preparer(Station(Fichiers_Sauvegarde[i]), copies[i])) {
+            prepare = false;
+            echec = Station(Fichiers_Sauvegarde[i]);
+        }
+    }
+    bool remis = true;
+    if (!prepare || !fichiers.Mettre_En_Place(&echec, &remis)) {
+        Message(QStringLiteral("Le fichier\r\n") + Natif(echec) + QStringLiteral("\r\nn'a pas pu être remplacé. ") +
                 (remis ? QStringLiteral("Les fichiers de la station sont restés tels qu'ils étaient.")
                        : QStringLiteral("ATTENTION : les fichiers déjà restaurés n'ont pas tous pu être remis "
-                                        "dans leur état précédent.")));
+                                        "dans leur état précédent ; ils le seront au prochain démarrage du "
+                                        "programme, ou la restauration y sera achevée.")));
         return;
     }
 

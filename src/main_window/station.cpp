@@ -237,10 +237,13 @@ bool Achever_Station_En_Attente(const QString &indicatif)
             }
         }
     }
-    // What remains was prepared for a station that was never stored.
+    // What remains was prepared for a station that was never stored, with what a stop left of
+    // the writes that prepared it.
     QStringList modeles;
-    for (const char *nom : {"*.log", "*_Prefixe.txt", "*_Absent.txt", "*_Activite.txt"})
-        modeles << QString::fromLatin1(nom) + suffixe;
+    for (const char *nom : {"*.log", "*_Prefixe.txt", "*_Absent.txt", "*_Activite.txt"}) {
+        const QString attente = QString::fromLatin1(nom) + suffixe;
+        modeles << attente << Modeles_Ecriture_En_Cours(attente);
+    }
     const QFileInfoList restes = QDir(Dossier_Programme()).entryInfoList(modeles, QDir::Files | QDir::Hidden);
     for (const QFileInfo &f : restes)
         QFile::remove(f.absoluteFilePath());

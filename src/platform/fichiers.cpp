@@ -148,7 +148,7 @@ bool Ecrire_A_Cote(QSaveFile &f, std::string_view octets)
 bool Renommer_Sur(const QString &fichier_temporaire, const QString &reelle);
 
 // Puts the written file in place of its target: the scratch file is synced and made whole under
-// its own name, then renamed over the target.
+// its own name (one write), then renamed over the target (another).
 bool Valider(QSaveFile &f, const QString &cible)
 {
     if (Pannes_Ecriture::Ecriture_Refusee()) {
@@ -157,7 +157,7 @@ bool Valider(QSaveFile &f, const QString &cible)
     }
     if (!f.commit())
         return false;
-    if (Renommer_Sur(f.fileName(), Fichier_Reel(cible)))
+    if (!Pannes_Ecriture::Ecriture_Refusee() && Renommer_Sur(f.fileName(), Fichier_Reel(cible)))
         return true;
     QFile::remove(f.fileName());
     return false;
@@ -358,13 +358,19 @@ bool Remplacer_Via_Temporaire_Relu(const QString &fichier_temporaire, const QStr
 //   2. the journal "<first target>.ensemble" lists the targets (each marked as existing or not)
 //      and the suffix, written whole and synced: from here the set is under way;
 //   3. for each target in order, its former content gets a second name ("<target>.precedent", a
-//      hard link), then the new content is renamed over it: "<target><suffix>" absent means done;
-//   4. the second names go, then the journal.
-// A set that has to be undone renames its journal "<first target>.annulation" first, then puts
-// each former content back. A stop anywhere thus leaves either no journal (nothing touched, or
-// everything done), a journal (every target not yet replaced still has its new content waiting:
-// the set can be finished) or an undo journal (every replaced target still has its former content
-// beside it: the set can be undone).
+//      hard link; where the file system has none, the target itself moves to that name), then
+//      the new content is renamed over it: "<target><suffix>" absent means done;
+//   4. the folder is synced, then the second names go (each only once its target holds a file),
+//      then the journal.
+// A target may be listed more than once: it then takes its contents in turn, the second one
+// waiting in "<target>.2<suffix>" and keeping the content it replaces in "<target>.2.precedent",
+// and so on.
+// A set that has to be undone renames its journal "<first target>.annulation" first (synced),
+// then puts each former content back, the last first; an undo that cannot be so announced is not
+// begun. A stop anywhere thus leaves either no journal (nothing touched, or everything done), a
+// journal (every target not yet replaced still has its new content waiting: the set can be
+// finished) or an undo journal (every replaced target still has its former content beside it: the
+// set can be undone).
 
 namespace {
 
@@ -414,35 +420,60 @@ bool Existe(const QString &chemin)
     return ::lstat(Nom_Systeme(chemin).constData(), &e) == 0;
 }
 
-QString Precedent_De(const QString &cible)
+// True when the name is a file of its own (the files a set puts in place are always whole).
+bool Fichier_Ordinaire(const QString &chemin)
 {
-    return Fichier_Reel(cible) + Suffixe_Precedent;
+    struct stat e;
+    return ::stat(Nom_Systeme(chemin).constData(), &e) == 0 && S_ISREG(e.st_mode);
+}
+
+// The name of a target's content of rank `rang` in a set (1: its first), with this suffix.
+QString Nom_De_Rang(const QString &cible, int rang, const QString &suffixe)
+{
+    return rang == 1 ? cible + suffixe : cible + QLatin1Char('.') + QString::number(rang) + suffixe;
+}
+
+// Where the content that the target's content of rank `rang` replaces is kept.
+QString Precedent_De(const QString &cible, int rang = 1)
+{
+    return Nom_De_Rang(Fichier_Reel(cible), rang, Suffixe_Precedent);
 }
 
 // A former content found beside a target before its set starts: kept when it is the only copy of
 // something (then false), dropped when the target still is that very file.
-bool Liberer_Precedent(const QString &cible)
+bool Liberer_Precedent(const QString &cible, int rang)
 {
-    const QString precedent = Precedent_De(cible);
+    const QString precedent = Precedent_De(cible, rang);
     if (!Existe(precedent))
         return true;
     return Meme_Fichier(precedent, Fichier_Reel(cible)) && QFile::remove(precedent);
 }
 
+// Drops the former content kept beside a target, only once the target holds a file: otherwise it
+// may be the only copy left of that file, and stays (false).
+bool Lacher_Precedent(const QString &cible, int rang = 1)
+{
+    const QString precedent = Precedent_De(cible, rang);
+    if (!Existe(precedent))
+        return true;
+    return Fichier_Ordinaire(Fichier_Reel(cible)) && QFile::remove(precedent);
+}
+
 // Step 3 for one target: its former content (when it exists) keeps a second name, then the new
 // content is renamed over it. False when the target is as it was (the second name dropped or the
 // target back in its place, unless `remis` says otherwise).
-bool Remplacer_Un(const QString &cible, const QString &attente, bool &remis)
+bool Remplacer_Un(const QString &cible, const QString &attente, const QString &precedent, bool &remis)
 {
-    const QString reelle = Fichier_Reel(cible), precedent = reelle + Suffixe_Precedent;
-    // Where the file system has no hard links, the target itself moves aside.
+    const QString reelle = Fichier_Reel(cible);
     bool deplace = false;
     remis = true;
     if (Existe(reelle) && !Existe(precedent)) {
-        if (Pannes_Ecriture::Ecriture_Refusee())
-            return false;
-        if (::link(Nom_Systeme(reelle).constData(), Nom_Systeme(precedent).constData()) != 0) {
-            if (!Renommer(reelle, precedent))
+        // The link is a write of its own: refused, it fails as where the file system has no hard
+        // links, and the target itself moves aside (a file only).
+        const bool lie = !Pannes_Ecriture::Ecriture_Refusee() &&
+                         ::link(Nom_Systeme(reelle).constData(), Nom_Systeme(precedent).constData()) == 0;
+        if (!lie) {
+            if (!Fichier_Ordinaire(reelle) || !Renommer(reelle, precedent))
                 return false;
             deplace = true;
         }
@@ -461,8 +492,11 @@ struct Journal {
     struct Entree {
         QString cible;
         bool existait;
+        int rang; // 1 for the target's first content in the set, 2 for its second…
     };
     std::vector<Entree> entrees;
+
+    QString Attente(const Entree &e) const { return Nom_De_Rang(e.cible, e.rang, suffixe); }
 };
 
 std::string Texte_Journal(const Journal &j)
@@ -471,6 +505,13 @@ std::string Texte_Journal(const Journal &j)
     for (const Journal::Entree &e : j.entrees)
         t += (e.existait ? "+" : "-") + QFileInfo(e.cible).fileName().toStdString() + "\r\n";
     return t;
+}
+
+// The rank the next content of this target takes, after those already listed.
+template <typename Liste>
+int Rang_Suivant(const Liste &entrees, const QString &cible)
+{
+    return 1 + static_cast<int>(std::count_if(entrees.begin(), entrees.end(), [&](const auto &e) { return e.cible == cible; }));
 }
 
 // A name that the program itself gives: one file of the journal's folder.
@@ -501,22 +542,24 @@ std::optional<Journal> Lire_Journal(const QString &chemin, const QString &suffix
         const QString nom = QString::fromStdString(l.substr(std::min<std::size_t>(1, l.size())));
         if (l.empty() || (l[0] != '+' && l[0] != '-') || !Nom_De_Fichier_Sur(nom))
             return std::nullopt;
-        j.entrees.push_back({f.dir().filePath(nom), l[0] == '+'});
+        const QString cible = f.dir().filePath(nom);
+        j.entrees.push_back({cible, l[0] == '+', Rang_Suivant(j.entrees, cible)});
     }
     if (QFileInfo(j.entrees.front().cible).fileName() + suffixe_journal != f.fileName())
         return std::nullopt;
     return j;
 }
 
-// Undoes a set from what is on disk: each replaced target gets its former content back, the one
-// that did not exist goes; a target not yet replaced keeps its second name no longer. The waiting
-// files of a set without a name of its own go with it. False when a target could not be put back.
+// Undoes a set from what is on disk, the last target first: each replaced target gets its former
+// content back, the one that did not exist goes; a target not yet replaced keeps its second name
+// no longer. The waiting files of a set without a name of its own go with it. False when a target
+// could not be put back.
 bool Annuler_Journal(const Journal &j)
 {
     bool ok = true;
     for (auto e = j.entrees.rbegin(); e != j.entrees.rend(); ++e) {
-        const QString reelle = Fichier_Reel(e->cible), precedent = reelle + Suffixe_Precedent;
-        const QString attente = e->cible + j.suffixe;
+        const QString reelle = Fichier_Reel(e->cible), precedent = Precedent_De(e->cible, e->rang);
+        const QString attente = j.Attente(*e);
         if (Existe(precedent)) {
             if (Meme_Fichier(precedent, reelle))
                 QFile::remove(precedent);
@@ -532,18 +575,39 @@ bool Annuler_Journal(const Journal &j)
 }
 
 // Finishes a set from what is on disk: each target whose new content still waits is replaced, as
-// Mettre_En_Place does. False (the set left to be undone) when one cannot be.
+// Mettre_En_Place does. False (the set left to be undone) when one cannot be, or when a target
+// holds no file while its former content stands beside it: its new content is lost, and its
+// former content is then the only copy of it.
 bool Finir_Journal(const Journal &j)
 {
     for (const Journal::Entree &e : j.entrees) {
-        const QString attente = e.cible + j.suffixe;
+        const QString attente = j.Attente(e);
         bool remis = true;
-        if (Existe(attente) && !Remplacer_Un(e.cible, attente, remis))
+        if (Existe(attente) && !Remplacer_Un(e.cible, attente, Precedent_De(e.cible, e.rang), remis))
             return false;
     }
+    return std::all_of(j.entrees.begin(), j.entrees.end(), [](const Journal::Entree &e) {
+        return !Existe(Precedent_De(e.cible, e.rang)) || Fichier_Ordinaire(Fichier_Reel(e.cible));
+    });
+}
+
+// Step 4: once every target is in place, the new names are made durable, then the former contents
+// go, then the journal. False, the journal left for the next start to finish, when one step fails.
+bool Clore_Journal(const QString &journal, const Journal &j)
+{
+    if (!Synchroniser_Dossier_De(journal))
+        return false;
+    bool ok = true;
     for (const Journal::Entree &e : j.entrees)
-        QFile::remove(Precedent_De(e.cible));
-    return true;
+        ok = Lacher_Precedent(e.cible, e.rang) && ok;
+    return ok && QFile::remove(journal);
+}
+
+// Renames the journal of a set under way into the journal of its undoing, made durable: only then
+// may the set be undone.
+bool Annoncer_Annulation(const QString &journal, const QString &annulation)
+{
+    return Renommer(journal, annulation) && Synchroniser_Dossier_De(annulation);
 }
 
 } // namespace
@@ -554,22 +618,17 @@ bool Achever_Ensemble(const QString &premiere_cible)
     // A file of that name that the program did not write (its journals are written whole) is
     // no journal: it is left as it is.
     if (const auto j = Lire_Journal(journal, Suffixe_Journal)) {
-        if (Finir_Journal(*j)) {
-            QFile::remove(journal);
-            return true;
-        }
+        if (Finir_Journal(*j))
+            return Clore_Journal(journal, *j);
         // What cannot be finished is undone.
-        if (!Renommer(journal, annulation))
+        if (!Annoncer_Annulation(journal, annulation))
             return false;
-        Synchroniser_Dossier_De(annulation);
     }
     const auto j = Lire_Journal(annulation, Suffixe_Annulation);
     if (!j)
         return true;
-    if (!Annuler_Journal(*j))
-        return false;
-    QFile::remove(annulation);
-    return true;
+    // The former contents put back are made durable before the undo journal goes.
+    return Annuler_Journal(*j) && Synchroniser_Dossier_De(annulation) && QFile::remove(annulation);
 }
 
 QStringList Achever_Ensembles(const QString &dossier)
@@ -614,13 +673,8 @@ bool Reparer_Precedents(const QStringList &cibles)
     if (!remettre && fin != cibles.size())
         return false;
     bool ok = true;
-    for (qsizetype i = debut; i < fin; ++i) {
-        const QString reelle = Fichier_Reel(cibles[i]), precedent = reelle + Suffixe_Precedent;
-        if (remettre)
-            ok = Renommer(precedent, reelle) && ok;
-        else
-            ok = Existe(reelle) && QFile::remove(precedent) && ok;
-    }
+    for (qsizetype i = debut; i < fin; ++i)
+        ok = (remettre ? Renommer(Precedent_De(cibles[i]), Fichier_Reel(cibles[i])) : Lacher_Precedent(cibles[i])) && ok;
     return ok;
 }
 
@@ -628,13 +682,15 @@ void Nettoyer_Restes(const QStringList &fichiers)
 {
     for (const QString &chemin : fichiers) {
         const QFileInfo f(chemin);
-        const QString nom = f.fileName();
-        // Only names the program's own writes give: the file's scratch file (and Qt's while it
-        // was being made), the waiting file of a set that never started, and the scratch files of
-        // those.
-        const QRegularExpression restes(
-            QLatin1Char('^') + QRegularExpression::escape(nom) +
-            QStringLiteral("(\\.suivant|\\.ensemble|\\.annulation|\\.nouveau)?\\.ecriture-en-cours(\\.[A-Za-z]{6})?$"));
+        const QString nom = QRegularExpression::escape(f.fileName());
+        // Only names the program's own writes give, whatever the write: a whole-file write of the
+        // file, or of any file named after it (a copy kept beside it, a set's waiting file or
+        // journal…), goes through "<written file>.ecriture-en-cours" (and Qt's scratch file of
+        // that while it is made); a set that never started leaves its waiting files.
+        const QRegularExpression ecriture(QLatin1Char('^') + nom + QStringLiteral("(\\..+)?") +
+                                          QRegularExpression::escape(Suffixe_Ecriture) + QStringLiteral("(\\.[A-Za-z]{6})?$"));
+        const QRegularExpression attente(QLatin1Char('^') + nom + QStringLiteral("(\\..+)?") +
+                                         QRegularExpression::escape(Suffixe_Suivant) + QLatin1Char('$'));
         const QDir d = f.dir();
         const QStringList noms = d.entryList(QDir::Files | QDir::Hidden | QDir::System);
         // While a set of this folder is under way its waiting files are its own.
@@ -642,13 +698,14 @@ void Nettoyer_Restes(const QStringList &fichiers)
             return n.endsWith(Suffixe_Journal) || n.endsWith(Suffixe_Annulation);
         });
         for (const QString &n : noms)
-            if (n.startsWith(nom) && (restes.match(n).hasMatch() || (n == nom + Suffixe_Suivant && !ensemble_en_cours)))
+            if (ecriture.match(n).hasMatch() || (!ensemble_en_cours && attente.match(n).hasMatch()))
                 QFile::remove(d.filePath(n));
     }
 }
 
 struct Fichiers_En_Attente::Fichier {
     QString cible;
+    int rang;        // 1 for the target's first content in the set, 2 for its second…
     QString attente; // the scratch file that holds the new content
 };
 
@@ -702,7 +759,8 @@ bool Fichiers_En_Attente::Preparer(const QString &chemin, std::string_view octet
         return false;
     Fichier f;
     f.cible = chemin;
-    f.attente = Nom_En_Attente(chemin, suffixe_);
+    f.rang = Rang_Suivant(fichiers_, chemin);
+    f.attente = Nom_De_Rang(chemin, f.rang, suffixe_);
     // Whole and synced under its own name (Ecrire_Octets), and that name made durable.
     if (!Ecrire_Octets(f.attente, octets) || !Synchroniser_Dossier_De(f.attente)) {
         QFile::remove(f.attente);
@@ -724,12 +782,13 @@ bool Fichiers_En_Attente::Mettre_En_Place(QString *echec, bool *remis)
     for (const Fichier &f : fichiers_) {
         // A former content left beside a target by an earlier stop is never dropped: the set
         // does not start.
-        if (QFileInfo(f.cible).absoluteDir() != dossier || !Liberer_Precedent(f.cible)) {
+        if (QFileInfo(f.cible).absoluteDir() != dossier || !Liberer_Precedent(f.cible, f.rang)) {
             if (echec)
                 *echec = f.cible;
             return false;
         }
-        j.entrees.push_back({f.cible, Existe(Fichier_Reel(f.cible))});
+        // A target's later contents each replace the one before.
+        j.entrees.push_back({f.cible, f.rang > 1 || Existe(Fichier_Reel(f.cible)), f.rang});
     }
     const QString journal = fichiers_.front().cible + Suffixe_Journal;
     if (!Ecrire_Octets(journal, Texte_Journal(j)) || !Synchroniser_Dossier_De(journal)) {
@@ -739,52 +798,58 @@ bool Fichiers_En_Attente::Mettre_En_Place(QString *echec, bool *remis)
         return false;
     }
 
-    // Each target replaced so far, with the name that keeps its former content (empty when it
-    // did not exist), so that it can be put back.
-    struct Remplace {
-        QString reelle, precedent;
-    };
-    std::vector<Remplace> faits;
     bool tout_remis = true;
     std::size_t i = 0;
     for (; i < fichiers_.size(); ++i) {
-        Fichier &f = fichiers_[i];
-        Remplace r{Fichier_Reel(f.cible), QString()};
-        if (j.entrees[i].existait)
-            r.precedent = r.reelle + Suffixe_Precedent;
+        const Fichier &f = fichiers_[i];
         bool remis_un = true;
-        if (!Remplacer_Un(f.cible, f.attente, remis_un)) {
+        if (!Remplacer_Un(f.cible, f.attente, Precedent_De(f.cible, f.rang), remis_un)) {
             tout_remis = remis_un;
             break;
         }
-        faits.push_back(r);
     }
     if (i == fichiers_.size()) {
-        for (const Remplace &r : faits)
-            if (!r.precedent.isEmpty())
-                QFile::remove(r.precedent);
-        QFile::remove(journal);
+        // Should the end fail, the next start finishes it from the journal left.
+        Clore_Journal(journal, j);
         fichiers_.clear();
         return true;
     }
 
     if (echec)
         *echec = fichiers_[i].cible;
-    // From here the set is being undone: so says its journal, for a start that would find it so
-    // (with no target replaced yet, it has nothing to undo).
+    // From here the set is undone, and so says its journal first, for a start that would find it
+    // so. An undo that could not be announced is not begun: a start would finish the set instead,
+    // from a disk half put back. The set then stays under way, its waiting files with it, for the
+    // next start to finish.
     const QString annulation = fichiers_.front().cible + Suffixe_Annulation;
-    const bool annonce = !faits.empty() && Renommer(journal, annulation) && Synchroniser_Dossier_De(annulation);
+    const bool a_defaire = i > 0 || !tout_remis;
+    if (a_defaire && !Annoncer_Annulation(journal, annulation)) {
+        fichiers_.clear();
+        if (remis)
+            *remis = false;
+        return false;
+    }
     // The targets already replaced are put back, the last first.
-    for (auto r = faits.rbegin(); r != faits.rend(); ++r)
-        tout_remis = (r->precedent.isEmpty() ? QFile::remove(r->reelle) : Renommer(r->precedent, r->reelle)) && tout_remis;
-    // Put back, the set leaves no journal; otherwise the next start puts back what remains.
-    if (tout_remis)
-        QFile::remove(annonce ? annulation : journal);
+    for (std::size_t k = i; k-- > 0;) {
+        const Journal::Entree &e = j.entrees[k];
+        const QString reelle = Fichier_Reel(e.cible);
+        tout_remis = (e.existait ? Renommer(Precedent_De(e.cible, e.rang), reelle) : QFile::remove(reelle)) && tout_remis;
+    }
+    // Put back (and made durable), the set leaves no journal; otherwise the next start puts back
+    // what remains.
+    if (tout_remis && (!a_defaire || Synchroniser_Dossier_De(annulation)))
+        QFile::remove(a_defaire ? annulation : journal);
     // Those are done with; the others wait as they did.
     fichiers_.erase(fichiers_.begin(), fichiers_.begin() + static_cast<std::ptrdiff_t>(i));
     if (remis)
         *remis = tout_remis;
     return false;
+}
+
+QStringList Modeles_Ecriture_En_Cours(const QString &modele)
+{
+    // The scratch file, and Qt's own while it is made.
+    return {modele + Suffixe_Ecriture, modele + Suffixe_Ecriture + QStringLiteral(".??????")};
 }
 
 bool Fichier_Existe(const QString &chemin)

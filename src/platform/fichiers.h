@@ -78,9 +78,12 @@ bool Fichier_Lecture_Seule(const QString &chemin);
 // together: until Mettre_En_Place() no target is touched, and dropped before it, the set leaves
 // nothing behind. While they are put in place, a journal beside the first target lists the set,
 // and each replaced target's former content keeps a second name beside it ("<target>.precedent"),
-// so that a failure can put it back; both go once all are in place. A program stopped at any point
-// of it leaves what Achever_Ensemble makes one generation again: the former files or the new ones,
-// all of them.
+// so that a failure can put it back; both go once all are in place, a former content only once its
+// target holds a file. A program stopped at any point of it leaves what Achever_Ensemble makes one
+// generation again: the former files or the new ones, all of them. A target prepared twice takes
+// its two contents in turn, in the order prepared, and gives them up in the reverse order when
+// the set is undone: a file that must never be ahead of another can hold, while that other one
+// changes, a content that is ahead of neither generation.
 class Fichiers_En_Attente
 {
 public:
@@ -103,7 +106,9 @@ public:
     // be lost), those already replaced get their former content back (or go, when
     // they did not exist), `echec` names the one that failed and the files not put in place stay
     // prepared. `remis` (when given) tells whether every target is then as it was: only a second
-    // failure, while a target is put back, leaves it false.
+    // failure leaves it false, while a target is put back, or when the undo cannot be written in
+    // the journal first; the set is then left for the next start to undo, or in the second case
+    // to finish, its waiting files kept for it.
     bool Mettre_En_Place(QString *echec = nullptr, bool *remis = nullptr);
     // The files still waiting stay on disk when the set goes (files named after their targets).
     void Garder();
@@ -133,10 +138,16 @@ QStringList Achever_Ensembles(const QString &dossier);
 // it replaced them) or dropped when they are the last ones' (it was stopped while it dropped
 // them). False, the files left as they are, when they are neither.
 bool Reparer_Precedents(const QStringList &cibles);
-// Removes, beside each of these files, what the program's own writes of it leave when stopped on
-// the way: its scratch files, and the waiting file of a set that did not start. No other file is
-// touched (not "<file>.backup", nor a former content kept beside it).
+// Removes, beside each of these files, what the program's own writes leave when stopped on the
+// way, known by their names alone: the scratch file of a whole-file write of the file or of any
+// file named after it ("<file>[.…].ecriture-en-cours"), and the waiting files of a set that did
+// not start ("<file>[.…].suivant"). No other file is touched (not "<file>.backup", nor a former
+// content kept beside it).
 void Nettoyer_Restes(const QStringList &fichiers);
+
+// The name filters (QDir) of the scratch files that a whole-file write of files matching this
+// filter leaves when stopped on the way.
+QStringList Modeles_Ecriture_En_Cours(const QString &modele);
 
 bool Fichier_Existe(const QString &chemin);
 qint64 Taille_Fichier(const QString &chemin); // -1 when absent

@@ -1,7 +1,10 @@
 // A record killed at random moments, again and again, on a log of 20,000 QSOs: after every kill
 // the prefix file is never ahead of the log. Each run of the recording program (its source in
 // enfant/) loads the log as the program starts, then records QSOs of prefixes not yet worked on
-// their bands, with the automatic date (an append) or the manual one (a rewrite of the log).
+// their bands, with the automatic date (an append) or the manual one (a rewrite of the log). The
+// program says when each record begins and ends: after a kill the log holds one QSO more for each
+// record that ended, and at most one more when the kill fell inside a record; most kills must
+// fall inside one.
 //
 // The kill moments are drawn over the time a few records take on the build that runs: the first
 // run of each date mode lets its first QSO be recorded and times it. A build with the sanitizers
@@ -81,12 +84,15 @@ TEST_F(Interruption, UnEnregistrementTueNeMetJamaisLePrefixeEnAvanceSurLeLog)
     const unsigned graine = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(graine));
     std::mt19937 hasard(graine);
-    int derriere = 0; // kills that left the prefix file behind the log
+    int derriere = 0;       // kills that left the prefix file behind the log
+    int dans_un_record = 0; // kills that fell while a QSO was being recorded
+    std::size_t enregistres = 0;
     using Horloge = std::chrono::steady_clock;
     Horloge::duration duree_record[2] = {}; // automatic date, manual date; zero until timed
     for (int n = 0; n < Interruptions; ++n) {
         SCOPED_TRACE("run " + std::to_string(n));
         const int mode = n % 2;
+        const std::size_t qso_avant = Lire_Lignes(log)->size();
         QProcess enfant;
         enfant.start(QStringLiteral(TERVANE_ENREGISTREUR),
                      {Dossier(), temp->path() + QStringLiteral("/config"),
@@ -122,6 +128,16 @@ TEST_F(Interruption, UnEnregistrementTueNeMetJamaisLePrefixeEnAvanceSurLeLog)
         const Lignes prefixes = *Lire_Lignes(prefixe);
         const Lignes lignes_log = *Lire_Lignes(log);
         ASSERT_EQ(prefixes.size(), prefixes_depart.size());
+        // Each record that ended added its QSO; the one the kill fell inside, when it did, at most one.
+        const auto fois = [&](const QByteArray &mot) { return static_cast<std::size_t>(sortie.count(mot)); };
+        const std::size_t termines = fois("qso\n");
+        ASSERT_TRUE(fois("debut\n") == termines || fois("debut\n") == termines + 1) << sortie.toStdString();
+        const bool dans_record = fois("debut\n") > termines;
+        dans_un_record += dans_record;
+        const std::size_t gagnes = lignes_log.size() - qso_avant;
+        EXPECT_TRUE(gagnes == termines || (dans_record && gagnes == termines + 1))
+            << gagnes << " QSOs more in the log for " << termines << " records ended" << (dans_record ? " and one killed" : "");
+        enregistres += gagnes;
         for (const std::string &r : lignes_log)
             ASSERT_TRUE(r.size() == static_cast<std::size_t>(Longueur_Enregistrement) && r.back() == '*') << r;
         const auto contactes = Contactes(prefixes, lignes_log);
@@ -138,10 +154,9 @@ TEST_F(Interruption, UnEnregistrementTueNeMetJamaisLePrefixeEnAvanceSurLeLog)
                 break;
             }
     }
-    const std::size_t enregistres = Lire_Lignes(log)->size() - static_cast<std::size_t>(Qso_Au_Depart);
-    EXPECT_GT(enregistres, 0u) << "the runs recorded nothing";
+    EXPECT_GT(dans_un_record, Interruptions / 2) << "the kills fell outside the records";
     const auto ms = [](Horloge::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
     std::printf("the first QSO after the load took %.1f ms (automatic date) and %.1f ms (manual date); %zu QSOs "
-                "recorded in %d runs; %d kills left the prefix file behind the log\n",
-                ms(duree_record[0]), ms(duree_record[1]), enregistres, Interruptions, derriere);
+                "recorded in %d runs; %d kills fell inside a record; %d kills left the prefix file behind the log\n",
+                ms(duree_record[0]), ms(duree_record[1]), enregistres, Interruptions, dans_un_record, derriere);
 }

@@ -13,7 +13,9 @@
 #include "platform/fichiers.h"
 #include "platform/pannes.h"
 
+#include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QTest>
 
 #include <set>
@@ -132,7 +134,14 @@ void Surveiller_Prefixe(const QString &indicatif, int rang, int &derniere)
 {
     Pannes_Ecriture::Installer([indicatif, rang, &derniere](int r) {
         derniere = r;
-        EXPECT_FALSE(Prefixe_En_Avance(indicatif)) << "before write " << r;
+        // A file of a set whose link was refused stands aside for a moment, under the name of its
+        // former content: the two files are compared again once it is back.
+        const auto a_l_ecart = [](const QString &nom) {
+            return !QFileInfo::exists(Chemin_Programme(nom)) &&
+                   !QDir(Dossier_Programme()).entryList({nom + QStringLiteral("*.precedent")}, QDir::Files).isEmpty();
+        };
+        if (!a_l_ecart(indicatif + ".log") && !a_l_ecart(indicatif + "_Prefixe.txt"))
+            EXPECT_FALSE(Prefixe_En_Avance(indicatif)) << "before write " << r;
         return r == rang;
     });
 }

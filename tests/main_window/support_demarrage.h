@@ -58,6 +58,7 @@ private:
 // announced as new.
 bool Prefixe_En_Avance(const QString &indicatif);
 // Installs a write control that checks before each write that the prefix file of `indicatif` is
-// not ahead of its log (what a program stopped there would leave), makes write `rang` fail (0:
-// none) and keeps in `derniere` the rank of the last write asked for.
+// not ahead of its log (what a program stopped there would leave; not while one of them stands
+// aside, its link refused, for a set to replace it), makes write `rang` fail (0: none) and keeps
+// in `derniere` the rank of the last write asked for.
 void Surveiller_Prefixe(const QString &indicatif, int rang, int &derniere);

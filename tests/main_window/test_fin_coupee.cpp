@@ -7,6 +7,7 @@
 #include "main_window/ddfm.h"
 #include "platform/fichiers.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -68,6 +69,42 @@ TEST_F(Fin_Coupee, RecordCoupeRetireDuLogGardeACoteEtSignaleUneFois)
         w.Form_Load();
     }
     EXPECT_EQ(Lire_Octets(Chemin("F4ABC.log.partiel")), coupe + "\r\n03/02/21  F5\r\n");
+}
+
+// The start that takes a cut end out of the log killed at any of its writes, then started again:
+// the cut end stands in the side file once, after what it held before, the log keeps its whole
+// records, and nothing else is left beside them.
+TEST_F(Fin_Coupee, FinCoupeeGardeeUneSeuleFoisQuandLeDemarrageEstTue)
+{
+    EXIGER_LECTEUR_LOG();
+    const std::vector<std::string> records = {Record_Test("01/02/21", "F1AAA"), Record_Test("02/02/21", "F2BBB")};
+    Installer_Station("F4ABC", "JN18DU", records);
+    const std::string coupe = Record_Test("03/02/21", "F3CCC").substr(0, 120);
+    const std::string partiel = "03/01/21  F5\r\n";
+    int tues = 0;
+    for (int tuer = 1;; ++tuer) {
+        SCOPED_TRACE(testing::Message() << "killed at write " << tuer);
+        ASSERT_TRUE(Ecrire_Octets(Chemin("F4ABC.log"), Fichier(records, coupe)));
+        ASSERT_TRUE(Ecrire_Octets(Chemin("F4ABC.log.partiel"), partiel));
+        const bool tue = Tuer_A_L_Ecriture(tuer, [] {
+            DDFM w;
+            w.Form_Load();
+        });
+        {
+            Reinitialiser_Globales();
+            DDFM w;
+            w.Form_Load();
+            EXPECT_EQ(w.Liste_QSO->Nombre(), 2);
+        }
+        EXPECT_EQ(Lire_Octets(Chemin("F4ABC.log")), Fichier(records));
+        EXPECT_EQ(Lire_Octets(Chemin("F4ABC.log.partiel")), partiel + coupe + "\r\n");
+        EXPECT_EQ(QDir(Dossier()).entryList({"F4ABC.log*"}, QDir::Files | QDir::Hidden),
+                  (QStringList{"F4ABC.log", "F4ABC.log.partiel"}));
+        if (!tue)
+            break;
+        ++tues;
+    }
+    EXPECT_GT(tues, 5);
 }
 
 // CR LF, LF and CR alone all end a line: a log written with any of them, or with none at all,

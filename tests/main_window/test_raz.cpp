@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <map>
+
 using namespace Reglages;
 
 class Remise_A_Zero : public Test_Fenetre_Principale {};
@@ -129,6 +131,66 @@ TEST_F(Remise_A_Zero, StoppedOrUndoneAtAnyWriteItNeverLeavesThePrefixFileAheadOf
         }
     }
     EXPECT_GE(ecritures, 8);
+}
+
+// A reset killed at any of its writes (the copies it keeps, then the blank files put in place
+// together), then the program started again: the station's files are one generation, the former
+// ones or the blank ones, byte for byte, and beside them stands nothing but whole copies of the
+// former files, under the name the reset gives them.
+TEST_F(Remise_A_Zero, AResetKilledAtAnyWriteIsOneGenerationAtTheNextStart)
+{
+    EXIGER_LECTEUR_LOG();
+    Installer_Station("F4ABC", "JN18DU", {Record_Test("01/02/21", "F1AAA"), Record_Test("02/02/21", "F2BBB")});
+    std::map<QString, std::string> anciens = {{"_Prefixe.txt", "F      00000000001000000  France\r\n"},
+                                              {"_Departement.txt", "departements\r\n"},
+                                              {"_Locator.txt", "locators\r\n"}};
+    for (const auto &[suffixe, octets] : anciens)
+        ASSERT_TRUE(Ecrire_Octets(Chemin("F4ABC" + suffixe), octets));
+    anciens[".log"] = Lire_Octets(Chemin("F4ABC.log")).value();
+    std::map<QString, std::string> vierges;
+    for (const auto &[suffixe, octets] : anciens)
+        vierges[suffixe] = Lire_Octets(Chemin_Ressource("FXXXX" + suffixe)).value();
+    const auto station = [&] {
+        std::map<QString, std::string> f;
+        for (const auto &[suffixe, octets] : anciens)
+            f[suffixe] = Lire_Octets(Chemin("F4ABC" + suffixe)).value_or("<absent>");
+        return f;
+    };
+    DDFM w;
+    w.Form_Load();
+    const QStringList noms = QDir(Dossier()).entryList(QDir::Files | QDir::Hidden);
+    std::map<std::string, int> issues;
+    for (int tuer = 1;; ++tuer) {
+        SCOPED_TRACE(testing::Message() << "killed at write " << tuer);
+        for (const QString &nom : QDir(Dossier()).entryList(QDir::Files | QDir::Hidden))
+            if (!noms.contains(nom))
+                QFile::remove(Chemin(nom));
+        for (const auto &[suffixe, octets] : anciens)
+            ASSERT_TRUE(Ecrire_Octets(Chemin("F4ABC" + suffixe), octets));
+        svc->reponses = {Reponse::OK};
+        const bool tue = Tuer_A_L_Ecriture(tuer, [&] { w.Mnu_RAZ_All->trigger(); });
+
+        svc->messages.clear();
+        Reinitialiser_Globales();
+        DDFM redemarre;
+        redemarre.Form_Load();
+        EXPECT_TRUE(svc->messages.empty()) << svc->messages.front().texte.toStdString();
+        const auto apres = station();
+        EXPECT_TRUE(apres == anciens || apres == vierges) << testing::PrintToString(apres);
+        ++issues[apres == vierges ? "blank" : "former"];
+        for (const QString &nom : QDir(Dossier()).entryList(QDir::Files | QDir::Hidden)) {
+            if (noms.contains(nom))
+                continue;
+            const QString suffixe = nom.mid(5).chopped(std::min<qsizetype>(nom.size(), 10));
+            EXPECT_TRUE(nom.startsWith("F4ABC") && nom.endsWith(".avant_raz") && anciens.count(suffixe) &&
+                        Lire_Octets(Chemin(nom)) == anciens.at(suffixe))
+                << "left beside the station's files: " << nom.toStdString();
+        }
+        if (!tue)
+            break;
+    }
+    EXPECT_GT(issues["blank"], 0);
+    EXPECT_GT(issues["former"], 0);
 }
 
 TEST_F(Remise_A_Zero, MissingTemplateLeavesEveryFileAsItWas)

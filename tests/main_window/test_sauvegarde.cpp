@@ -19,13 +19,14 @@ namespace {
 const char *const Suffixes_Station[] = {".log", "_Prefixe.txt", "_Activite.txt", "_Absent.txt"};
 const char *const Suffixes_Sauvegarde[] = {".bak", "_Prefixe.bak", "_Activite.bak", "_Absent.bak"};
 
-class Sauvegarde : public Test_Tervane
+class Sauvegarde : public Test_Fenetre_Principale
 {
 protected:
     void SetUp() override
     {
-        Test_Tervane::SetUp();
-        Reinitialiser_Globales();
+        Test_Fenetre_Principale::SetUp();
+        // F1ABC is the station the store names, so that a restart starts on it.
+        Installer_Station("F1ABC", "JN18DU");
         G().Indicatif_Station = "F1ABC";
         QDir(temp->path()).mkpath("sauve");
         prefixe = temp->path() + "/sauve/F1ABC";
@@ -39,8 +40,18 @@ protected:
     void TearDown() override
     {
         Decharger<Delta_QSO>();
-        Test_Tervane::TearDown();
+        Test_Fenetre_Principale::TearDown();
     }
+    // The program started again on what is on disk, as the operator starts it.
+    std::unique_ptr<DDFM> Redemarrer()
+    {
+        Reinitialiser_Globales();
+        auto w = std::make_unique<DDFM>();
+        w->Form_Load();
+        return w;
+    }
+    // The names of the program folder's files.
+    QStringList Noms_Du_Dossier() const { return QDir(Dossier()).entryList(QDir::Files | QDir::Hidden); }
     void Ecrire_Station_Fichiers(const std::string &version)
     {
         // Only the first version has a QSO on the board (département 75 on 144 Mhz).
@@ -211,11 +222,14 @@ TEST_F(Sauvegarde, RestoreThatCannotWriteAFilePutsBackTheOthers)
     EXPECT_EQ(Station(2), std::vector<std::string>{"v2_Activite.txt"});
 }
 
-// A restore stopped at any of its writes, or failing at any of them and undone, leaves the prefix
-// file behind the log that stands, never ahead: whether the backup holds fewer QSOs than the
-// station (an older backup), more (a backup brought back after a reset) or others. Done, the
-// station's files are the backup's; undone, they are as they were and the operator is told.
-TEST_F(Sauvegarde, ARestoreStoppedOrUndoneAtAnyWriteNeverLeavesThePrefixFileAheadOfTheLog)
+// A restore failing at any of its writes, or killed at any of them, alone or while a failure is
+// undone: at every write the prefix file is not ahead of the log that stands, whether the backup
+// holds fewer QSOs than the station (an older backup), more (a backup brought back after a reset)
+// or others. A failure is undone at once and told (but for a refused link, which the restore gets
+// around); a kill is finished or undone by the next start, before anything reads the files. Either
+// way the station's files are one generation, the backup's or their own, byte for byte, and
+// nothing is left beside them.
+TEST_F(Sauvegarde, ARestoreFailingOrKilledAtAnyWriteIsOneGenerationNeverWithThePrefixFileAhead)
 {
     const std::string f5 = Record_Test("01/02/21", "F5AAA"), g4 = Record_Test("02/02/21", "G4BBB", "12:00", "14 Mhz");
     const std::string f_rien = "F      00000000000000000  France", f_144 = "F      00000000001000000  France";
@@ -226,22 +240,38 @@ TEST_F(Sauvegarde, ARestoreStoppedOrUndoneAtAnyWriteNeverLeavesThePrefixFileAhea
     } cas[] = {{"an older backup", {f5}, {f_144, g_rien}, {f5, g4}, {f_144, g_14}},
                {"a backup after a reset", {f5, g4}, {f_144, g_14}, {}, {f_rien, g_rien}},
                {"other QSOs", {f5}, {f_144, g_rien}, {g4}, {f_rien, g_14}}};
+    const auto station = [&] {
+        std::vector<std::optional<std::string>> f;
+        for (const char *suffixe : Suffixes_Station)
+            f.push_back(Lire_Octets(Chemin(QString("F1ABC") + suffixe)));
+        return f;
+    };
     DDFM w;
     for (const auto &c : cas) {
-        int ecritures = 0;
-        // Write 0 fails nowhere: it counts the writes of a restore.
-        for (int rang = 0; rang <= ecritures; ++rang) {
-            SCOPED_TRACE(testing::Message() << c.quoi << ", write " << rang << " fails");
+        SCOPED_TRACE(c.quoi);
+        const auto preparer = [&] {
             Ecrire_Fichier_Test(prefixe + ".bak", c.log_sauve);
             Ecrire_Fichier_Test(prefixe + "_Prefixe.bak", c.prefixes_sauves);
             Ecrire_Fichier_Test(prefixe + "_Activite.bak", {"QSO"});
             Ecrire_Fichier_Test(prefixe + "_Absent.bak", {"ZZ9ZZ"});
             Ecrire_Fichier_Test(Chemin("F1ABC.log"), c.log);
             Ecrire_Fichier_Test(Chemin("F1ABC_Prefixe.txt"), c.prefixes);
-            std::vector<std::optional<std::string>> avant;
-            for (const char *suffixe : Suffixes_Station)
-                avant.push_back(Lire_Octets(Chemin(QString("F1ABC") + suffixe)));
-            ASSERT_FALSE(Prefixe_En_Avance("F1ABC"));
+            Ecrire_Fichier_Test(Chemin("F1ABC_Activite.txt"), {"QSO", "DFCF", "DMF", "DIFI", "DIFM"});
+            Ecrire_Fichier_Test(Chemin("F1ABC_Absent.txt"), {});
+        };
+        preparer();
+        ASSERT_FALSE(Prefixe_En_Avance("F1ABC"));
+        const auto avant = station();
+        std::vector<std::optional<std::string>> sauve;
+        for (const char *suffixe : Suffixes_Sauvegarde)
+            sauve.push_back(Lire_Octets(prefixe + suffixe));
+        const QStringList noms = Noms_Du_Dossier();
+        std::map<std::string, int> issues;
+        int ecritures = 0;
+        // Write 0 fails nowhere: it counts the writes of a restore.
+        for (int rang = 0; rang <= ecritures; ++rang) {
+            SCOPED_TRACE(testing::Message() << "write " << rang << " fails");
+            preparer();
             int n = 0;
             Surveiller_Prefixe("F1ABC", rang, n);
             svc->messages.clear();
@@ -250,24 +280,57 @@ TEST_F(Sauvegarde, ARestoreStoppedOrUndoneAtAnyWriteNeverLeavesThePrefixFileAhea
             Pannes_Ecriture::Installer(nullptr);
             EXPECT_FALSE(Prefixe_En_Avance("F1ABC"));
             ASSERT_EQ(svc->messages.size(), 2u);
-            for (int i = 0; i < 4; ++i)
-                EXPECT_EQ(Lire_Octets(Chemin(QString("F1ABC") + Suffixes_Station[i])),
-                          rang == 0 ? Lire_Octets(prefixe + Suffixes_Sauvegarde[i]) : avant[static_cast<std::size_t>(i)])
-                    << Suffixes_Station[i];
+            const QString &texte = svc->messages[1].texte;
+            const bool fait = texte.contains("restaurés");
+            EXPECT_TRUE(fait || texte.contains("restés tels qu'ils étaient")) << texte.toStdString();
+            EXPECT_EQ(station(), fait ? sauve : avant);
+            EXPECT_EQ(Noms_Du_Dossier(), noms);
+            ++issues[fait ? "done" : "undone"];
             if (rang == 0) {
                 ecritures = n;
+                EXPECT_TRUE(fait);
                 EXPECT_GE(ecritures, 4);
-            } else {
-                EXPECT_TRUE(svc->messages[1].texte.contains("restés tels qu'ils étaient")) << svc->messages[1].texte.toStdString();
             }
         }
+        EXPECT_GT(issues["undone"], 0);
+        // Killed at any write, alone or after the last write failed (while the whole restore is
+        // being undone), then started again.
+        for (const int echouer : {0, ecritures}) {
+            for (int tuer = echouer + 1;; ++tuer) {
+                SCOPED_TRACE(testing::Message() << "write " << echouer << " fails, killed at write " << tuer);
+                preparer();
+                svc->reponses = {Reponse::OK};
+                const bool tue = Tuer_A_L_Ecriture(tuer, [&] { w.Mnu_Restauration_Click(); }, echouer);
+                svc->messages.clear();
+                const auto redemarre = Redemarrer();
+                EXPECT_TRUE(svc->messages.empty()) << svc->messages.front().texte.toStdString();
+                // The start-up writes the award file afresh from the settings: the other three
+                // tell the generation.
+                auto apres = station();
+                apres[2] = avant[2];
+                const auto sauve_sans_activite = [&] {
+                    auto f = sauve;
+                    f[2] = avant[2];
+                    return f;
+                }();
+                EXPECT_TRUE(apres == avant || apres == sauve_sans_activite) << testing::PrintToString(apres);
+                EXPECT_FALSE(Prefixe_En_Avance("F1ABC"));
+                EXPECT_EQ(Noms_Du_Dossier(), noms);
+                ++issues[apres == sauve_sans_activite ? "killed, done" : "killed, undone"];
+                if (!tue)
+                    break;
+            }
+        }
+        EXPECT_GT(issues["killed, done"], 0);
+        EXPECT_GT(issues["killed, undone"], 0);
     }
 }
 
 // Every write of a backup fails in turn, alone or with every write after it (a disk that stays
 // full): the operator is told, in French, and the backup files are the former generation, all
 // four. Only when putting a replaced file back fails as well is the operator warned that the
-// backup is not whole; its former content is then still beside it.
+// backup is not whole; its former content is then still beside it. A refused link alone is got
+// around: the backup is then made whole.
 TEST_F(Sauvegarde, EachWriteOfABackupFailsInTurn)
 {
     DDFM w;
@@ -277,8 +340,9 @@ TEST_F(Sauvegarde, EachWriteOfABackupFailsInTurn)
     Pannes_Ecriture::Echouer_A(0);
     ASSERT_TRUE(w.Sauvegarde_Auto());
     const int ecritures = Pannes_Ecriture::Ecritures();
+    const auto nouvelle = Sauvegardes();
     ASSERT_GE(ecritures, 8);
-    int avertis = 0;
+    int avertis = 0, contournes = 0;
     for (const bool suivantes : {false, true}) {
         for (int rang = 1; rang <= ecritures; ++rang) {
             SCOPED_TRACE(testing::Message() << "write " << rang << (suivantes ? " and after" : " alone"));
@@ -291,6 +355,13 @@ TEST_F(Sauvegarde, EachWriteOfABackupFailsInTurn)
             w.Mnu_Sauvegarde_Click();
             Pannes_Ecriture::Installer(nullptr);
 
+            if (svc->messages.empty()) {
+                EXPECT_FALSE(suivantes);
+                EXPECT_EQ(Sauvegardes(), nouvelle);
+                ++contournes;
+                G().Numero_Sauvegarde = 1;
+                continue;
+            }
             ASSERT_EQ(svc->messages.size(), 1u);
             const QString &texte = svc->messages[0].texte;
             EXPECT_TRUE(texte.contains("a échoué")) << texte.toStdString();
@@ -307,6 +378,8 @@ TEST_F(Sauvegarde, EachWriteOfABackupFailsInTurn)
         }
     }
     EXPECT_GT(avertis, 0);
+    // The links of the four former backup files.
+    EXPECT_EQ(contournes, 4);
 }
 
 // The backup killed at any of its writes (each new copy written, the journal, each link and each
@@ -350,34 +423,35 @@ TEST_F(Sauvegarde, ABackupKilledAtAnyWriteIsOneGenerationAtTheNextStart)
         ASSERT_TRUE(Tuer_A_L_Ecriture(tuer, [&] { w.Sauvegarde_Auto(); }));
 
         svc->messages.clear();
-        DDFM redemarre;
         const auto tue = Sauvegardes();
         if (!issues["mixed"] && tue.at("F1ABC.bak") != ancienne.at("F1ABC.bak") &&
             tue.at("F1ABC_Prefixe.bak") == ancienne.at("F1ABC_Prefixe.bak")) {
-            // Left with a new log beside the former prefix file, on a disk that refuses every
-            // write: the operator is told, and no restore reads the backup in that state.
+            // Left with a new log beside the former prefix file, started again on a disk that
+            // refuses every write: the operator is told, and no restore reads the backup in that
+            // state.
             ++issues["mixed"];
             Pannes_Ecriture::Echouer_A(1, true);
-            redemarre.Remettre_En_Etat_Fichiers();
-            ASSERT_EQ(svc->messages.size(), 1u);
-            EXPECT_TRUE(svc->messages[0].texte.contains("n'ont pas pu être remis en état"));
+            const auto refuse = Redemarrer();
+            ASSERT_FALSE(svc->messages.empty());
+            EXPECT_TRUE(svc->messages[0].texte.contains("n'ont pas pu être remis en état")) << svc->messages[0].texte.toStdString();
+            svc->messages.clear();
             svc->reponses = {Reponse::OK};
-            redemarre.Mnu_Restauration_Click();
+            refuse->Mnu_Restauration_Click();
             Pannes_Ecriture::Installer(nullptr);
-            ASSERT_EQ(svc->messages.size(), 3u);
-            EXPECT_TRUE(svc->messages[2].texte.startsWith("Restauration impossible"));
+            ASSERT_EQ(svc->messages.size(), 2u);
+            EXPECT_TRUE(svc->messages[1].texte.startsWith("Restauration impossible"));
             EXPECT_EQ(Sauvegardes(), tue);
             EXPECT_EQ(Lire_Octets(Chemin("F1ABC.log")), station.at(".log"));
             svc->messages.clear();
         }
-        redemarre.Remettre_En_Etat_Fichiers();
-        EXPECT_TRUE(svc->messages.empty());
+        const auto redemarre = Redemarrer();
+        EXPECT_TRUE(svc->messages.empty()) << svc->messages.front().texte.toStdString();
         const auto apres = Sauvegardes();
         ASSERT_TRUE(apres == ancienne || apres == nouvelle) << testing::PrintToString(apres);
         ++issues[apres == nouvelle ? "new" : "former"];
 
         svc->reponses = {Reponse::OK};
-        redemarre.Mnu_Restauration_Click();
+        redemarre->Mnu_Restauration_Click();
         EXPECT_FALSE(Prefixe_En_Avance("F1ABC"));
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(Lire_Octets(Chemin(QString("F1ABC") + Suffixes_Station[i])),
@@ -389,8 +463,8 @@ TEST_F(Sauvegarde, ABackupKilledAtAnyWriteIsOneGenerationAtTheNextStart)
 }
 
 // At start-up, what the program's own writes left when it was stopped goes, beside the station's
-// files, in the program folder and beside the backup files; the operator's files stay, and so do
-// the files of another station.
+// files (and the files named after them), the installed files, in the program folder and beside
+// the backup files; the operator's files stay, and so do the files of another station.
 TEST_F(Sauvegarde, TheStartUpRemovesTheLeftoversOfTheProgramsOwnWritesOnly)
 {
     const QString sauve = temp->path() + "/sauve/";
@@ -402,6 +476,10 @@ TEST_F(Sauvegarde, TheStartUpRemovesTheLeftoversOfTheProgramsOwnWritesOnly)
         {Chemin("F1ABC_Prefixe.txt.ecriture-en-cours.QwErTy"), false},
         {Chemin("F1ABC_Locator.txt.ecriture-en-cours"), false},
         {Chemin("F1ABC_Departement.txt.suivant"), false},
+        {Chemin("F1ABC_Prefixe.txt.avant_raz.ecriture-en-cours"), false},
+        {Chemin("F1ABC.log.avant_raz.2.ecriture-en-cours"), false},
+        {Chemin("F1ABC.log.partiel.suivant"), false},
+        {Chemin("FXXXX_Prefixe.txt.ecriture-en-cours"), false},
         {Chemin("Nomenclature.txt.ecriture-en-cours"), false},
         {Chemin("Temporaire1.txt"), false},
         {Chemin("Temporaire4.txt"), false},
@@ -412,6 +490,8 @@ TEST_F(Sauvegarde, TheStartUpRemovesTheLeftoversOfTheProgramsOwnWritesOnly)
         {sauve + "F1ABC.bak.ensemble.ecriture-en-cours", false},
         {Base_Registre::Fichier(Reglages::Application) + ".tmp", false},
         {Chemin("F1ABC.log.backup"), true},
+        {Chemin("F1ABC.log.avant_raz"), true},
+        {Chemin("F1ABC.log.partiel"), true},
         {Chemin("notes.txt"), true},
         {Chemin("Temporaire_notes.txt"), true},
         {Chemin("G4XYZ.log.ecriture-en-cours"), true},
@@ -420,9 +500,8 @@ TEST_F(Sauvegarde, TheStartUpRemovesTheLeftoversOfTheProgramsOwnWritesOnly)
     };
     for (const auto &c : cas)
         ASSERT_TRUE(Ecrire_Octets(c.chemin, "reste"));
-    DDFM w;
-    w.Remettre_En_Etat_Fichiers();
-    EXPECT_TRUE(svc->messages.empty());
+    const auto w = Redemarrer();
+    EXPECT_TRUE(svc->messages.empty()) << svc->messages.front().texte.toStdString();
     for (const auto &c : cas)
         EXPECT_EQ(QFile::exists(c.chemin), c.reste) << c.chemin.toStdString();
 }

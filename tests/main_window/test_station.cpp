@@ -576,8 +576,9 @@ TEST_F(Station_En_Panne, EachWriteOfTheValidationFailsInTurn)
 
 // What the start-up does with what a validation stopped on its way left in the program folder:
 // the files prepared for the station the store names are put in place (a missing one made from
-// its template); those prepared for a station never stored are removed and never read; a log
-// lost with nothing prepared still opens the missing-file window.
+// its template); those prepared for a station never stored, and what a stop left of the writes
+// that prepared them, are removed and never read; a log lost with nothing prepared still opens
+// the missing-file window.
 namespace {
 
 struct Cas_Demarrage {
@@ -608,7 +609,7 @@ const Cas_Demarrage Cas_Demarrages[] = {
              {"F4NEW_Activite.txt", "QSO\r\nDFCF\r\nDMF\r\nDIFI\r\nDIFM\r\n"}}},
     {"unstored_station_files_removed", "F1AAA",
      {{"F4NEW_Prefixe.txt.nouveau", Modele_Prefixe}, {"F4NEW_Absent.txt.nouveau", ""},
-      {"F4NEW_Activite.txt.nouveau", ""}, {"F4NEW.log.nouveau", ""}},
+      {"F4NEW_Activite.txt.nouveau.ecriture-en-cours", ""}, {"F4NEW.log.nouveau.ecriture-en-cours.AbCdEf", ""}},
      false, {{"F4NEW.log", std::nullopt}, {"F4NEW_Prefixe.txt", std::nullopt}, {"F1AAA.log", Qso + "\r\n"}}},
     {"prepared_files_beside_an_existing_log_never_read", "F1AAA",
      {{"F1AAA.log.nouveau", ""}, {"F1AAA_Prefixe.txt.nouveau", "prefixes\r\n"}},
@@ -654,7 +655,7 @@ TEST_P(Station_Demarrage, WhatTheStartUpFinds)
         return;
     EXPECT_EQ(G().Indicatif_Station, c.courant);
     EXPECT_EQ(Lire_Octets(Chemin(c.courant + ".log")).value_or("?") == "" ? 0 : 1, w.Liste_QSO->Nombre());
-    EXPECT_TRUE(QDir(Dossier()).entryList({"*.nouveau"}, QDir::Files).isEmpty());
+    EXPECT_EQ(QDir(Dossier()).entryList({"*.nouveau*"}, QDir::Files), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Station, Station_Demarrage, testing::ValuesIn(Cas_Demarrages),

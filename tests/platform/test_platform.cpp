@@ -132,8 +132,10 @@ TEST(Lignes, CrLfLfAndCrAloneEachEndALine)
 }
 
 // The n-th write can be made to fail: each kind of write then fails as on a full disk, its file
-// as it was, and the writes around it go through. A whole-file write counts its content and its
-// commit.
+// as it was, and the writes around it go through. A whole-file write counts its content, its
+// commit under its scratch name and its rename. The one failure a write gets around is the link
+// that keeps a set's former content, refused as where the file system has no hard links: the
+// target then moves aside, one write more.
 TEST_F(Fichiers, TheNthWriteFailsAndOnlyThatOne)
 {
     const QString f = Chemin(QStringLiteral("cible.txt"));
@@ -142,17 +144,19 @@ TEST_F(Fichiers, TheNthWriteFailsAndOnlyThatOne)
         const char *nom;
         int ecritures;
         std::function<bool()> ecrire;
+        int contournee = 0; // the write whose failure is got around
     } cas[] = {
-        {"Ecrire_Octets", 2, [&] { return Ecrire_Octets(f, "nouveau\r\n"); }},
-        {"Ecrire_Lignes", 2, [&] { return Ecrire_Lignes(f, {"nouveau"}); }},
+        {"Ecrire_Octets", 3, [&] { return Ecrire_Octets(f, "nouveau\r\n"); }},
+        {"Ecrire_Lignes", 3, [&] { return Ecrire_Lignes(f, {"nouveau"}); }},
         {"Ajouter_Ligne", 1, [&] { return Ajouter_Ligne(f, "nouveau"); }},
         {"Ajouter_Ligne_Separee", 1, [&] { return Ajouter_Ligne_Separee(f, "nouveau", true); }},
-        {"Remplacer_Via_Temporaire", 3, [&] { return Remplacer_Via_Temporaire(temporaire, f, "nouveau\r\n"); }},
-        {"Fichiers_En_Attente", 6,
+        {"Remplacer_Via_Temporaire", 4, [&] { return Remplacer_Via_Temporaire(temporaire, f, "nouveau\r\n"); }},
+        {"Fichiers_En_Attente", 8,
          [&] {
              Fichiers_En_Attente fichiers;
              return fichiers.Preparer(f, "nouveau\r\n") && fichiers.Mettre_En_Place();
-         }},
+         },
+         7},
     };
     for (const auto &c : cas) {
         for (int n = 1; n <= c.ecritures + 1; ++n) {
@@ -160,11 +164,18 @@ TEST_F(Fichiers, TheNthWriteFailsAndOnlyThatOne)
             ASSERT_TRUE(Ecrire_Octets(f, "ancien\r\n"));
             Pannes_Ecriture::Echouer_A(n);
             const bool ok = c.ecrire();
-            EXPECT_EQ(Pannes_Ecriture::Ecritures(), std::min(n, c.ecritures)); // none after a failed one
+            const int ecritures = Pannes_Ecriture::Ecritures();
             Pannes_Ecriture::Echouer_A(0);
-            EXPECT_EQ(ok, n > c.ecritures);
+            if (n == c.contournee) {
+                EXPECT_TRUE(ok);
+                EXPECT_EQ(ecritures, c.ecritures + 1);
+            } else {
+                EXPECT_EQ(ecritures, std::min(n, c.ecritures)); // none after a failed one
+                EXPECT_EQ(ok, n > c.ecritures);
+            }
             if (!ok)
                 EXPECT_EQ(Lire_Octets(f), "ancien\r\n");
+            EXPECT_FALSE(QFile::exists(f + ".precedent"));
             EXPECT_FALSE(QFile::exists(temporaire));
         }
     }
@@ -205,8 +216,9 @@ TEST_F(Fichiers, FailedWritesLeaveTheOldFile)
 // Files put in place together, their new contents waiting unseen or under names of their own:
 // every write fails in turn, alone then with every write after it. A set that fails leaves each
 // target as it was and, once dropped, no file of its own; only when putting a replaced target
-// back fails too does it say so, the former content then kept beside the target. A set kept
-// after a failure leaves its waiting files for whoever finishes it.
+// back fails too does it say so, the former content then kept beside the target. A link refused
+// alone is got around (the target moves aside): the set is then in place whole. A set kept after
+// a failure leaves its waiting files for whoever finishes it.
 TEST_F(Fichiers, FilesPutInPlaceTogetherOrNotAtAll)
 {
     const QString lot = Chemin(QStringLiteral("lot"));
@@ -245,15 +257,20 @@ TEST_F(Fichiers, FilesPutInPlaceTogetherOrNotAtAll)
         ASSERT_TRUE(essayer(suffixe, [](int) { return false; }));
         const int ecritures = Pannes_Ecriture::Ecritures();
         EXPECT_EQ(contenu(), (std::map<QString, std::string>(nouveaux.begin(), nouveaux.end())));
-        int avertis = 0;
+        int avertis = 0, contournes = 0;
         for (const bool suivantes : {false, true}) {
             for (int rang = 1; rang <= ecritures; ++rang) {
                 SCOPED_TRACE(testing::Message() << "write " << rang << (suivantes ? " and after" : " alone"));
                 bool remis = true;
                 const bool ok = essayer(suffixe, rang_en_panne(rang, suivantes), false, nullptr, &remis);
                 Pannes_Ecriture::Installer(nullptr);
-                EXPECT_FALSE(ok);
                 const auto apres = contenu();
+                if (ok) {
+                    EXPECT_FALSE(suivantes);
+                    EXPECT_EQ(apres, (std::map<QString, std::string>(nouveaux.begin(), nouveaux.end())));
+                    ++contournes;
+                    continue;
+                }
                 if (remis) {
                     EXPECT_EQ(apres, anciens);
                     continue;
@@ -264,12 +281,15 @@ TEST_F(Fichiers, FilesPutInPlaceTogetherOrNotAtAll)
             }
         }
         EXPECT_GT(avertis, 0);
+        // The links of a.txt and c.txt.
+        EXPECT_EQ(contournes, 2);
     }
 
-    // A named set kept after the second target failed: that target and the third still wait
-    // under their names; the first is back as it was.
+    // A named set kept after the second target failed (its rename, write 15, after the three
+    // contents, the journal and the first target): that target and the third still wait under
+    // their names; the first is back as it was.
     QString echec;
-    EXPECT_FALSE(essayer(QStringLiteral(".nouveau"), rang_en_panne(11, false), true, &echec));
+    EXPECT_FALSE(essayer(QStringLiteral(".nouveau"), rang_en_panne(15, false), true, &echec));
     Pannes_Ecriture::Installer(nullptr);
     EXPECT_EQ(echec, lot + "/b.txt");
     EXPECT_EQ(contenu(), (std::map<QString, std::string>{{"a.txt", "a ancien\r\n"},
@@ -279,10 +299,12 @@ TEST_F(Fichiers, FilesPutInPlaceTogetherOrNotAtAll)
 }
 
 // Files put in place together while the program is killed at any write of the set (a new content
-// written, the journal, a link, a rename), or while a set that failed at one write is put back:
-// the next start makes them one generation again, the former files or the new ones, each byte for
-// byte, and nothing else stays beside them.
-TEST_F(Fichiers, ASetKilledAtAnyWriteIsOneGenerationAfterwards)
+// written, the journal, a link, a rename), or after one or two of its writes failed (the set then
+// put back, or left to the next start when its undo cannot first be written in its journal), or
+// with every write failing from some point on (a disk that dies: a target whose link was refused
+// moved aside and may stay there): the next start makes them one generation again, the former
+// files or the new ones, each byte for byte, and nothing else stays beside them.
+TEST_F(Fichiers, ASetStoppedOrFailingAtAnyWritesIsOneGenerationAtTheNextStart)
 {
     const QString lot = Chemin(QStringLiteral("lot"));
     const std::map<QString, std::string> anciens = {{"a.txt", "a ancien\r\n"}, {"c.txt", "c ancien\r\n"}};
@@ -309,23 +331,149 @@ TEST_F(Fichiers, ASetKilledAtAnyWriteIsOneGenerationAfterwards)
     Pannes_Ecriture::Installer(nullptr);
     ASSERT_EQ(Fichiers_Du_Dossier(lot), nouveaux);
 
+    // The failures, and the last failing write before which no kill is tried.
+    struct Panne {
+        std::string quoi;
+        std::function<bool(int)> echouer;
+        int derniere;
+    };
+    std::vector<Panne> pannes = {{"no write fails", [](int) { return false; }, 0}};
+    for (int r = 1; r <= ecritures; ++r) {
+        pannes.push_back({"write " + std::to_string(r) + " fails", [r](int n) { return n == r; }, r});
+        for (int s = r + 1; s <= ecritures; ++s) {
+            pannes.push_back({"writes " + std::to_string(r) + " and " + std::to_string(s) + " fail",
+                              [r, s](int n) { return n == r || n == s; }, s});
+            pannes.push_back({"write " + std::to_string(r) + " fails, and every one from " + std::to_string(s),
+                              [r, s](int n) { return n == r || n >= s; }, s});
+        }
+    }
     std::map<std::string, int> issues;
-    for (int echouer = 0; echouer <= ecritures; ++echouer) {
-        for (int tuer = echouer + 1;; ++tuer) {
-            SCOPED_TRACE(testing::Message() << "write " << echouer << " fails, killed at write " << tuer);
+    for (const Panne &p : pannes) {
+        for (int tuer = p.derniere + 1;; ++tuer) {
+            SCOPED_TRACE(testing::Message() << p.quoi << ", killed at write " << tuer);
             repartir();
-            if (!Tuer_A_L_Ecriture(tuer, mettre_en_place, echouer))
-                break;
+            const bool tue = Tuer_A_L_Ecriture(tuer, mettre_en_place, p.echouer);
             EXPECT_EQ(Achever_Ensembles(lot), QStringList());
             Nettoyer_Restes(cibles);
             const auto apres = Fichiers_Du_Dossier(lot);
             EXPECT_TRUE(apres == anciens || apres == nouveaux) << testing::PrintToString(apres);
             ++issues[apres == nouveaux ? "new" : "former"];
+            if (!tue)
+                break;
         }
     }
     // Killed while it replaced its targets, the set is finished; while it put them back, undone.
     EXPECT_GT(issues["new"], 0);
     EXPECT_GT(issues["former"], 0);
+}
+
+// A target prepared twice takes its two contents in turn: here p.txt holds "milieu" while q.txt
+// changes, so that p.txt is never ahead of q.txt; r.txt comes last. Each write of the set fails in
+// turn, or the set is killed at any write, alone or while it is put back: at every write the files
+// are in one of the states of the way there (a target whose link was refused standing aside for a
+// moment), a failed set is put back whole at once, and the next start makes a stopped one either
+// generation.
+TEST_F(Fichiers, ATargetPreparedTwiceTakesItsContentsInTurnStoppedOrUndone)
+{
+    const QString lot = Chemin(QStringLiteral("lot"));
+    const QStringList cibles = {lot + "/p.txt", lot + "/q.txt", lot + "/r.txt"};
+    using Etat = std::vector<std::optional<std::string>>;
+    const Etat ancien{"p ancien", "q ancien", "r ancien"}, nouveau{"p nouveau", "q nouveau", "r nouveau"};
+    const std::vector<Etat> chemin = {ancien,
+                                      {"p milieu", "q ancien", "r ancien"},
+                                      {"p milieu", "q nouveau", "r ancien"},
+                                      {"p nouveau", "q nouveau", "r ancien"},
+                                      nouveau};
+    const auto etat = [&] {
+        Etat e;
+        for (const QString &c : cibles)
+            e.push_back(Lire_Octets(c));
+        return e;
+    };
+    // A state of the way, but for the targets standing aside.
+    const auto en_chemin = [&](const Etat &e) {
+        return std::any_of(chemin.begin(), chemin.end(), [&](const Etat &c) {
+            for (std::size_t i = 0; i < c.size(); ++i)
+                if (e[i] && e[i] != c[i])
+                    return false;
+            return true;
+        });
+    };
+    const auto repartir = [&] {
+        QDir(lot).removeRecursively();
+        QDir().mkpath(lot);
+        for (std::size_t i = 0; i < ancien.size(); ++i)
+            ASSERT_TRUE(Ecrire_Octets(cibles[static_cast<qsizetype>(i)], *ancien[i]));
+    };
+    const auto mettre_en_place = [&] {
+        Fichiers_En_Attente fichiers;
+        return fichiers.Preparer(cibles[0], "p milieu") && fichiers.Preparer(cibles[1], "q nouveau") &&
+               fichiers.Preparer(cibles[0], "p nouveau") && fichiers.Preparer(cibles[2], "r nouveau") &&
+               fichiers.Mettre_En_Place();
+    };
+    repartir();
+    Pannes_Ecriture::Echouer_A(0);
+    ASSERT_TRUE(mettre_en_place());
+    const int ecritures = Pannes_Ecriture::Ecritures();
+    ASSERT_EQ(etat(), nouveau);
+    ASSERT_EQ(Fichiers_Du_Dossier(lot).size(), 3u);
+
+    int tues = 0;
+    for (int echouer = 0; echouer <= ecritures; ++echouer) {
+        SCOPED_TRACE(testing::Message() << "write " << echouer << " fails");
+        repartir();
+        Pannes_Ecriture::Installer([&](int n) {
+            EXPECT_TRUE(en_chemin(etat())) << "before write " << n << ": " << testing::PrintToString(etat());
+            return n == echouer;
+        });
+        const bool ok = mettre_en_place();
+        Pannes_Ecriture::Installer(nullptr);
+        EXPECT_EQ(etat(), ok ? nouveau : ancien);
+        EXPECT_EQ(Fichiers_Du_Dossier(lot).size(), 3u) << testing::PrintToString(Fichiers_Du_Dossier(lot));
+        for (int tuer = echouer + 1;; ++tuer) {
+            SCOPED_TRACE(testing::Message() << "killed at write " << tuer);
+            repartir();
+            const bool tue = Tuer_A_L_Ecriture(tuer, [&] { mettre_en_place(); }, echouer);
+            EXPECT_EQ(Achever_Ensembles(lot), QStringList());
+            Nettoyer_Restes(cibles);
+            EXPECT_TRUE(etat() == ancien || etat() == nouveau) << testing::PrintToString(etat());
+            EXPECT_EQ(Fichiers_Du_Dossier(lot).size(), 3u) << testing::PrintToString(Fichiers_Du_Dossier(lot));
+            if (!tue)
+                break;
+            ++tues;
+        }
+    }
+    EXPECT_GT(tues, ecritures);
+}
+
+// A journal left by a stop whose set has no new content waiting any more: the set is finished
+// only where every target holds a file. A target that stands aside, its new content lost, has its
+// former content as only copy: the set is then undone, never finished by dropping that copy.
+TEST_F(Fichiers, AFormerContentGoesOnlyOnceItsTargetHoldsAFile)
+{
+    const QString lot = Chemin(QStringLiteral("lot"));
+    const struct {
+        const char *quoi;
+        std::map<QString, std::string> avant, apres;
+    } cas[] = {
+        {"every target in place",
+         {{"a.txt", "a nouveau"}, {"a.txt.precedent", "a ancien"}, {"b.txt", "b nouveau"}, {"b.txt.precedent", "b ancien"}},
+         {{"a.txt", "a nouveau"}, {"b.txt", "b nouveau"}}},
+        {"the second standing aside",
+         {{"a.txt", "a nouveau"}, {"a.txt.precedent", "a ancien"}, {"b.txt.precedent", "b ancien"}},
+         {{"a.txt", "a ancien"}, {"b.txt", "b ancien"}}},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.quoi);
+        QDir(lot).removeRecursively();
+        QDir().mkpath(lot);
+        for (const auto &[nom, octets] : c.avant)
+            ASSERT_TRUE(Ecrire_Octets(lot + "/" + nom, octets));
+        ASSERT_TRUE(Ecrire_Octets(lot + "/a.txt.ensemble", "Tervane : fichiers mis en place ensemble\r\n.suivant\r\n"
+                                                             "+a.txt\r\n+b.txt\r\n"));
+        EXPECT_TRUE(Achever_Ensemble(lot + "/a.txt"));
+        EXPECT_EQ(Fichiers_Du_Dossier(lot), c.apres);
+    }
 }
 
 // Former contents that an earlier version left beside a set's targets without a journal: put back
@@ -373,8 +521,9 @@ TEST_F(Fichiers, FormerContentsLeftWithoutAJournalAreSettledByTheirPlaceInTheSet
     }
 }
 
-// What the program's own writes leave when stopped is told from what the operator keeps: only the
-// first go, and a former content kept beside a target is never simply dropped.
+// What the program's own writes leave when stopped is told from what the operator keeps by the
+// names those writes give, whatever file named after the target they wrote: only the first go,
+// and a former content kept beside a target is never simply dropped.
 TEST_F(Fichiers, LeftoversOfTheProgramsOwnWritesGoAndNothingElse)
 {
     const QString log = Chemin(QStringLiteral("F4XYZ.log"));
@@ -385,11 +534,18 @@ TEST_F(Fichiers, LeftoversOfTheProgramsOwnWritesGoAndNothingElse)
         {"F4XYZ.log.ecriture-en-cours", false},
         {"F4XYZ.log.ecriture-en-cours.aBcDeF", false},
         {"F4XYZ.log.suivant", false},
+        {"F4XYZ.log.2.suivant", false},
+        {"F4XYZ.log.partiel.suivant", false},
         {"F4XYZ.log.suivant.ecriture-en-cours", false},
         {"F4XYZ.log.ensemble.ecriture-en-cours", false},
+        {"F4XYZ.log.avant_raz.ecriture-en-cours", false},
+        {"F4XYZ.log.avant_raz.2.ecriture-en-cours.QwErTy", false},
         {"F4XYZ.log", true},
         {"F4XYZ.log.backup", true},
+        {"F4XYZ.log.avant_raz", true},
+        {"F4XYZ.log.partiel", true},
         {"F4XYZ.log.precedent", true},
+        {"F4XYZ.log.2.precedent", true},
         {"F4XYZ.log.ecriture-en-cours.txt", true},
         {"F4XYZ.log.ecriture-en-cours.aBcDeF1", true},
         {"F4XYZ.log2.ecriture-en-cours", true},

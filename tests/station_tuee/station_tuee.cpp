@@ -139,11 +139,17 @@ std::optional<std::string> Fichier(const QString &nom)
     return Lire_Octets(Chemin_Programme(nom));
 }
 
-// Nothing prepared is left, and the old station's files are as they were.
+// The program folder holds the installed files and the two stations' files, nothing else (no
+// file prepared, waiting, kept aside or half written, whatever its name), and the old station's
+// files are as they were.
 void Verifier_Dossier(Verification &v)
 {
-    const QStringList restes =
-        QDir(Dossier_Programme()).entryList({QStringLiteral("*.nouveau"), QStringLiteral("*.precedent")}, QDir::Files);
+    QStringList attendus = Fichiers_Installes();
+    for (const QString &indicatif : {Ancienne, Nouvelle})
+        for (const char *suffixe : {".log", "_Prefixe.txt", "_Absent.txt", "_Activite.txt"})
+            attendus << indicatif + QLatin1String(suffixe);
+    QStringList restes = QDir(Dossier_Programme()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    restes.removeIf([&](const QString &nom) { return attendus.contains(nom); });
     v.Exiger(restes.isEmpty(), QStringLiteral("fichiers restés : ") + restes.join(QLatin1Char(' ')));
     v.Exiger(Fichier(Ancienne + QStringLiteral(".log")) == Qso + "\r\n", QStringLiteral("le log de F1AAA a changé"));
     v.Exiger(Fichier(Ancienne + QStringLiteral("_Prefixe.txt")) == Lire_Octets(Chemin_Ressource(QStringLiteral("FXXXX_Prefixe.txt"))),

@@ -236,6 +236,11 @@ std::map<QString, std::string> Fichiers_Du_Dossier(const QString &dossier)
 
 bool Tuer_A_L_Ecriture(int tuer, const std::function<void()> &travail, int echouer)
 {
+    return Tuer_A_L_Ecriture(tuer, travail, [echouer](int rang) { return rang == echouer; });
+}
+
+bool Tuer_A_L_Ecriture(int tuer, const std::function<void()> &travail, const std::function<bool(int)> &echouer)
+{
     const pid_t enfant = ::fork();
     if (enfant == 0) {
         // A child that would hang is stopped all the same.
@@ -243,7 +248,7 @@ bool Tuer_A_L_Ecriture(int tuer, const std::function<void()> &travail, int echou
         Pannes_Ecriture::Installer([=](int rang) {
             if (rang == tuer)
                 std::raise(SIGKILL);
-            return rang == echouer;
+            return echouer(rang);
         });
         travail();
         ::_exit(0);

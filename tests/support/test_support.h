@@ -191,6 +191,8 @@ std::map<QString, std::string> Fichiers_Du_Dossier(const QString &dossier);
 // rank `tuer` (Pannes_Ecriture), its write of rank `echouer` (when not 0) failing before that.
 // True when the child was killed there; false when it ended first.
 bool Tuer_A_L_Ecriture(int tuer, const std::function<void()> &travail, int echouer = 0);
+// The same, the writes before the kill failing where `echouer` says so.
+bool Tuer_A_L_Ecriture(int tuer, const std::function<void()> &travail, const std::function<bool(int)> &echouer);
 
 // A file of tests/data.
 QString Donnee_Test(const QString &nom);

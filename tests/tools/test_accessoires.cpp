@@ -1,9 +1,16 @@
 #include "support/test_support.h"
 
 #include "platform/hotes_web.h"
+#include "platform/widgets/environnement.h"
 #include "tools/accessoires.h"
 
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
+#include <QWebEngineView>
+
+#include <cstdlib>
+#include <unistd.h>
 
 namespace {
 
@@ -90,4 +97,48 @@ TEST_F(Accessoires, MemoryPicksDeletesAndHides)
     Fenetre<Mise_a_Jour>();
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[1], Adresse_Mise_A_Jour());
+}
+
+namespace {
+
+// In a process of its own: the web views' sandbox switched as the program switches it when it
+// starts, the switch that every test sets taken away first; then a real web view shows a page.
+// Ends with status 0 once the page is shown; Chromium ends the process first where its sandbox
+// cannot run.
+[[noreturn]] void Montrer_Une_Page_Web()
+{
+    qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    Preparer_Bac_A_Sable_Web();
+    QWebEngineView vue;
+    bool montree = false;
+    QEventLoop boucle;
+    QObject::connect(&vue, &QWebEngineView::loadFinished, [&](bool ok) {
+        montree = ok;
+        boucle.quit();
+    });
+    QTimer::singleShot(60000, &boucle, &QEventLoop::quit);
+    vue.setHtml(QStringLiteral("<title>Tervane</title>"));
+    vue.show();
+    boucle.exec();
+    std::_Exit(montree && vue.title() == QStringLiteral("Tervane") ? 0 : 2);
+}
+
+} // namespace
+
+// The program's own switch of the web views' sandbox, which cannot run for root: run by root (as
+// the tests are here), a web view shows its page instead of ending the program; run by another
+// user, the switch leaves the sandbox on.
+TEST(Bac_A_Sable_Web, TheProgramsOwnSwitchLetsTheWebViewsRunForRootOnly)
+{
+    if (::geteuid() != 0) {
+        const QByteArray avant = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
+        qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+        Preparer_Bac_A_Sable_Web();
+        EXPECT_FALSE(qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"));
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", avant);
+        return;
+    }
+    // The page is shown in a fresh process, where the web engine has not started yet.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(Montrer_Une_Page_Web(), testing::ExitedWithCode(0), "");
 }

@@ -110,3 +110,8 @@ void Preparer_Bac_A_Sable_Web(bool root)
     if (root)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
+
+void Preparer_Bac_A_Sable_Web()
+{
+    Preparer_Bac_A_Sable_Web(::geteuid() == 0);
+}

@@ -41,3 +41,5 @@ private:
 // switched off (QTWEBENGINE_DISABLE_SANDBOX), before the web engine starts; for every other user
 // it stays as the environment has it.
 void Preparer_Bac_A_Sable_Web(bool root);
+// The same for the user the program runs as.
+void Preparer_Bac_A_Sable_Web();

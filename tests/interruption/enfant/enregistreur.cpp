@@ -3,8 +3,8 @@
 //
 //   enregistreur <program folder> <settings folder> auto|manuelle
 //
-// Writes "pret" once the log is loaded, "qso" once each QSO is recorded, and "message: <text>"
-// for every message box (none is expected).
+// Writes "pret" once the log is loaded, "debut" as each QSO's record begins and "qso" once it is
+// recorded, and "message: <text>" for every message box (none is expected).
 #include "log/globales.h"
 #include "log/prefixe.h"
 #include "log/qso.h"
@@ -71,11 +71,13 @@ int main(int argc, char **argv)
     w.Form_Load();
     w.Cocher_Option(w.Mnu_Auto_Oui, w.Mnu_Auto_Non, date_auto);
     w.Cocher_Option(w.Mnu_Exp_Oui, w.Mnu_Exp_Non, false);
+    // The QSOs to record are chosen before "pret": from then on the program only records.
+    const auto a_contacter = Prefixes_A_Contacter();
     std::printf("pret\n");
     std::fflush(stdout);
 
     int jour = 0;
-    for (const auto &[indicatif, bande] : Prefixes_A_Contacter()) {
+    for (const auto &[indicatif, bande] : a_contacter) {
         const QString date = QStringLiteral("%1/03/24").arg(jour++ % 28 + 1, 2, 10, QLatin1Char('0'));
         w.Date_A->setText(date);
         w.Indicatif_A->setText(Vers_QString(indicatif));
@@ -92,6 +94,8 @@ int main(int argc, char **argv)
         w.Etat.Prefixe_Nouveau = "O";
         w.Etat.Prefixe_Saisi = Trim(indicatif.substr(0, indicatif.size() - 3));
         w.Enregistrer->setEnabled(true);
+        std::printf("debut\n");
+        std::fflush(stdout);
         w.Enregistrer_Click();
         std::printf("qso\n");
         std::fflush(stdout);
