@@ -43,10 +43,10 @@ fini() { [ "$(qso_log)" -ge "$1" ] && aucune_fenetre; }
 # The QSO last in the log: its call and QTH.
 dernier_qso() { champs "$(tr -d '\r' <"$donnees/F4XYZ.log" | tail -n1)" | cut -d'|' -f1,8; }
 
-# What the keys did: the program's windows shown since line $2 of the record, the log's size, and
-# no window left.
+# What the keys did: the log's size, no window left, and the program's windows shown since line
+# $2 of the record: $3, or from $3 to $4 where a window may go before the window manager takes it.
 verifier() {
-  local quoi="$1" debut="$2" montrees="$3" qso_attendus="$4"
+  local quoi="$1" debut="$2" montrees="$3" au_plus="$4" qso_attendus="$5"
   if ! attendre 60 fini "$qso_attendus"; then
     echec "$quoi" "$(qso_log) QSO dans le log au lieu de $qso_attendus, fenêtres : $(fenetres_ouvertes | paste -sd'|')"
     return 1
@@ -54,7 +54,8 @@ verifier() {
   synchroniser
   local n
   n="$(fenetres_montrees "$debut")"
-  [ "$n" -eq "$montrees" ] || echec "$quoi" "$n fenêtre(s) montrée(s) au lieu de $montrees"
+  [ "$n" -ge "$montrees" ] && [ "$n" -le "$au_plus" ] ||
+    echec "$quoi" "$n fenêtre(s) montrée(s) au lieu de $montrees à $au_plus"
 }
 
 cas_notes() {
@@ -75,7 +76,7 @@ cas_notes() {
   debut="$(ligne_xev)"
   # shellcheck disable=SC2046
   xdotool key --delay "$delai" $R $(lettres notes1.not) $R $(qso lyon)
-  verifier "$quoi" "$debut" 1 5 || return
+  verifier "$quoi" "$debut" 1 1 5 || return
   local fichiers
   fichiers="$(cd "$h" && ls -p | grep -v / | paste -sd' ')"
   [ "$fichiers" = notes1.not ] || echec "$quoi" "fichiers écrits : « $fichiers » au lieu de « notes1.not »"
@@ -98,7 +99,7 @@ cas_restauration() {
   # shellcheck disable=SC2046
   xdotool key --delay "$delai" F10 $R Down Down $R Tab $R $R $(qso paris)
   # The question, the box that says it is done, the loading notice.
-  verifier "$quoi" "$debut" 3 5 || return
+  verifier "$quoi" "$debut" 3 3 5 || return
   [ "$(tr -d '\r' <"$donnees/F4XYZ.log" | head -n4)" = "$(tr -d '\r' <"$journal")" ] ||
     echec "$quoi" "le log restauré n'est pas celui de la sauvegarde"
   [ "$(dernier_qso)" = "F6ABC|PARIS" ] || echec "$quoi" "dernier QSO « $(dernier_qso) » au lieu de « F6ABC|PARIS »"
@@ -120,8 +121,9 @@ cas_import() {
   xdotool key alt+F4
   attendre 30 visible '^Orbel_Tervane$' && xdotool key Escape
   # The file dialog, the two loading notices (the log loaded, then sorted), the box before the
-  # prefix file's update and its progress notice, the note pad and its question.
-  verifier "$quoi" "$debut" 7 6
+  # prefix file's update and its progress notice, the note pad and its question. The progress
+  # notice of an update of two QSOs may have gone before the window manager takes it.
+  verifier "$quoi" "$debut" 6 7 6
 }
 
 passe() {

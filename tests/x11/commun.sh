@@ -130,7 +130,7 @@ lancer() {
     "$programme" >>"$t/programme-$1.log" 2>&1 &
   pid=$!
   local principale
-  principale="$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" --name 'Révision' 2>/dev/null | head -n1)"
+  principale="$(timeout 60 xdotool search --sync --all --onlyvisible --pid "$pid" --name 'Révision' 2>/dev/null | head -n1)"
   client=-1
   [ -n "$principale" ] && client=$((principale >> 21))
 }
