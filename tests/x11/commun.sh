@@ -73,6 +73,8 @@ passes_et_verdict() {
   echo "$1"
 }
 
+# The folders in the settings are quoted: a pass's name may hold a comma, which would make an
+# unquoted value a list.
 # A fresh home for the station F4XYZ (locator JN18EU, on 432 Mhz, date and time automatic): its
 # settings, an empty log and a blank prefix file; or a log to start from, with the prefixes of its
 # QSOs ("F|DL") marked worked on 432 Mhz. Sets `h` (the home) and `donnees` (the program folder).
@@ -84,7 +86,7 @@ preparer_station() {
   chmod 700 "$h/runtime"
   cat >"$h/config/Tervane/Tervane.ini" <<EOF
 [Setup]
-Chemin%20Repertoire=$donnees
+Chemin%20Repertoire="$donnees"
 Indicatif%20Station=F4XYZ
 Indicatif1=F4XYZ        JN18EU
 Locator%20Station=JN18EU
@@ -97,7 +99,7 @@ Activite1=DFCF
 Activite2=DMF
 Activite3=DIFI
 Activite4=DIFM
-Chemin%20Sauvegarde=$donnees/F4XYZ
+Chemin%20Sauvegarde="$donnees/F4XYZ"
 Date%20Automatique=True
 Delta%20Sauvegarde=100
 Heure%20UTC=True
