@@ -131,8 +131,13 @@ lancer() {
     XDG_RUNTIME_DIR="$h/runtime" QTWEBENGINE_DISABLE_SANDBOX=1 QT_QPA_PLATFORM=xcb \
     "$programme" >>"$t/programme-$1.log" 2>&1 &
   pid=$!
-  local principale
-  principale="$(timeout 60 xdotool search --sync --all --onlyvisible --pid "$pid" --name 'Révision' 2>/dev/null | head -n1)"
+  # xdotool stops at an error when a window goes while it searches: it searches again.
+  local principale=""
+  for _ in $(seq 600); do
+    principale="$(xdotool search --all --onlyvisible --pid "$pid" --name 'Révision' 2>/dev/null | head -n1)"
+    [ -n "$principale" ] && break
+    sleep 0.1
+  done
   client=-1
   [ -n "$principale" ] && client=$((principale >> 21))
 }
