@@ -21,6 +21,7 @@ namespace {
 
 using Evenement_Systeme = QWindowSystemInterfacePrivate::WindowSystemEvent;
 using Touche_Qt = QWindowSystemInterfacePrivate::KeyEvent;
+using Activation_Qt = QWindowSystemInterfacePrivate::ActivatedWindowEvent;
 
 xcb_connection_t *Connexion_X()
 {
@@ -28,16 +29,34 @@ xcb_connection_t *Connexion_X()
     return x11 ? x11->connection() : nullptr;
 }
 
+// The window the X server gives its keyboard to (none, or the pointer's root, when no window has it).
+xcb_window_t Fenetre_Clavier_X()
+{
+    xcb_connection_t *connexion = Connexion_X();
+    if (!connexion)
+        return XCB_NONE;
+    xcb_get_input_focus_reply_t *r = xcb_get_input_focus_reply(connexion, xcb_get_input_focus(connexion), nullptr);
+    const xcb_window_t focus = r ? r->focus : xcb_window_t{XCB_NONE};
+    free(r);
+    return focus;
+}
+
 // True when the X server gives its keyboard to this window.
 bool A_Le_Clavier_X(QWindow *fenetre)
 {
-    xcb_connection_t *connexion = Connexion_X();
-    if (!connexion || !fenetre->handle())
+    return fenetre->handle() && Fenetre_Clavier_X() == static_cast<xcb_window_t>(fenetre->winId());
+}
+
+// True when the X server gives its keyboard to a window of the program, a popup included.
+bool Clavier_X_Au_Programme()
+{
+    const xcb_window_t focus = Fenetre_Clavier_X();
+    if (focus == XCB_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT)
         return false;
-    xcb_get_input_focus_reply_t *r = xcb_get_input_focus_reply(connexion, xcb_get_input_focus(connexion), nullptr);
-    const bool a = r && r->focus == static_cast<xcb_window_t>(fenetre->winId());
-    free(r);
-    return a;
+    for (QWindow *w : QGuiApplication::allWindows())
+        if (w->handle() && static_cast<xcb_window_t>(w->winId()) == focus)
+            return true;
+    return false;
 }
 
 void Donner_Clavier_X(QWindow *fenetre, xcb_timestamp_t temps)
@@ -104,10 +123,22 @@ public:
             QWindowSystemInterface::handleWindowActivated(fenetre, Qt::ActiveWindowFocusReason);
     }
 
+    // Qt's word that no window of the program has the keyboard any more is dropped while the X
+    // server still gives it to one of them. Qt sends that word 400 ms after a window lost the
+    // keyboard, or went while it had it, unless it has seen a window gain it since; a gain kept
+    // from Qt below (a window that a notice blocks), one told to Qt by Activation_Faite, or one
+    // the machine was too busy to read in time does not count, and the word comes late. Qt would
+    // take the program for inactive and close the open menu or list, and the keys typed into it
+    // would go to the window behind. When the operator turns to another program, the server's
+    // keyboard goes with him and the word is let through.
+    //
     // Every key pressed or released in a window of the program goes to the keyboard, before Qt
     // would drop one addressed to a window that a modal box blocks.
     bool sendEvent(Evenement_Systeme *e) override
     {
+        if (e->type == QWindowSystemInterfacePrivate::ActivatedWindow &&
+            !static_cast<Activation_Qt *>(e)->activated && Clavier_X_Au_Programme())
+            return true;
         if (e->type != QWindowSystemInterfacePrivate::Key)
             return QWindowSystemEventHandler::sendEvent(e);
         auto *k = static_cast<Touche_Qt *>(e);
