@@ -447,11 +447,10 @@ private:
 
     // The key being handled waits in a loop for a window it opened, which takes the next key: a
     // popup, a box or a window shown or activated since it was handed over.
-    static bool Ouverte_Depuis(const QWidget *cible, const Livraison &l, unsigned dons)
+    bool Ouverte_Depuis(const QWidget *cible, const Livraison &l) const
     {
-        return cible && l.dons != dons && cible->window() != l.fenetre;
+        return cible && l.dons != dons_ && cible->window() != l.fenetre;
     }
-    bool Ouverte_Depuis(const QWidget *cible, const Livraison &l) const { return Ouverte_Depuis(cible, l, dons_); }
 
     // A window shown since is not on screen yet: shown, not hidden or minimised since, and not
     // exposed. It holds the keys until it is on screen or gone.

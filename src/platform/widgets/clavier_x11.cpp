@@ -47,18 +47,6 @@ bool A_Le_Clavier_X(QWindow *fenetre)
     return fenetre->handle() && Fenetre_Clavier_X() == static_cast<xcb_window_t>(fenetre->winId());
 }
 
-// True when the X server gives its keyboard to a window of the program, a popup included.
-bool Clavier_X_Au_Programme()
-{
-    const xcb_window_t focus = Fenetre_Clavier_X();
-    if (focus == XCB_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT)
-        return false;
-    for (QWindow *w : QGuiApplication::allWindows())
-        if (w->handle() && static_cast<xcb_window_t>(w->winId()) == focus)
-            return true;
-    return false;
-}
-
 void Donner_Clavier_X(QWindow *fenetre, xcb_timestamp_t temps)
 {
     if (xcb_connection_t *connexion = Connexion_X()) {
@@ -137,7 +125,7 @@ public:
     bool sendEvent(Evenement_Systeme *e) override
     {
         if (e->type == QWindowSystemInterfacePrivate::ActivatedWindow &&
-            !static_cast<Activation_Qt *>(e)->activated && Clavier_X_Au_Programme())
+            !static_cast<Activation_Qt *>(e)->activated && Fenetre_X(Fenetre_Clavier_X()))
             return true;
         if (e->type != QWindowSystemInterfacePrivate::Key)
             return QWindowSystemEventHandler::sendEvent(e);
