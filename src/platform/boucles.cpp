@@ -4,6 +4,7 @@
 #include <QMutexLocker>
 #include <QPointer>
 #include <QThread>
+#include <QtCore/private/qeventloop_p.h>
 #include <QtCore/private/qthread_p.h>
 
 #include <algorithm>
@@ -60,15 +61,23 @@ Position_Boucles Position_Actuelle(int decalage)
                   connues.end());
     Position_Boucles p;
     p.profondeur = d->scopeLevel - decalage;
-    p.boucles.reserve(d->eventLoops.size());
-    for (QEventLoop *l : std::as_const(d->eventLoops))
-        p.boucles.push_back(Numero(l));
+    // The innermost loops asked to leave are left already: control goes back from them to the
+    // code that ran them (a box answered returns to the code that showed it).
+    qsizetype n = d->eventLoops.size();
+    while (n > 0 && static_cast<QEventLoopPrivate *>(QObjectPrivate::get(d->eventLoops.at(n - 1)))->exit.loadAcquire()) {
+        --n;
+        p.sortie = true;
+    }
+    p.boucles.reserve(n);
+    for (qsizetype i = 0; i < n; ++i)
+        p.boucles.push_back(Numero(d->eventLoops.at(i)));
     return p;
 }
 
 void Noter_Tour(const Position_Boucles &ici)
 {
-    if (ici.boucles.empty())
+    // The turn of a loop on its way out is not one of the loop outside it.
+    if (ici.boucles.empty() || ici.sortie)
         return;
     auto &connues = Connues();
     const auto it = std::find_if(connues.begin(), connues.end(),

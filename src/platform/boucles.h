@@ -18,11 +18,13 @@ struct Position_Boucles {
     std::vector<quint64> boucles;
     // How many event deliveries are nested at this point.
     int profondeur = 0;
+    // The innermost loops running have been asked to leave, and are left out of `boucles`.
+    bool sortie = false;
 };
 
 // The position now, leaving out the caller's own `decalage` event deliveries: 0 in the event
 // dispatcher's own signals (aboutToBlock, awake), 1 in a handler of an event that a loop
-// delivered (a timer, a posted call).
+// delivered (a timer, a posted call). A loop asked to leave (a box answered) counts as left.
 Position_Boucles Position_Actuelle(int decalage);
 
 // A loop goes round: called from the event dispatcher's signals, with the position there. The

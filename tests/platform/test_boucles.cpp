@@ -31,9 +31,9 @@ struct Tours_Notes {
 };
 
 // A key handed over in the loop of a box, the box answered: control comes back from it only once
-// the code that showed the box has returned to the loop outside. Events let run by that code, and
-// the loop of a window it opens next (a new loop, even at the box's own address), are still part
-// of it.
+// the code that showed the box has returned to the loop outside. The box's loop, asked to leave,
+// events let run by that code, and the loop of a window it opens next (a new loop, even at the
+// box's own address), are still part of it.
 TEST(Boucles, ControlComesBackFromAKeyOnlyOnceTheCodeThatShowedTheBoxHasReturned)
 {
     Tours_Notes tours;
@@ -49,10 +49,13 @@ TEST(Boucles, ControlComesBackFromAKeyOnlyOnceTheCodeThatShowedTheBoxHasReturned
             // The same box twice, the second one standing where the first stood.
             QEventLoop boite;
             QTimer::singleShot(0, &contexte, [&] {
-                if (i == 0)
+                if (i == 0) {
                     remise = Position_Actuelle(1); // the key that answers the box
-                else
-                    voir("a window opened after the box");
+                    boite.quit();
+                    voir("the box's loop, asked to leave");
+                    return;
+                }
+                voir("a window opened after the box");
                 boite.quit();
             });
             boite.exec();
@@ -67,6 +70,7 @@ TEST(Boucles, ControlComesBackFromAKeyOnlyOnceTheCodeThatShowedTheBoxHasReturned
     principale.exec();
 
     const std::vector<std::pair<std::string, bool>> attendus = {
+        {"the box's loop, asked to leave", false},
         {"a window opened after the box", false},
         {"events let run after the box", false},
         {"the main loop's own turn", true},

@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -172,13 +173,20 @@ TEST_F(Clavier_Systeme, KeysAfterTheOneThatOpensAWindowGoThereWhateverTheWindowS
 }
 
 // A key that answers a box belongs, with what follows it, to the code that showed the box: the
-// window that code opens once the box has returned (here after letting pending events run, as
-// some of Qt's own dialogs do while they are made) takes the keys typed after the answer, whether
-// it is modal or not; then the window behind gets the rest once that window has closed.
+// window that code opens once the box has returned (here after letting pending events run for a
+// few turns, as code that waits on a page, a printer or a progress does) takes the keys typed
+// after the answer, whether it is modal or not; then the window behind gets the rest once that
+// window has closed. The window behind, given the keyboard back when the box closes (by the
+// window system, whose word may come late, or by the keyboard itself), is no window the key
+// opened: the keys wait meanwhile.
 TEST_F(Clavier_Systeme, AWindowOpenedOnceABoxHasReturnedTakesTheKeysTypedAfterTheAnswer)
 {
-    for (const bool modale : {true, false}) {
-        SCOPED_TRACE(modale ? "a modal window after the box" : "a modeless window after the box");
+    for (const bool modale : {true, false})
+    for (const int tours : {1, 2, 5, 20})
+    for (const bool mot_tardif : {false, true}) {
+        SCOPED_TRACE(std::string(modale ? "a modal window" : "a modeless window") + " after " +
+                     std::to_string(tours) + " turn(s) of events" +
+                     (mot_tardif ? ", the window system saying late that the window behind has the keyboard" : ""));
         Fiche fenetre;
         auto *texte = new Champ(&fenetre);
         ASSERT_TRUE(Activer(&fenetre));
@@ -200,7 +208,11 @@ TEST_F(Clavier_Systeme, AWindowOpenedOnceABoxHasReturnedTakesTheKeysTypedAfterTh
             question.Montrer_Modal();
             if (question.result() != QDialog::Accepted)
                 return;
-            QCoreApplication::processEvents();
+            if (mot_tardif)
+                QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::AsynchronousDelivery>(
+                    fenetre.windowHandle(), Qt::ActiveWindowFocusReason);
+            for (int i = 0; i < tours; ++i)
+                QCoreApplication::processEvents();
             if (modale)
                 dialogue.Montrer_Modal();
             else
@@ -210,6 +222,58 @@ TEST_F(Clavier_Systeme, AWindowOpenedOnceABoxHasReturnedTakesTheKeysTypedAfterTh
         ASSERT_TRUE(Tout_Livre());
         EXPECT_EQ(nom, QStringLiteral("AB"));
         EXPECT_EQ(texte->text(), QStringLiteral("CD"));
+    }
+}
+
+// A button pressed by its underlined letter, alone in a box or with Alt, is clicked by Qt a moment
+// later, once shown pressed: the keys typed after that letter wait for the click. Here a Return
+// typed right after "o" would answer the box's default button « Non » if it came before the click
+// of « Oui »; it goes instead, with what follows, to the window behind.
+TEST_F(Clavier_Systeme, AButtonPressedByItsUnderlinedLetterIsClickedBeforeTheNextKeyGoes)
+{
+    const struct {
+        const char *nom;
+        Qt::KeyboardModifiers modificateurs;
+    } cas[] = {
+        {"its letter alone, which the box takes", Qt::NoModifier},
+        {"Alt and its letter, the button's shortcut", Qt::AltModifier},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        Fiche fenetre;
+        auto *saisie = new Champ(&fenetre);
+        auto *suivant = new Champ(&fenetre);
+        suivant->move(0, 40);
+        ASSERT_TRUE(Activer(&fenetre));
+        saisie->setFocus();
+        QString reponse;
+        QObject::connect(saisie, &Champ::entree, saisie, [&] {
+            QMessageBox boite(QMessageBox::Question, QStringLiteral("Orbel_Tervane"),
+                              QStringLiteral("Le fichier existe déjà. Voulez-vous le remplacer ?"), QMessageBox::NoButton,
+                              &fenetre);
+            QAbstractButton *oui = boite.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
+            boite.setDefaultButton(boite.addButton(QStringLiteral("&Non"), QMessageBox::NoRole));
+            boite.exec();
+            reponse = boite.clickedButton() == oui ? QStringLiteral("Oui") : QStringLiteral("Non");
+            suivant->setFocus();
+        });
+        QWindow *w = fenetre.windowHandle();
+        auto touche = [w](QEvent::Type type, int cle, Qt::KeyboardModifiers m, const QString &texte) {
+            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(w, type, cle, m,
+                                                                                               texte);
+        };
+        Taper(&fenetre, QStringLiteral("x\r"));
+        if (c.modificateurs & Qt::AltModifier)
+            touche(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier, {});
+        touche(QEvent::KeyPress, Qt::Key_O, c.modificateurs, QStringLiteral("o"));
+        touche(QEvent::KeyRelease, Qt::Key_O, c.modificateurs, QStringLiteral("o"));
+        if (c.modificateurs & Qt::AltModifier)
+            touche(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier, {});
+        Taper(&fenetre, QStringLiteral("\rab"));
+        ASSERT_TRUE(Tout_Livre());
+        EXPECT_EQ(reponse, QStringLiteral("Oui"));
+        EXPECT_EQ(saisie->text(), QStringLiteral("X"));
+        EXPECT_EQ(suivant->text(), QStringLiteral("AB"));
     }
 }
 

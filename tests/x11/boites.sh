@@ -6,13 +6,18 @@
 #   sauvegarder ces notes ?" is up, in one burst: Return (Oui), a file name and Return in the save
 #   dialog that the answer opens, then a QSO in the main window. The notes go to that file, under
 #   that name, and the QSO to the log;
+# - remplacement: the same, the file already there: after the name, « o » answers « Oui » to the
+#   save dialog's « … existe déjà. Voulez-vous le remplacer ? », a button Qt clicks a moment later;
+#   the keys after it wait for that click. The file holds the notes alone;
+# - alt+e: the same without a file before, the name typed, then Alt+E for « &Enregistrer », which
+#   Qt clicks a moment later too;
 # - restauration: a backup made, then in one burst its restoration (the question answered OK, the
 #   box that says it is done, the log's loading notice) and a QSO. The log is the backup's and the
 #   QSO;
 # - import: in one burst, an ADIF file chosen in "Import ADIF" (file dialog, the log's loading
 #   notices, the box before the prefix file's update), then the note pad opened and typed into.
 #   The log holds the file's QSOs and the note pad the text.
-# The note pad's case twice, the others once, keys 8, 2 and 0 ms apart and at 0 ms with every core
+# The note pad's first case twice, the others once, keys 8, 2 and 0 ms apart and at 0 ms with every core
 # kept busy; no other window of the program may show, and none may stay open.
 # Arguments: the program, the source folder.
 set -u
@@ -58,8 +63,12 @@ verifier() {
     echec "$quoi" "$n fenêtre(s) montrée(s) au lieu de $montrees à $au_plus"
 }
 
-cas_notes() {
-  local quoi="$1, notes" delai="$2"
+# The note pad typed into and closed by its close box; once its question is up, in one burst:
+# Return, the file name, the keys $4 that save it, and a QSO. $3: the file's content before (none
+# when empty); $5: the windows the burst shows.
+notes_et_qso() {
+  local quoi="$1" delai="$2" avant="$3" enregistrer="$4" montrees="$5"
+  [ -n "$avant" ] && printf '%s' "$avant" >"$h/notes1.not"
   # shellcheck disable=SC2046
   xdotool key --delay "$delai" $notes_ouvertes $(lettres "ligne un") $R d e u x ctrl+a ctrl+c
   if ! attendre 30 copie $'ligne un\ndeux'; then
@@ -75,8 +84,8 @@ cas_notes() {
   local debut
   debut="$(ligne_xev)"
   # shellcheck disable=SC2046
-  xdotool key --delay "$delai" $R $(lettres notes1.not) $R $(qso lyon)
-  verifier "$quoi" "$debut" 1 1 5 || return
+  xdotool key --delay "$delai" $R $(lettres notes1.not) $enregistrer $(qso lyon)
+  verifier "$quoi" "$debut" "$montrees" "$montrees" 5 || return
   local fichiers
   fichiers="$(cd "$h" && ls -p | grep -v / | paste -sd' ')"
   [ "$fichiers" = notes1.not ] || echec "$quoi" "fichiers écrits : « $fichiers » au lieu de « notes1.not »"
@@ -84,6 +93,11 @@ cas_notes() {
     echec "$quoi" "notes « $(od -c "$h/notes1.not" 2>/dev/null | paste -sd' ') » au lieu de « ligne un␍␊deux␍␊ »"
   [ "$(dernier_qso)" = "F6ABC|LYON" ] || echec "$quoi" "dernier QSO « $(dernier_qso) » au lieu de « F6ABC|LYON »"
 }
+
+# The save dialog after the question; with a file already there, the box that asks to replace it.
+cas_notes() { notes_et_qso "$1, notes" "$2" "" "$R" 1; }
+cas_remplacement() { notes_et_qso "$1, remplacement" "$2" $'ancien\r\n' "$R o" 2; }
+cas_enregistrer() { notes_et_qso "$1, alt+e" "$2" "" "alt+e" 1; }
 
 cas_restauration() {
   local quoi="$1, restauration" delai="$2"
@@ -128,7 +142,7 @@ cas_import() {
 
 passe() {
   local nom="$1" delai="$2"
-  for c in notes notes restauration import; do
+  for c in notes notes remplacement enregistrer restauration import; do
     preparer_station "$nom-$c" "$journal" "F|DL|OK"
     lancer_et_attendre "$nom-$c"
     "cas_$c" "$nom" "$delai"

@@ -6,6 +6,7 @@
 #include "platform/widgets/clavier_x11.h"
 #include "platform/widgets/ui.h"
 
+#include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <QtWidgets/private/qabstractbutton_p.h>
 
 #include <algorithm>
 #include <deque>
@@ -125,6 +127,7 @@ public:
         if (!Prend_Le_Clavier(fenetre))
             return;
         Noter_Don(fenetre);
+        Noter_Ouverture(fenetre);
         QWindow *focus = QGuiApplication::focusWindow();
         demandee_ = fenetre;
         demandee_accordee_ = focus && focus == fenetre->windowHandle();
@@ -154,7 +157,7 @@ public:
         Livraison l;
         l.numero = ++livraisons_faites_;
         l.fenetre = principale;
-        l.dons = dons_;
+        l.ouvertures = ouvertures_;
         l.demarrage = true;
         livraisons_.push_back(l);
     }
@@ -241,6 +244,11 @@ protected:
             if (w->isWindow())
                 Cachee(w);
             return false;
+        case QEvent::Polish:
+            // Every button tells when it goes down (see Bouton_Enfonce).
+            if (auto *bouton = qobject_cast<QAbstractButton *>(w))
+                connect(bouton, &QAbstractButton::pressed, this, &Clavier::Bouton_Enfonce, Qt::UniqueConnection);
+            return false;
         case QEvent::MouseButtonPress:
             // The operator clicks into a window: the keyboard goes there.
             if (e->spontaneous())
@@ -306,13 +314,21 @@ private:
         bool alt_seul = false;
     };
     // A key being handled (or the start-up): where control stood when it was handed over, the
-    // window that took it, and how many times the keyboard had gone to a window then.
+    // window that took it, how many windows the program had opened or brought forward then, and
+    // the buttons it pressed.
     struct Livraison {
         quint64 numero = 0;
         Position_Boucles position;
         QPointer<QWidget> fenetre;
-        unsigned dons = 0;
+        unsigned ouvertures = 0;
         bool demarrage = false;
+        std::vector<QPointer<QAbstractButton>> boutons;
+    };
+    // A key event being given out: the loop level it was given out at, and the key being handled
+    // that it belongs to (0 for a release, whose press has been handled).
+    struct Envoi {
+        int niveau = 0;
+        quint64 livraison = 0;
     };
 
     // ---- the window given the keyboard -----------------------------------------------------
@@ -325,7 +341,29 @@ private:
                                       [fenetre](const QPointer<QWidget> &d) { return !d || d == fenetre; }),
                        donnees_.end());
         donnees_.push_back(fenetre);
-        ++dons_;
+    }
+
+    // The program shows a window or brings it forward (a popup opening included), or the operator
+    // clicks into it: the keys typed after a key being handled may go there. A window that only
+    // gets the keyboard back, because the one before it has gone, is not one of these.
+    void Noter_Ouverture(QWidget *fenetre)
+    {
+        ++ouvertures_;
+        ouvertes_.erase(std::remove_if(ouvertes_.begin(), ouvertes_.end(),
+                                       [fenetre](const Ouverte &o) {
+                                           return !o.fenetre || !o.fenetre->isVisible() || o.fenetre == fenetre;
+                                       }),
+                        ouvertes_.end());
+        ouvertes_.push_back({fenetre, ouvertures_});
+    }
+
+    // When the window was last opened or brought forward (0: not while it has been up).
+    unsigned Ouverture_De(const QWidget *fenetre) const
+    {
+        for (const Ouverte &o : ouvertes_)
+            if (o.fenetre == fenetre)
+                return o.numero;
+        return 0;
     }
 
     // The window last given the keyboard that is still up.
@@ -346,7 +384,7 @@ private:
         montrees_.emplace_back(w);
         Plus_Au_Repos();
         if (Est_Popup(w))
-            ++dons_;
+            Noter_Ouverture(w);
         else
             Donner(w);
         Reprendre();
@@ -446,10 +484,38 @@ private:
     }
 
     // The key being handled waits in a loop for a window it opened, which takes the next key: a
-    // popup, a box or a window shown or activated since it was handed over.
+    // popup, a box or a window shown or brought forward since it was handed over. A window given
+    // the keyboard back meanwhile (a box it answered has closed) is not one.
     bool Ouverte_Depuis(const QWidget *cible, const Livraison &l) const
     {
-        return cible && l.dons != dons_ && cible->window() != l.fenetre;
+        return cible && cible->window() != l.fenetre && Ouverture_De(cible->window()) > l.ouvertures;
+    }
+
+    // Qt clicks a button pressed by its underlined letter (or by a box's own letter for it) once
+    // it has shown it pressed for a while: until then, the key that pressed it is not done.
+    static bool Clic_Attendu(const QAbstractButton *b)
+    {
+        return b && static_cast<const QAbstractButtonPrivate *>(QObjectPrivate::get(b))->animateTimer.isActive();
+    }
+    static bool Boutons_Attendus(const Livraison &l)
+    {
+        return std::any_of(l.boutons.begin(), l.boutons.end(),
+                           [](const QPointer<QAbstractButton> &b) { return Clic_Attendu(b); });
+    }
+
+    // A button goes down: when a key being given out pressed it and Qt clicks it later, the key
+    // is done only once the button has been clicked (or has gone). A button that clicks when the
+    // key comes up (the space bar) holds nothing: the key's release goes in turn with the others.
+    void Bouton_Enfonce()
+    {
+        auto *b = qobject_cast<QAbstractButton *>(sender());
+        if (!b || envois_.empty() || envois_.back().livraison == 0)
+            return;
+        const quint64 numero = envois_.back().livraison;
+        const auto l = std::find_if(livraisons_.begin(), livraisons_.end(),
+                                    [numero](const Livraison &d) { return d.numero == numero; });
+        if (l != livraisons_.end())
+            l->boutons.emplace_back(b);
     }
 
     // A window shown since is not on screen yet: shown, not hidden or minimised since, and not
@@ -480,7 +546,7 @@ private:
     {
         if (!e->spontaneous())
             return true;
-        return !envois_.empty() && envois_.back() == Niveau_Boucle() && !Evenements_En_Cours();
+        return !envois_.empty() && envois_.back().niveau == Niveau_Boucle() && !Evenements_En_Cours();
     }
 
     void Arrivee(const Touche &t)
@@ -584,7 +650,7 @@ private:
         const Position_Boucles ici = Position_Actuelle(0);
         Noter_Tour(ici);
         const auto fini = std::remove_if(livraisons_.begin(), livraisons_.end(), [&ici](const Livraison &l) {
-            return !l.demarrage && Revenu_De(l.position, ici);
+            return !l.demarrage && Revenu_De(l.position, ici) && !Boutons_Attendus(l);
         });
         const bool termine = fini != livraisons_.end();
         livraisons_.erase(fini, livraisons_.end());
@@ -682,12 +748,12 @@ private:
         // Handed over from a call the loop delivered: the position of the loop's own turn.
         l.position = Position_Actuelle(1);
         l.fenetre = cible->window();
-        l.dons = dons_;
+        l.ouvertures = ouvertures_;
         livraisons_.push_back(l);
         QPointer<QWidget> garde(cible);
         if (!touche.relachee)
             appuyees_[Cle_Touche(touche)] = garde;
-        Envoyer_Un(cible, touche, QEvent::KeyPress);
+        Envoyer_Un(cible, touche, QEvent::KeyPress, l.numero);
         if (touche.relachee && garde)
             Envoyer_Un(garde, touche, QEvent::KeyRelease);
         if (!suivie)
@@ -698,11 +764,11 @@ private:
 
     // Gives one key event to a window the way the window system would (shortcuts, the open
     // popup, the window's focus widget), or to the widget a key was sent to by code.
-    void Envoyer_Un(QWidget *cible, const En_Attente &t, QEvent::Type type)
+    void Envoyer_Un(QWidget *cible, const En_Attente &t, QEvent::Type type, quint64 livraison = 0)
     {
         if (Barre_Clavier::instance().Touche_Donnee(cible, t.cle, t.modificateurs, t.texte, type, t.alt_seul))
             return;
-        envois_.push_back(Niveau_Boucle());
+        envois_.push_back({Niveau_Boucle(), livraison});
         if (cible->isWindow() && cible->windowHandle()) {
             systeme_->Envoyer(cible->windowHandle(), t, type);
         } else {
@@ -726,14 +792,20 @@ private:
     // and the start-up.
     std::vector<Livraison> livraisons_;
     quint64 livraisons_faites_ = 0;
-    // The loop level of each key event being given out, the innermost last.
-    std::vector<int> envois_;
+    // The key events being given out, the innermost last.
+    std::vector<Envoi> envois_;
     // Keys given out whose release has not come yet, and where they went.
     std::map<quint64, QPointer<QWidget>> appuyees_;
-    // The windows given the keyboard, the last one last, and how many times the keyboard has gone
-    // to another window or a popup has opened.
+    // The windows given the keyboard, the last one last.
     std::vector<QPointer<QWidget>> donnees_;
-    unsigned dons_ = 0;
+    // The windows up that the program has opened or brought forward, each with the count of such
+    // openings when it was (the count grows with each).
+    struct Ouverte {
+        QPointer<QWidget> fenetre;
+        unsigned numero = 0;
+    };
+    std::vector<Ouverte> ouvertes_;
+    unsigned ouvertures_ = 0;
     // The window the program last gave the keyboard, until the window system has given it the
     // keyboard too and a key has gone to it.
     QPointer<QWidget> demandee_;

@@ -1,10 +1,12 @@
 // The keyboard as an operator typing blind relies on it, for every window of the program:
 // - the keys wait in the order typed, and each is handed over once the key before has been
 //   handled completely: control is back in the loop that ran when it was handed over, or in an
-//   outer one (the code that had shown a box the key answered included: a window it opens once
-//   the box has returned takes the next key), or the key before waits in the loop of a window it
-//   opened, which takes the next key; every window shown since is on screen or gone; and the loop
-//   is idle. The keys typed while a notice is up, while a handler lets pending events run, or
+//   outer one (the code that had shown a box the key answered included, a loop asked to leave
+//   counting as left: a window that code opens once the box has returned takes the next key), or
+//   the key before waits in the loop of a window it opened or brought forward, which takes the
+//   next key (a window merely given the keyboard back when a box closes is none of these); a
+//   button it pressed that Qt clicks a moment later (by its underlined letter) has been clicked;
+//   every window shown since is on screen or gone; and the loop is idle. The keys typed while a notice is up, while a handler lets pending events run, or
 //   while the program starts wait until that is over. Every hold ends on an event, never on a
 //   timer; this holds whatever the pace, keys handed over in one burst by the window system
 //   included, and no key is ever thrown away;
