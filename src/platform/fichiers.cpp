@@ -260,6 +260,27 @@ bool Ajouter_Ligne_Separee(const QString &chemin, std::string_view ligne, bool c
     return ok;
 }
 
+bool Ajouter_Ligne_Entiere(const QString &chemin, std::string_view ligne)
+{
+    const QFileInfo reelle(Fichier_Reel(chemin));
+    if (!reelle.isFile() || Fichier_Lecture_Seule(reelle.filePath()))
+        return false;
+    // What an append stopped on the way left beside the file: its scratch file, and Qt's own
+    // while that was made.
+    const QDir dossier = reelle.dir();
+    for (const QString &reste : dossier.entryList(Modeles_Ecriture_En_Cours(reelle.fileName()), QDir::Files | QDir::Hidden))
+        if (reste.startsWith(reelle.fileName() + Suffixe_Ecriture))
+            QFile::remove(dossier.filePath(reste));
+    std::optional<std::string> octets = Lire_Octets(reelle.filePath());
+    if (!octets)
+        return false;
+    if (!octets->empty() && octets->back() != '\n' && octets->back() != '\r')
+        *octets += "\r\n";
+    octets->append(ligne);
+    *octets += "\r\n";
+    return Ecrire_Octets(reelle.filePath(), *octets);
+}
+
 bool Copier_Fichier(const QString &source, const QString &destination)
 {
     auto octets = Lire_Octets(source);

@@ -55,6 +55,14 @@ bool Ajouter_Ligne(const QString &chemin, std::string_view ligne);
 // it. An absent file is created when `creer` is true; otherwise the call fails and creates
 // nothing. False when the file is read-only or the write fails (the file is then as it was).
 bool Ajouter_Ligne_Separee(const QString &chemin, std::string_view ligne, bool creer);
+// The same append to an existing line file of another program, whole or not at all: one write()
+// of a line can be cut short when the program is killed while its bytes go to disk, and the other
+// program never repairs its file. The file, read again at once, is rewritten whole with the line
+// (and the end its last line lacked) through an atomic replace of the file a link names, keeping
+// its mode; a stop leaves the file as it was, and at most the scratch file beside it, which the
+// next append to that file removes. False, nothing written, when the file is absent (it is never
+// created), read-only or cannot be read or written.
+bool Ajouter_Ligne_Entiere(const QString &chemin, std::string_view ligne);
 // Copies source over destination atomically (the destination keeps its old content on failure).
 bool Copier_Fichier(const QString &source, const QString &destination);
 // Renames the scratch file over the target, replacing it in one step (same folder); the new file

@@ -150,6 +150,7 @@ TEST_F(Fichiers, TheNthWriteFailsAndOnlyThatOne)
         {"Ecrire_Lignes", 3, [&] { return Ecrire_Lignes(f, {"nouveau"}); }},
         {"Ajouter_Ligne", 1, [&] { return Ajouter_Ligne(f, "nouveau"); }},
         {"Ajouter_Ligne_Separee", 1, [&] { return Ajouter_Ligne_Separee(f, "nouveau", true); }},
+        {"Ajouter_Ligne_Entiere", 3, [&] { return Ajouter_Ligne_Entiere(f, "nouveau"); }},
         {"Remplacer_Via_Temporaire", 4, [&] { return Remplacer_Via_Temporaire(temporaire, f, "nouveau\r\n"); }},
         {"Fichiers_En_Attente", 8,
          [&] {
@@ -190,18 +191,20 @@ TEST_F(Fichiers, FailedWritesLeaveTheOldFile)
     ASSERT_TRUE(Ecrire_Lignes(f, {"ancien"}));
     ASSERT_TRUE(Ecrire_Octets(source, std::string(1000, 'n')));
     const std::string ancien = *Lire_Octets(f);
-    bool ecrit, copie, ajoute, separe;
+    bool ecrit, copie, ajoute, separe, entiere;
     {
         Limite_Taille_Fichier limite(100);
         ecrit = Ecrire_Lignes(f, Lignes(50, "nouveau"));
         copie = Copier_Fichier(source, f);
         ajoute = Ajouter_Ligne(f, std::string(200, 'a'));
         separe = Ajouter_Ligne_Separee(f, std::string(200, 'a'), true);
+        entiere = Ajouter_Ligne_Entiere(f, std::string(200, 'a'));
     }
     EXPECT_FALSE(ecrit);
     EXPECT_FALSE(copie);
     EXPECT_FALSE(ajoute);
     EXPECT_FALSE(separe);
+    EXPECT_FALSE(entiere);
     EXPECT_EQ(Lire_Octets(f), ancien);
     EXPECT_EQ(QDir(Dossier()).entryList({QStringLiteral("log.txt?*")}, QDir::Files), QStringList());
 
@@ -583,6 +586,7 @@ TEST_F(Fichiers, ReadOnlyFileIsNeverWritten)
         {"Remplacer_Par", [&] { return Ecrire_Octets(temporaire, "nouveau\r\n") && Remplacer_Par(temporaire, f); }},
         {"Ajouter_Ligne", [&] { return Ajouter_Ligne(f, "nouveau"); }},
         {"Ajouter_Ligne_Separee", [&] { return Ajouter_Ligne_Separee(f, "nouveau", true); }},
+        {"Ajouter_Ligne_Entiere", [&] { return Ajouter_Ligne_Entiere(f, "nouveau"); }},
         {"Fichiers_En_Attente",
          [&] {
              Fichiers_En_Attente fichiers;
