@@ -652,9 +652,11 @@ bool Achever_Ensemble(const QString &premiere_cible)
     return Annuler_Journal(*j) && Synchroniser_Dossier_De(annulation) && QFile::remove(annulation);
 }
 
-QStringList Achever_Ensembles(const QString &dossier)
+namespace {
+
+// The first targets of the sets of the folder that have a journal or an undo journal.
+QStringList Premieres_Cibles_En_Cours(const QString &dossier)
 {
-    QStringList restes;
     const QDir d(dossier);
     const QStringList journaux =
         d.entryList({QLatin1Char('*') + Suffixe_Journal, QLatin1Char('*') + Suffixe_Annulation}, QDir::Files | QDir::Hidden | QDir::System);
@@ -665,10 +667,30 @@ QStringList Achever_Ensembles(const QString &dossier)
         if (!premieres.contains(premiere))
             premieres << premiere;
     }
-    for (const QString &premiere : premieres)
+    return premieres;
+}
+
+} // namespace
+
+QStringList Achever_Ensembles(const QString &dossier)
+{
+    QStringList restes;
+    for (const QString &premiere : Premieres_Cibles_En_Cours(dossier))
         if (!Achever_Ensemble(premiere))
             restes << premiere;
     return restes;
+}
+
+QStringList Fichiers_En_Suspens(const QString &dossier)
+{
+    QStringList cibles;
+    for (const QString &premiere : Premieres_Cibles_En_Cours(dossier))
+        for (const QString &suffixe : {Suffixe_Journal, Suffixe_Annulation})
+            if (const auto j = Lire_Journal(premiere + suffixe, suffixe))
+                for (const Journal::Entree &e : j->entrees)
+                    if (!cibles.contains(e.cible))
+                        cibles << e.cible;
+    return cibles;
 }
 
 bool Reparer_Precedents(const QStringList &cibles)

@@ -140,6 +140,10 @@ bool Achever_Ensemble(const QString &premiere_cible);
 // The same for every set found under way in the folder; the first targets of those that could not
 // be made whole.
 QStringList Achever_Ensembles(const QString &dossier);
+// Every target of the sets of the folder found under way, neither finished nor undone (the program
+// stopped on the way, or a failure whose undo failed as well): making such a set whole, as the next
+// start does, replaces its targets, and whatever was written into them meanwhile goes.
+QStringList Fichiers_En_Suspens(const QString &dossier);
 // Former contents ("<target>.precedent") that a set of these targets, in this order, left without
 // a journal (a program of an earlier version stopped on the way): a second name the target still
 // is goes; the others are put back when they are the first targets' (the set was stopped while
