@@ -212,8 +212,8 @@ Etat_Chargement Lire_Log(const QString &chemin, std::vector<std::string> &lignes
 QStringList Fichiers_Station_En_Suspens()
 {
     QStringList station;
-    for (const char *suffixe : {".log", "_Prefixe.txt", "_Activite.txt", "_Absent.txt", "_Departement.txt", "_Locator.txt"})
-        station << QFileInfo(Fichier_Station(QString::fromLatin1(suffixe))).fileName();
+    for (const QString &f : Fichiers_De_La_Station())
+        station << QFileInfo(f).fileName();
     QStringList en_suspens;
     for (const QString &cible : Fichiers_En_Suspens(Dossier_Programme()))
         if (station.contains(QFileInfo(cible).fileName()))

@@ -102,8 +102,7 @@ void DDFM::Remettre_En_Etat_Fichiers()
     if (indicatif != Reglages::Pas_De_Station) {
         // The station's files, and so the files named after them (the copies a reset keeps, the
         // side file of a cut end…).
-        for (const char *suffixe : {".log", "_Prefixe.txt", "_Absent.txt", "_Activite.txt", "_Departement.txt", "_Locator.txt"})
-            fichiers << Fichier_Station(QString::fromLatin1(suffixe));
+        fichiers << Fichiers_De_La_Station();
         const QString prefixe = Lire_Prefixe();
         if (!prefixe.isEmpty() && !Remettre_En_Etat_Sauvegarde(prefixe))
             restes << Natif(prefixe) + QStringLiteral(" (.bak, _Prefixe.bak, _Activite.bak, _Absent.bak)");
