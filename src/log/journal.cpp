@@ -221,25 +221,19 @@ QStringList Fichiers_Station_En_Suspens()
     return en_suspens;
 }
 
-QString Refus_Fichiers_Station()
+bool Fichiers_Station_Modifiables()
 {
     const QStringList en_suspens = Fichiers_Station_En_Suspens();
     if (en_suspens.isEmpty())
-        return {};
-    return QStringLiteral("Les fichiers de la station %1 sont restés à moitié remplacés : une restauration ou une remise "
-                          "à zéro n'a pu être ni achevée ni défaite. Le prochain démarrage du programme les remettra "
-                          "tous dans un même état, et remplacera alors %2.\r\n\r\nJusque-là rien n'y est écrit : "
-                          "ce qui vient d'être demandé n'a pas été fait, et aucun QSO ne peut être enregistré. "
-                          "Quittez le programme puis relancez-le.")
-        .arg(Indicatif_Affiche(), en_suspens.join(QStringLiteral(", ")));
-}
-
-bool Fichiers_Station_Modifiables()
-{
-    const QString refus = Refus_Fichiers_Station();
-    if (refus.isEmpty())
         return true;
-    services().Message(refus, Boutons::OK, Icone::Critique);
+    services().Message(QStringLiteral("Les fichiers de la station %1 sont restés à moitié remplacés : une opération qui "
+                                      "les remplaçait ensemble (restauration, remise à zéro…) n'a pu être ni achevée ni "
+                                      "défaite. Le prochain démarrage du programme les remettra tous dans un même état, "
+                                      "et remplacera alors %2.\r\n\r\nJusque-là rien n'y est écrit : ce qui vient "
+                                      "d'être demandé n'a pas été fait, et aucun QSO ne peut être enregistré. Quittez le "
+                                      "programme puis relancez-le.")
+                           .arg(Indicatif_Affiche(), en_suspens.join(QStringLiteral(", "))),
+                       Boutons::OK, Icone::Critique);
     return false;
 }
 

@@ -56,9 +56,8 @@ Etat_Chargement Lire_Log(const QString &chemin, std::vector<std::string> &lignes
 // next start finishes or undoes before anything reads them. None in the usual case.
 QStringList Fichiers_Station_En_Suspens();
 // While some are, nothing is written to the station's files: whatever were written would go when
-// that start replaces them. The reason, in French (empty when they may be written).
-QString Refus_Fichiers_Station();
-// True when they may be written; otherwise the operator is told why not, and false.
+// that start replaces them. True when they may be written; otherwise the operator is told why not,
+// in French, and false.
 bool Fichiers_Station_Modifiables();
 
 // Appends the record and CR LF to the running station's log (Fichier_Station(".log"), created
