@@ -684,12 +684,24 @@ QStringList Achever_Ensembles(const QString &dossier)
 QStringList Fichiers_En_Suspens(const QString &dossier)
 {
     QStringList cibles;
-    for (const QString &premiere : Premieres_Cibles_En_Cours(dossier))
-        for (const QString &suffixe : {Suffixe_Journal, Suffixe_Annulation})
-            if (const auto j = Lire_Journal(premiere + suffixe, suffixe))
+    for (const QString &premiere : Premieres_Cibles_En_Cours(dossier)) {
+        for (const QString &suffixe : {Suffixe_Journal, Suffixe_Annulation}) {
+            const auto j = Lire_Journal(premiere + suffixe, suffixe);
+            if (!j)
+                continue;
+            // A set whose targets are all in place (only its end was not seen to) is finished
+            // without touching them: none of them is replaced.
+            const bool a_remplacer = suffixe == Suffixe_Annulation ||
+                                     std::any_of(j->entrees.begin(), j->entrees.end(), [&](const Journal::Entree &e) {
+                                         return Existe(j->Attente(e)) ||
+                                                (Existe(Precedent_De(e.cible, e.rang)) && !Fichier_Ordinaire(Fichier_Reel(e.cible)));
+                                     });
+            if (a_remplacer)
                 for (const Journal::Entree &e : j->entrees)
                     if (!cibles.contains(e.cible))
                         cibles << e.cible;
+        }
+    }
     return cibles;
 }
 

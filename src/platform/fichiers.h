@@ -141,8 +141,10 @@ bool Achever_Ensemble(const QString &premiere_cible);
 // be made whole.
 QStringList Achever_Ensembles(const QString &dossier);
 // Every target of the sets of the folder found under way, neither finished nor undone (the program
-// stopped on the way, or a failure whose undo failed as well): making such a set whole, as the next
-// start does, replaces its targets, and whatever was written into them meanwhile goes.
+// stopped on the way, or a failure whose undo failed as well), that making the set whole, as the
+// next start does, may replace: whatever were written into them meanwhile would go. A set whose
+// targets all hold their new content already (only its former contents and its journal were left)
+// replaces none.
 QStringList Fichiers_En_Suspens(const QString &dossier);
 // Former contents ("<target>.precedent") that a set of these targets, in this order, left without
 // a journal (a program of an earlier version stopped on the way): a second name the target still

@@ -370,6 +370,71 @@ TEST_F(Fichiers, ASetStoppedOrFailingAtAnyWritesIsOneGenerationAtTheNextStart)
     EXPECT_GT(issues["former"], 0);
 }
 
+// What a set left under way names as in suspense (Fichiers_En_Suspens) is what making it whole may
+// replace. Killed at any write, alone or after one of its writes failed (the set then being put
+// back): every target whose bytes the next start changes was named. Stopped once its targets all
+// held their new content, only its journal and a former content left: none is named, and none is
+// changed. A folder without a set under way names none.
+TEST_F(Fichiers, WhatASetLeftUnderWayNamesIsWhatMakingItWholeReplaces)
+{
+    const QString lot = Chemin(QStringLiteral("lot"));
+    const std::map<QString, std::string> anciens = {{"a.txt", "a ancien\r\n"}, {"c.txt", "c ancien\r\n"}};
+    const std::map<QString, std::string> nouveaux = {
+        {"a.txt", "a nouveau\r\n"}, {"b.txt", "b nouveau\r\n"}, {"c.txt", "c nouveau\r\n"}};
+    auto repartir = [&] {
+        QDir(lot).removeRecursively();
+        QDir().mkpath(lot);
+        for (const auto &[nom, octets] : anciens)
+            ASSERT_TRUE(Ecrire_Octets(lot + "/" + nom, octets));
+    };
+    auto mettre_en_place = [&] {
+        Fichiers_En_Attente fichiers;
+        for (const auto &[nom, octets] : nouveaux)
+            if (!fichiers.Preparer(lot + "/" + nom, octets))
+                return;
+        fichiers.Mettre_En_Place();
+    };
+    auto cibles = [&] {
+        std::map<QString, std::optional<std::string>> c;
+        for (const auto &[nom, octets] : nouveaux)
+            c[nom] = Lire_Octets(lot + "/" + nom);
+        return c;
+    };
+    repartir();
+    EXPECT_EQ(Fichiers_En_Suspens(lot), QStringList());
+    Pannes_Ecriture::Echouer_A(0);
+    mettre_en_place();
+    const int ecritures = Pannes_Ecriture::Ecritures();
+    Pannes_Ecriture::Installer(nullptr);
+    int nommes = 0;
+    for (int echouer = 0; echouer <= ecritures; ++echouer) {
+        for (int tuer = echouer + 1;; ++tuer) {
+            SCOPED_TRACE(testing::Message() << "write " << echouer << " fails, killed at write " << tuer);
+            repartir();
+            const bool tue = Tuer_A_L_Ecriture(tuer, mettre_en_place, echouer);
+            const QStringList en_suspens = Fichiers_En_Suspens(lot);
+            nommes += !en_suspens.isEmpty();
+            const auto avant = cibles();
+            EXPECT_EQ(Achever_Ensembles(lot), QStringList());
+            for (const auto &[nom, octets] : cibles())
+                if (octets != avant.at(nom))
+                    EXPECT_TRUE(en_suspens.contains(lot + "/" + nom)) << nom.toStdString();
+            if (!tue)
+                break;
+        }
+    }
+    EXPECT_GT(nommes, 0);
+
+    // Killed before the last target's rename, which is then done: the set only lacks its end.
+    repartir();
+    ASSERT_TRUE(Tuer_A_L_Ecriture(ecritures, mettre_en_place));
+    ASSERT_EQ(std::rename(QFile::encodeName(lot + "/c.txt.suivant").constData(), QFile::encodeName(lot + "/c.txt").constData()), 0);
+    ASSERT_TRUE(QFile::exists(lot + "/a.txt.ensemble"));
+    EXPECT_EQ(Fichiers_En_Suspens(lot), QStringList());
+    EXPECT_EQ(Achever_Ensembles(lot), QStringList());
+    EXPECT_EQ(Fichiers_Du_Dossier(lot), nouveaux);
+}
+
 // A target prepared twice takes its two contents in turn: here p.txt holds "milieu" while q.txt
 // changes, so that p.txt is never ahead of q.txt; r.txt comes last. Each write of the set fails in
 // turn, or the set is killed at any write, alone or while it is put back: at every write the files
