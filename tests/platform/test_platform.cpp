@@ -70,7 +70,37 @@ TEST(Colonnes, CadreFillsAndCuts)
     EXPECT_EQ(Trim("  a b  "), "a b");
 }
 
-class Fichiers : public Test_Tervane {};
+class Fichiers : public Test_Tervane
+{
+protected:
+    // A set of three files of the folder "lot": a.txt and c.txt replaced, b.txt new.
+    void SetUp() override
+    {
+        Test_Tervane::SetUp();
+        lot = Chemin(QStringLiteral("lot"));
+    }
+    // The folder afresh, with the former files.
+    void Repartir_Lot()
+    {
+        QDir(lot).removeRecursively();
+        QDir().mkpath(lot);
+        for (const auto &[nom, octets] : anciens)
+            ASSERT_TRUE(Ecrire_Octets(lot + "/" + nom, octets));
+    }
+    // The new files put in place together.
+    void Mettre_En_Place_Lot()
+    {
+        Fichiers_En_Attente fichiers;
+        for (const auto &[nom, octets] : nouveaux)
+            if (!fichiers.Preparer(lot + "/" + nom, octets))
+                return;
+        fichiers.Mettre_En_Place();
+    }
+    QString lot;
+    const std::map<QString, std::string> anciens = {{"a.txt", "a ancien\r\n"}, {"c.txt", "c ancien\r\n"}};
+    const std::map<QString, std::string> nouveaux = {
+        {"a.txt", "a nouveau\r\n"}, {"b.txt", "b nouveau\r\n"}, {"c.txt", "c nouveau\r\n"}};
+};
 
 TEST_F(Fichiers, Windows1252RoundTripAndLineEnds)
 {
@@ -309,24 +339,9 @@ TEST_F(Fichiers, FilesPutInPlaceTogetherOrNotAtAll)
 // files or the new ones, each byte for byte, and nothing else stays beside them.
 TEST_F(Fichiers, ASetStoppedOrFailingAtAnyWritesIsOneGenerationAtTheNextStart)
 {
-    const QString lot = Chemin(QStringLiteral("lot"));
-    const std::map<QString, std::string> anciens = {{"a.txt", "a ancien\r\n"}, {"c.txt", "c ancien\r\n"}};
-    const std::map<QString, std::string> nouveaux = {
-        {"a.txt", "a nouveau\r\n"}, {"b.txt", "b nouveau\r\n"}, {"c.txt", "c nouveau\r\n"}};
     const QStringList cibles = {lot + "/a.txt", lot + "/b.txt", lot + "/c.txt"};
-    auto repartir = [&] {
-        QDir(lot).removeRecursively();
-        QDir().mkpath(lot);
-        for (const auto &[nom, octets] : anciens)
-            ASSERT_TRUE(Ecrire_Octets(lot + "/" + nom, octets));
-    };
-    auto mettre_en_place = [&] {
-        Fichiers_En_Attente fichiers;
-        for (const auto &[nom, octets] : nouveaux)
-            if (!fichiers.Preparer(lot + "/" + nom, octets))
-                return;
-        fichiers.Mettre_En_Place();
-    };
+    auto repartir = [&] { Repartir_Lot(); };
+    auto mettre_en_place = [&] { Mettre_En_Place_Lot(); };
     repartir();
     Pannes_Ecriture::Echouer_A(0);
     mettre_en_place();
@@ -377,23 +392,8 @@ TEST_F(Fichiers, ASetStoppedOrFailingAtAnyWritesIsOneGenerationAtTheNextStart)
 // changed. A folder without a set under way names none.
 TEST_F(Fichiers, WhatASetLeftUnderWayNamesIsWhatMakingItWholeReplaces)
 {
-    const QString lot = Chemin(QStringLiteral("lot"));
-    const std::map<QString, std::string> anciens = {{"a.txt", "a ancien\r\n"}, {"c.txt", "c ancien\r\n"}};
-    const std::map<QString, std::string> nouveaux = {
-        {"a.txt", "a nouveau\r\n"}, {"b.txt", "b nouveau\r\n"}, {"c.txt", "c nouveau\r\n"}};
-    auto repartir = [&] {
-        QDir(lot).removeRecursively();
-        QDir().mkpath(lot);
-        for (const auto &[nom, octets] : anciens)
-            ASSERT_TRUE(Ecrire_Octets(lot + "/" + nom, octets));
-    };
-    auto mettre_en_place = [&] {
-        Fichiers_En_Attente fichiers;
-        for (const auto &[nom, octets] : nouveaux)
-            if (!fichiers.Preparer(lot + "/" + nom, octets))
-                return;
-        fichiers.Mettre_En_Place();
-    };
+    auto repartir = [&] { Repartir_Lot(); };
+    auto mettre_en_place = [&] { Mettre_En_Place_Lot(); };
     auto cibles = [&] {
         std::map<QString, std::optional<std::string>> c;
         for (const auto &[nom, octets] : nouveaux)
