@@ -207,7 +207,9 @@ int Ajouter_QSO(Fichier_Diplome f, const std::string &reference, const std::stri
         }
     }
     if (!scan.deja || regle.ajoute_toujours) {
-        if (!Ajouter_Ligne_Separee(cible.chemin, ligne, false)) {
+        // Another program reads the file and never repairs it: the line goes in whole or not at
+        // all, whatever the moment this program is stopped.
+        if (!Ajouter_Ligne_Entiere(cible.chemin, ligne)) {
             Dire(regle, QStringLiteral("la ligne n'a pas pu être ajoutée à son fichier ") +
                             QDir::toNativeSeparators(cible.chemin) + QStringLiteral(" (fichier inchangé)."));
             return scan.deja ? 1 : 0;

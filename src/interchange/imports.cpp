@@ -111,6 +111,9 @@ void Noter_Dossier_Echanges(const QString &fichier)
 
 Bilan_Import Executer_Import(Format_Import f, const Contexte_Import &contexte)
 {
+    // Nothing is asked for when nothing can go into the log.
+    if (!Fichiers_Station_Modifiables())
+        return {};
     const QString fichier = services().Choisir_Fichier_Ouvrir(Filtre_Import(f), Dossier_Dialogue_Import());
     if (fichier.isEmpty()) {
         services().Message(QStringLiteral("selectionnez un fichier ou quitter"));

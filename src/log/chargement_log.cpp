@@ -7,6 +7,7 @@
 #include "platform/dossier.h"
 #include "platform/services.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
@@ -26,10 +27,16 @@ void Refuser(const QString &texte)
 // An append cut short by a stop of the machine leaves part of a line at the end of the file:
 // it is taken out and kept aside before the file is read, and the operator is told what to
 // type again. The log and the prefix file are the two files the program appends to. An end
-// longer than a QSO is more than a cut line: the operator is told how much was taken aside.
-QStringList Reparer_Fins_Coupees(const QString &log)
-{
+// longer than a QSO is more than a cut line: the operator is told how much was taken aside. The
+// ends that a start stopped before telling them took aside are told as well.
+struct Fins_Coupees {
     QStringList textes;
+    QStringList signales; // the files of the ends told (Fichier_A_Signaler), to remove once shown
+};
+
+Fins_Coupees Reparer_Fins_Coupees(const QString &log)
+{
+    Fins_Coupees fins;
     const auto nom = [](const QString &c) { return c.mid(c.lastIndexOf(QLatin1Char('/')) + 1); };
     const auto caracteres = [](std::size_t n) {
         return QLocale(QLocale::French).toString(static_cast<qulonglong>(n)) +
@@ -37,34 +44,30 @@ QStringList Reparer_Fins_Coupees(const QString &log)
     };
     const auto reparer = [&](const QString &chemin, const std::function<bool(std::string_view)> &entiere,
                              std::size_t longueur, const QString &quoi, const QString &refaire) {
-        const Fin_Reparee r = Reparer_Fin_Fichier(chemin, entiere, longueur);
-        switch (r.etat) {
-        case Fin_Fichier::Intacte:
-        case Fin_Fichier::Completee:
-            break;
-        case Fin_Fichier::Coupee:
-            if (longueur > 0 && r.retires > longueur)
-                textes << QStringLiteral("La fin du fichier %1 n'est pas faite de QSO complets : %2 sans fin de ligne, "
-                                         "soit plus qu'un QSO, en ont été retirés et sont gardés dans %3. Ce qu'ils "
-                                         "contiennent n'est pas dans le log : vérifiez ce fichier.")
-                              .arg(nom(chemin), caracteres(r.retires), nom(Fichier_Partiel(chemin)));
+        if (Reparer_Fin_Fichier(chemin, entiere, longueur).etat == Fin_Fichier::Erreur)
+            fins.textes << QStringLiteral("Erreur : la dernière ligne du fichier %1 est incomplète et n'a pas pu être "
+                                          "retirée ; le fichier n'a pas été modifié.")
+                               .arg(nom(chemin));
+        const std::vector<std::size_t> retires = Fins_A_Signaler(chemin);
+        for (const std::size_t n : retires) {
+            if (longueur > 0 && n > longueur)
+                fins.textes << QStringLiteral("La fin du fichier %1 n'est pas faite de QSO complets : %2 sans fin de "
+                                              "ligne, soit plus qu'un QSO, en ont été retirés et sont gardés dans %3. Ce "
+                                              "qu'ils contiennent n'est pas dans le log : vérifiez ce fichier.")
+                                   .arg(nom(chemin), caracteres(n), nom(Fichier_Partiel(chemin)));
             else
-                textes << QStringLiteral("%1 avant l'interruption du programme n'a pas été complètement écrit dans le "
-                                         "fichier %2 : il en a été retiré et gardé dans %3 (%4). %5")
-                              .arg(quoi, nom(chemin), nom(Fichier_Partiel(chemin)), caracteres(r.retires), refaire);
-            break;
-        case Fin_Fichier::Erreur:
-            textes << QStringLiteral("Erreur : la dernière ligne du fichier %1 est incomplète et n'a pas pu être "
-                                     "retirée ; le fichier n'a pas été modifié.")
-                          .arg(nom(chemin));
-            break;
+                fins.textes << QStringLiteral("%1 avant l'interruption du programme n'a pas été complètement écrit dans "
+                                              "le fichier %2 : il en a été retiré et gardé dans %3 (%4). %5")
+                                   .arg(quoi, nom(chemin), nom(Fichier_Partiel(chemin)), caracteres(n), refaire);
         }
+        if (!retires.empty())
+            fins.signales << Fichier_A_Signaler(chemin);
     };
     reparer(log, Record_Entier, Longueur_Enregistrement, QStringLiteral("Le dernier QSO saisi"),
             QStringLiteral("Saisissez ce QSO à nouveau."));
     reparer(log.left(log.size() - 4) + QStringLiteral("_Prefixe.txt"), Ligne_Prefixe_Entiere, 0,
             QStringLiteral("Le dernier préfixe ajouté"), QStringLiteral("Ajoutez ce préfixe à nouveau."));
-    return textes;
+    return fins;
 }
 
 bool en_cours = false;
@@ -96,8 +99,7 @@ bool Chargement_Log(const QString &indicatif)
 
     const QString nom = indicatif + QStringLiteral(".log");
     const QString chemin = Chemin_Programme(nom);
-    const QStringList reparations =
-        QFileInfo::exists(chemin) ? Reparer_Fins_Coupees(chemin) : QStringList();
+    const Fins_Coupees reparations = QFileInfo::exists(chemin) ? Reparer_Fins_Coupees(chemin) : Fins_Coupees();
     std::vector<std::string> lignes;
     Etat_Chargement etat = QFileInfo::exists(chemin) ? Lire_Log(chemin, lignes) : Etat_Chargement::Absent;
     if (etat == Etat_Chargement::OK && lignes.size() > static_cast<std::size_t>(Nombre_QSO_Maximum))
@@ -123,7 +125,10 @@ bool Chargement_Log(const QString &indicatif)
 
     liste.Remplacer(std::move(lignes));
     p->Fin_Chargement_Log();
-    for (const QString &t : reparations)
+    for (const QString &t : reparations.textes)
         services().Message(t, Boutons::OK, Icone::Exclamation);
+    // Told: a later start says no more of them.
+    for (const QString &f : reparations.signales)
+        QFile::remove(f);
     return true;
 }

@@ -4,10 +4,29 @@
 #include "platform/fichiers.h"
 
 #include <QFile>
+#include <charconv>
+#include <optional>
 
 QString Fichier_Partiel(const QString &chemin)
 {
     return chemin + QStringLiteral(".partiel");
+}
+
+QString Fichier_A_Signaler(const QString &chemin)
+{
+    return Fichier_Partiel(chemin) + QStringLiteral(".a_signaler");
+}
+
+std::vector<std::size_t> Fins_A_Signaler(const QString &chemin)
+{
+    std::vector<std::size_t> fins;
+    for (const std::string &ligne : Lire_Lignes(Fichier_A_Signaler(chemin)).value_or(Lignes())) {
+        std::size_t n = 0;
+        const auto [fin, erreur] = std::from_chars(ligne.data(), ligne.data() + ligne.size(), n);
+        if (erreur == std::errc() && fin == ligne.data() + ligne.size() && n > 0)
+            fins.push_back(n);
+    }
+    return fins;
 }
 
 bool Record_Entier(std::string_view ligne)
@@ -30,6 +49,21 @@ namespace {
 bool Fin_De_Ligne(char c)
 {
     return c == '\n' || c == '\r';
+}
+
+// The file's content with these bytes after it (alone when there is no such file); none when the
+// file cannot be read.
+std::optional<std::string> Avec_Ajout(const QString &chemin, std::string_view ajout)
+{
+    std::string contenu;
+    if (Fichier_Existe(chemin)) {
+        auto avant = Lire_Octets(chemin);
+        if (!avant)
+            return std::nullopt;
+        contenu = std::move(*avant);
+    }
+    contenu.append(ajout);
+    return contenu;
 }
 
 } // namespace
@@ -65,21 +99,18 @@ Fin_Reparee Reparer_Fin_Fichier(const QString &chemin, const std::function<bool(
         nouveau.append("\r\n");
         return {Ecrire_Octets(chemin, nouveau) ? Fin_Fichier::Completee : Fin_Fichier::Erreur};
     }
-    // The bytes leave the file together with their copy going into the side file: the two are
-    // put in place as one set, the side file first, so that a stop neither loses them nor, the
-    // file being repaired again at the next start, sets them aside twice.
-    const QString partiel = Fichier_Partiel(chemin);
-    std::string cote;
-    if (Fichier_Existe(partiel)) {
-        auto avant = Lire_Octets(partiel);
-        if (!avant)
-            return {Fin_Fichier::Erreur};
-        cote = std::move(*avant);
-    }
-    cote.append(reste);
-    cote += "\r\n";
+    // The bytes leave the file together with their copy going into the side file and the line that
+    // says they are to be told: the three are put in place as one set, the side file first, so
+    // that a stop neither loses them, nor sets them aside twice (the file being repaired again at
+    // the next start), nor lets them go untold.
+    const QString partiel = Fichier_Partiel(chemin), signaler = Fichier_A_Signaler(chemin);
+    const auto cote = Avec_Ajout(partiel, std::string(reste) + "\r\n");
+    const auto a_dire = Avec_Ajout(signaler, std::to_string(reste.size()) + "\r\n");
+    if (!cote || !a_dire)
+        return {Fin_Fichier::Erreur};
     Fichiers_En_Attente fichiers;
-    if (!fichiers.Preparer(partiel, cote) || !fichiers.Preparer(chemin, nouveau) || !fichiers.Mettre_En_Place())
+    if (!fichiers.Preparer(partiel, *cote) || !fichiers.Preparer(signaler, *a_dire) ||
+        !fichiers.Preparer(chemin, nouveau) || !fichiers.Mettre_En_Place())
         return {Fin_Fichier::Erreur};
     return {Fin_Fichier::Coupee, reste.size()};
 }

@@ -8,6 +8,11 @@
 // lines; what is left that is no whole line is taken out of the file and its bytes kept, appended
 // to "<file>.partiel" beside it, the file and its side file being replaced together, atomically.
 // Every other line is left as it is.
+//
+// An end taken aside must be told to the operator, who has a QSO or a prefix to type again. What
+// is still to be told goes in the same set as the file and its side file: a line in
+// "<file>.partiel.a_signaler", which the start that tells it removes once told. A start stopped
+// after the set and before the telling leaves it for the next start, which tells it.
 #pragma once
 
 #include <QString>
@@ -15,6 +20,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class Fin_Fichier {
     Intacte,   // empty, or ending with a line end: nothing done
@@ -35,6 +41,11 @@ Fin_Reparee Reparer_Fin_Fichier(const QString &chemin, const std::function<bool(
 
 // The side file that keeps the parts of lines taken out of `chemin`.
 QString Fichier_Partiel(const QString &chemin);
+// The file of the ends taken out of `chemin` and not yet told: one line each, its number of bytes.
+QString Fichier_A_Signaler(const QString &chemin);
+// Those numbers of bytes, in the order the ends were taken aside; none when nothing is to be told
+// (or the file cannot be read: it then stays for a later start).
+std::vector<std::size_t> Fins_A_Signaler(const QString &chemin);
 
 // A whole log record: 199 characters, the last one "*".
 bool Record_Entier(std::string_view ligne);

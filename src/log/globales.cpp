@@ -35,6 +35,14 @@ QString Fichier_Station(const QString &suffixe)
     return Chemin_Programme(G().Indicatif_Station + suffixe);
 }
 
+QStringList Fichiers_De_La_Station()
+{
+    QStringList fichiers;
+    for (const char *suffixe : {".log", "_Prefixe.txt", "_Absent.txt", "_Activite.txt", "_Departement.txt", "_Locator.txt"})
+        fichiers << Fichier_Station(QString::fromLatin1(suffixe));
+    return fichiers;
+}
+
 int Nb_Activite()
 {
     return G().Nb_Activite;

@@ -76,6 +76,8 @@ void Signaler_Echec_Ecriture(const QString &chemin)
 // Writes the whole log file from its bytes, atomically; tells the operator on failure.
 bool Ecrire_Log(const std::string &octets)
 {
+    if (!Fichiers_Station_Modifiables())
+        return false;
     const QString chemin = Fichier_Station(QStringLiteral(".log"));
     if (Ecrire_Octets(chemin, octets))
         return true;
@@ -207,8 +209,38 @@ Etat_Chargement Lire_Log(const QString &chemin, std::vector<std::string> &lignes
     return Etat_Chargement::OK;
 }
 
+QStringList Fichiers_Station_En_Suspens()
+{
+    QStringList station;
+    for (const QString &f : Fichiers_De_La_Station())
+        station << QFileInfo(f).fileName();
+    QStringList en_suspens;
+    for (const QString &cible : Fichiers_En_Suspens(Dossier_Programme()))
+        if (station.contains(QFileInfo(cible).fileName()))
+            en_suspens << QFileInfo(cible).fileName();
+    return en_suspens;
+}
+
+bool Fichiers_Station_Modifiables()
+{
+    const QStringList en_suspens = Fichiers_Station_En_Suspens();
+    if (en_suspens.isEmpty())
+        return true;
+    services().Message(QStringLiteral("Les fichiers de la station %1 sont restés à moitié remplacés : une opération qui "
+                                      "les remplaçait ensemble (restauration, remise à zéro…) n'a pu être ni achevée ni "
+                                      "défaite. Le prochain démarrage du programme les remettra tous dans un même état, "
+                                      "et remplacera alors %2.\r\n\r\nJusque-là rien n'y est écrit : ce qui vient "
+                                      "d'être demandé n'a pas été fait, et aucun QSO ne peut être enregistré. Quittez le "
+                                      "programme puis relancez-le.")
+                           .arg(Indicatif_Affiche(), en_suspens.join(QStringLiteral(", "))),
+                       Boutons::OK, Icone::Critique);
+    return false;
+}
+
 bool Ajout_Ligne_Log(const std::string &record)
 {
+    if (!Fichiers_Station_Modifiables())
+        return false;
     const QString chemin = Fichier_Station(QStringLiteral(".log"));
     // A last line without its end (a log edited by hand) is ended first: the new record never
     // joins the last QSO's line.
@@ -220,6 +252,8 @@ bool Ajout_Ligne_Log(const std::string &record)
 
 bool Log_Modifiable()
 {
+    if (!Fichiers_Station_Modifiables())
+        return false;
     const QString chemin = Fichier_Station(QStringLiteral(".log"));
     if (!Fichier_Lecture_Seule(chemin))
         return true;
@@ -402,6 +436,8 @@ bool Trier_Lignes(Modele_Lignes &liste)
 
 int Remplace_Ligne_Fichier(const std::string &ancienne, const std::string &nouvelle, const QString &nom)
 {
+    if (!Fichiers_Station_Modifiables())
+        return -1;
     QString chemin = Chemin_Programme(nom);
     if (!QFileInfo(chemin).isFile()) {
         // File names of the program folder are compared without regard to case, so that

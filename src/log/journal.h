@@ -4,7 +4,8 @@
 // Every edit below builds the new content of the file first and writes it atomically; only when
 // the write has succeeded is the list replaced, in one go (Modele_Lignes::Remplacer). A failed
 // write tells the operator ("Erreur ..." naming the file) and leaves the file and the list exactly
-// as they were.
+// as they were. Nothing is written while the station's files are not one generation
+// (Fichiers_Station_Modifiables): the operator is told why, and the file and the list stay.
 //
 // Dates and times: a record's moment is its date (columns 1-8, dd/mm/yy, year 50-99 -> 19yy,
 // 00-49 -> 20yy) and start time (columns 23-27, hh:mm). A record whose date is not a calendar
@@ -17,6 +18,7 @@
 #include "platform/modele_lignes.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,13 +50,24 @@ std::optional<Lignes> Lire_QSO_Log(const QString &chemin);
 // then). The caller reports.
 Etat_Chargement Lire_Log(const QString &chemin, std::vector<std::string> &lignes_liste);
 
+// The running station's files (its log, prefix file, award list, absent list and the two files of
+// its board) that a set left under way will replace (Fichiers_En_Suspens): a restore, a reset or a
+// cut end set aside, stopped or failed, that could be neither finished nor undone, and that the
+// next start finishes or undoes before anything reads them. None in the usual case.
+QStringList Fichiers_Station_En_Suspens();
+// While some are, nothing is written to the station's files: whatever were written would go when
+// that start replaces them. True when they may be written; otherwise the operator is told why not,
+// in French, and false.
+bool Fichiers_Station_Modifiables();
+
 // Appends the record and CR LF to the running station's log (Fichier_Station(".log"), created
 // when absent). On failure, a read-only log included, tells the operator as a failed rewrite does
 // and returns false; the file keeps its former content. The caller adds the list line only when
 // this returns true.
 bool Ajout_Ligne_Log(const std::string &record);
-// False, the operator told as for a failed write, when the running station's log is read-only:
-// asked before a QSO touches any other file.
+// False, the operator told as for a failed write, when the running station's log is read-only, or
+// told why, when the station's files may not be written (Fichiers_Station_Modifiables): asked
+// before a QSO touches any other file.
 bool Log_Modifiable();
 // Rewrites the running station's log from the list (each line from its column 7 on, CR LF: a
 // QSO's text is written whole, whatever its length, as every edit below writes it), atomically.

@@ -239,6 +239,11 @@ Modif_Prefixe Preparer_Modif_Prefixe(const std::string &indicatif, const std::st
                                      std::string &pays, std::string &prefixe)
 {
     Modif_Prefixe m;
+    // A file that the next start will replace takes nothing.
+    if (!Fichiers_Station_Modifiables()) {
+        m.etat_ = Etat_Modif_Prefixe::Erreur;
+        return m;
+    }
     const QString chemin = Chemin_Fichier_Prefixe();
     if (!Fichier_Existe(chemin)) {
         m.etat_ = Etat_Modif_Prefixe::Fichier_Absent;
@@ -374,6 +379,8 @@ bool Ajout_Ligne_Prefixe(const std::string &prefixe, const std::string &pays)
         Message(QStringLiteral(" Mise a jour du fichier Prefixe en cours "));
         return false;
     }
+    if (!Fichiers_Station_Modifiables())
+        return false;
     const QString chemin = Chemin_Fichier_Prefixe();
     // A last line without its end must not be glued to the new one.
     if (!Ajouter_Ligne_Separee(chemin, Ligne_Ajout_Prefixe(prefixe, pays), true)) {
@@ -434,6 +441,8 @@ bool Reconstruire_Fichiers_Prefixe(const std::function<void(int)> &progression, 
     const QString chemin_prefixe = Chemin_Fichier_Prefixe();
     const QString chemin_absent = Chemin_Fichier_Absent();
     const QString chemin_log = Fichier_Station(QStringLiteral(".log"));
+    if (!Fichiers_Station_Modifiables())
+        return false;
     // Starting from the blank template resets every flag; without it the station's own file is
     // the start and its flags can only rise.
     auto depart = Lire_Lignes(modele.isEmpty() ? Chemin_Ressource(QStringLiteral("FXXXX_Prefixe.txt")) : modele);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The running call sign in stored form ("/" written "_"), "FXXXX" when none.
 QString Indicatif_Station();
@@ -14,6 +15,8 @@ QString Section_Station();
 QString Indicatif_Affiche();
 // Files of the running station in the program folder.
 QString Fichier_Station(const QString &suffixe); // "<call><suffixe>"
+// All of them: its log, prefix file, absent list, award list and the two files of its board.
+QStringList Fichiers_De_La_Station();
 
 // The number of entries of the station's award list, as its last reader counted it (each reader
 // reads the settings store again before use).

@@ -159,14 +159,18 @@ public:
     // Reset of the station's files (ddfm_raz.cpp).
     void Mnu_RAZ_All_Click();
     // Backups (ddfm_sauvegarde.cpp). The four backup files are one generation: a backup that
-    // fails leaves them as they were and says why in `raison` (when given).
+    // fails leaves them as they were and says why in `raison` (when given); so does a backup of
+    // station files left half replaced.
     bool Sauvegarde_Auto(QString *raison = nullptr);
     void Mnu_Sauvegarde_Click();
+    // The station's four files replaced by the backup's as one set. A set that can be neither put
+    // in place nor put back is tried again at once; the log then shown is what the files hold.
     void Mnu_Restauration_Click();
     // At start-up, before any of them is read: the files of the program folder and the running
     // station's backup files that a stopped program left half replaced are made one generation
     // again, and the scratch files its writes left beside them go. What cannot be made whole is
-    // told to the operator and left as it is.
+    // told to the operator and left as it is (the station's files then take no write, see
+    // Fichiers_Station_Modifiables).
     void Remettre_En_Etat_Fichiers();
 
     // ---- what the other windows use of the main window (ddfm_services.cpp) --------------------

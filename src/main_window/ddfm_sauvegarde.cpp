@@ -5,6 +5,7 @@
 #include "interchange/export_adif.h"
 #include "log/chargement_log.h"
 #include "log/globales.h"
+#include "log/journal.h"
 #include "log/prefixe.h"
 #include "log/reglages.h"
 #include "platform/dossier.h"
@@ -101,20 +102,27 @@ void DDFM::Remettre_En_Etat_Fichiers()
     if (indicatif != Reglages::Pas_De_Station) {
         // The station's files, and so the files named after them (the copies a reset keeps, the
         // side file of a cut end…).
-        for (const char *suffixe : {".log", "_Prefixe.txt", "_Absent.txt", "_Activite.txt", "_Departement.txt", "_Locator.txt"})
-            fichiers << Fichier_Station(QString::fromLatin1(suffixe));
+        fichiers << Fichiers_De_La_Station();
         const QString prefixe = Lire_Prefixe();
         if (!prefixe.isEmpty() && !Remettre_En_Etat_Sauvegarde(prefixe))
             restes << Natif(prefixe) + QStringLiteral(" (.bak, _Prefixe.bak, _Activite.bak, _Absent.bak)");
     }
     Nettoyer_Restes(fichiers);
-    if (!restes.isEmpty())
-        services().Message(QStringLiteral("Des fichiers que le programme remplaçait ensemble quand il a été arrêté n'ont "
-                                          "pas pu être remis en état :\r\n\r\n") +
-                               restes.join(QStringLiteral("\r\n")) +
-                               QStringLiteral("\r\n\r\nIls restent tels quels : leurs anciens contenus sont gardés à côté "
-                                              "d'eux, sous leur nom suivi de « .precedent »."),
-                           Boutons::OK, Icone::Exclamation);
+    if (restes.isEmpty())
+        return;
+    // Files of the station left so would be replaced by the next start, with whatever were written
+    // into them from now: nothing is.
+    const bool station = !Fichiers_Station_En_Suspens().isEmpty();
+    services().Message(QStringLiteral("Des fichiers que le programme remplaçait ensemble quand il a été arrêté n'ont "
+                                      "pas pu être remis en état :\r\n\r\n") +
+                           restes.join(QStringLiteral("\r\n")) +
+                           QStringLiteral("\r\n\r\nIls restent tels quels : leurs anciens contenus sont gardés à côté "
+                                          "d'eux, sous leur nom suivi de « .precedent ».") +
+                           (station ? QStringLiteral("\r\n\r\nJusqu'à ce qu'un démarrage les remette en état, rien n'est "
+                                                     "écrit dans les fichiers de la station : aucun QSO ne peut être "
+                                                     "enregistré. Quittez le programme puis relancez-le.")
+                                    : QString()),
+                       Boutons::OK, Icone::Exclamation);
 }
 
 bool DDFM::Sauvegarde_Auto(QString *raison)
@@ -129,6 +137,14 @@ bool DDFM::Sauvegarde_Auto(QString *raison)
         }
         if (!Remettre_En_Etat_Sauvegarde(prefixe)) {
             pourquoi = Ensemble_Inacheve + QStringLiteral(". Aucune nouvelle sauvegarde n'a été faite.");
+            return false;
+        }
+        // A station half replaced is no state to keep: the backup stays the last whole one.
+        if (const QStringList en_suspens = Fichiers_Station_En_Suspens(); !en_suspens.isEmpty()) {
+            pourquoi = QStringLiteral("les fichiers de la station sont restés à moitié remplacés (") +
+                       en_suspens.join(QStringLiteral(", ")) +
+                       QStringLiteral(") ; le prochain démarrage du programme les remettra en état. Aucun fichier "
+                                      "de sauvegarde n'a été modifié.");
             return false;
         }
         // Each copy is written beside its backup file first; the four replace the backup files
@@ -265,17 +281,32 @@ void DDFM::Mnu_Restauration_Click()
         }
     }
     bool remis = true;
-    if (!prepare || !fichiers.Mettre_En_Place(&echec, &remis)) {
+    const bool en_place = prepare && fichiers.Mettre_En_Place(&echec, &remis);
+    // Neither put in place nor put back: the set is tried again at once, to be finished or undone.
+    if (!en_place && !remis)
+        Achever_Ensembles(Dossier_Programme());
+    const bool entier = Fichiers_Station_En_Suspens().isEmpty();
+    const bool restaure = en_place || (!remis && entier && [&] {
+        for (std::size_t i = 0; i < Fichiers_Sauvegarde.size(); ++i)
+            if (Lire_Octets(Station(Fichiers_Sauvegarde[i])) != copies[i])
+                return false;
+        return true;
+    }());
+    if (restaure)
+        Message(QStringLiteral("Les fichiers de la station ") + Indicatif_Affiche() +
+                QStringLiteral(" ont été restaurés à partir de la sauvegarde\r\n") + Natif(prefixe));
+    else
         Message(QStringLiteral("Le fichier\r\n") + Natif(echec) + QStringLiteral("\r\nn'a pas pu être remplacé. ") +
-                (remis ? QStringLiteral("Les fichiers de la station sont restés tels qu'ils étaient.")
-                       : QStringLiteral("ATTENTION : les fichiers déjà restaurés n'ont pas tous pu être remis "
-                                        "dans leur état précédent ; ils le seront au prochain démarrage du "
-                                        "programme, ou la restauration y sera achevée.")));
+                (entier ? QStringLiteral("Les fichiers de la station sont restés tels qu'ils étaient.")
+                        : QStringLiteral("ATTENTION : les fichiers de la station sont restés à moitié remplacés, ni "
+                                         "restaurés ni remis dans leur état précédent ; le prochain démarrage du "
+                                         "programme y achèvera la restauration, ou les y remettra. Jusque-là rien "
+                                         "n'y est écrit : aucun QSO ne peut être enregistré. Quittez le programme "
+                                         "puis relancez-le.")));
+    // Files left as they were are what the window shows; otherwise what stands is loaded, so that
+    // it shows what they hold.
+    if (!restaure && remis && entier)
         return;
-    }
-
-    Message(QStringLiteral("Les fichiers de la station ") + Indicatif_Affiche() +
-            QStringLiteral(" ont été restaurés à partir de la sauvegarde\r\n") + Natif(prefixe));
 
     Chargement_Log(G().Indicatif_Station);
     // The board follows the restored log, as at start-up.

@@ -260,6 +260,27 @@ bool Ajouter_Ligne_Separee(const QString &chemin, std::string_view ligne, bool c
     return ok;
 }
 
+bool Ajouter_Ligne_Entiere(const QString &chemin, std::string_view ligne)
+{
+    const QFileInfo reelle(Fichier_Reel(chemin));
+    if (!reelle.isFile() || Fichier_Lecture_Seule(reelle.filePath()))
+        return false;
+    // What an append stopped on the way left beside the file: its scratch file, and Qt's own
+    // while that was made.
+    const QDir dossier = reelle.dir();
+    for (const QString &reste : dossier.entryList(Modeles_Ecriture_En_Cours(reelle.fileName()), QDir::Files | QDir::Hidden))
+        if (reste.startsWith(reelle.fileName() + Suffixe_Ecriture))
+            QFile::remove(dossier.filePath(reste));
+    std::optional<std::string> octets = Lire_Octets(reelle.filePath());
+    if (!octets)
+        return false;
+    if (!octets->empty() && octets->back() != '\n' && octets->back() != '\r')
+        *octets += "\r\n";
+    octets->append(ligne);
+    *octets += "\r\n";
+    return Ecrire_Octets(reelle.filePath(), *octets);
+}
+
 bool Copier_Fichier(const QString &source, const QString &destination)
 {
     auto octets = Lire_Octets(source);
@@ -631,9 +652,11 @@ bool Achever_Ensemble(const QString &premiere_cible)
     return Annuler_Journal(*j) && Synchroniser_Dossier_De(annulation) && QFile::remove(annulation);
 }
 
-QStringList Achever_Ensembles(const QString &dossier)
+namespace {
+
+// The first targets of the sets of the folder that have a journal or an undo journal.
+QStringList Premieres_Cibles_En_Cours(const QString &dossier)
 {
-    QStringList restes;
     const QDir d(dossier);
     const QStringList journaux =
         d.entryList({QLatin1Char('*') + Suffixe_Journal, QLatin1Char('*') + Suffixe_Annulation}, QDir::Files | QDir::Hidden | QDir::System);
@@ -644,10 +667,42 @@ QStringList Achever_Ensembles(const QString &dossier)
         if (!premieres.contains(premiere))
             premieres << premiere;
     }
-    for (const QString &premiere : premieres)
+    return premieres;
+}
+
+} // namespace
+
+QStringList Achever_Ensembles(const QString &dossier)
+{
+    QStringList restes;
+    for (const QString &premiere : Premieres_Cibles_En_Cours(dossier))
         if (!Achever_Ensemble(premiere))
             restes << premiere;
     return restes;
+}
+
+QStringList Fichiers_En_Suspens(const QString &dossier)
+{
+    QStringList cibles;
+    for (const QString &premiere : Premieres_Cibles_En_Cours(dossier)) {
+        for (const QString &suffixe : {Suffixe_Journal, Suffixe_Annulation}) {
+            const auto j = Lire_Journal(premiere + suffixe, suffixe);
+            if (!j)
+                continue;
+            // A set whose targets are all in place (only its end was not seen to) is finished
+            // without touching them: none of them is replaced.
+            const bool a_remplacer = suffixe == Suffixe_Annulation ||
+                                     std::any_of(j->entrees.begin(), j->entrees.end(), [&](const Journal::Entree &e) {
+                                         return Existe(j->Attente(e)) ||
+                                                (Existe(Precedent_De(e.cible, e.rang)) && !Fichier_Ordinaire(Fichier_Reel(e.cible)));
+                                     });
+            if (a_remplacer)
+                for (const Journal::Entree &e : j->entrees)
+                    if (!cibles.contains(e.cible))
+                        cibles << e.cible;
+        }
+    }
+    return cibles;
 }
 
 bool Reparer_Precedents(const QStringList &cibles)

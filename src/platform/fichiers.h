@@ -55,6 +55,14 @@ bool Ajouter_Ligne(const QString &chemin, std::string_view ligne);
 // it. An absent file is created when `creer` is true; otherwise the call fails and creates
 // nothing. False when the file is read-only or the write fails (the file is then as it was).
 bool Ajouter_Ligne_Separee(const QString &chemin, std::string_view ligne, bool creer);
+// The same append to an existing line file of another program, whole or not at all: one write()
+// of a line can be cut short when the program is killed while its bytes go to disk, and the other
+// program never repairs its file. The file, read again at once, is rewritten whole with the line
+// (and the end its last line lacked) through an atomic replace of the file a link names, keeping
+// its mode; a stop leaves the file as it was, and at most the scratch file beside it, which the
+// next append to that file removes. False, nothing written, when the file is absent (it is never
+// created), read-only or cannot be read or written.
+bool Ajouter_Ligne_Entiere(const QString &chemin, std::string_view ligne);
 // Copies source over destination atomically (the destination keeps its old content on failure).
 bool Copier_Fichier(const QString &source, const QString &destination);
 // Renames the scratch file over the target, replacing it in one step (same folder); the new file
@@ -132,6 +140,12 @@ bool Achever_Ensemble(const QString &premiere_cible);
 // The same for every set found under way in the folder; the first targets of those that could not
 // be made whole.
 QStringList Achever_Ensembles(const QString &dossier);
+// Every target of the sets of the folder found under way, neither finished nor undone (the program
+// stopped on the way, or a failure whose undo failed as well), that making the set whole, as the
+// next start does, may replace: whatever were written into them meanwhile would go. A set whose
+// targets all hold their new content already (only its former contents and its journal were left)
+// replaces none.
+QStringList Fichiers_En_Suspens(const QString &dossier);
 // Former contents ("<target>.precedent") that a set of these targets, in this order, left without
 // a journal (a program of an earlier version stopped on the way): a second name the target still
 // is goes; the others are put back when they are the first targets' (the set was stopped while

@@ -179,12 +179,14 @@ Bilan_QSL Appliquer_QSL(std::vector<std::string> &fichier, const std::vector<std
 
 Bilan_QSL Enregistrement_QSL_Lot(const std::vector<std::string> &lignes_liste, Sens_QSL sens)
 {
+    Bilan_QSL refus;
+    refus.ecrit = false;
+    if (!Fichiers_Station_Modifiables())
+        return refus;
     auto lignes = Lire_QSO_Log(Chemin_Log());
     if (!lignes) {
         Signaler_Lecture();
-        Bilan_QSL b;
-        b.ecrit = false;
-        return b;
+        return refus;
     }
     Bilan_QSL bilan = Appliquer_QSL(*lignes, lignes_liste, sens, Date_QSL_Du_Jour());
     if (bilan.mis_a_jour > 0 && !Ecrire_Log(*lignes)) {

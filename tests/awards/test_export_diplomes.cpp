@@ -12,6 +12,8 @@
 #include "support/log_test.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <csignal>
 #include <functional>
 #include <memory>
 
@@ -338,26 +340,119 @@ TEST_F(Export_Diplomes, NothingWrittenOutsideAnInstalledProgramsExistingFile)
     }
 }
 
+// The append to an existing file (Ajouter_Ligne_Separee without creating it) and the append whole
+// or not at all that the award programs' files take (Ajouter_Ligne_Entiere).
 TEST_F(Export_Diplomes, AppendedLineStartsOnANewLine)
 {
     const QString f = Installer("DLF", "F6AWD_DLF.log", nullptr);
+    const struct {
+        const char *nom;
+        std::function<bool(const QString &)> ajouter;
+    } fonctions[] = {{"Ajouter_Ligne_Separee", [](const QString &c) { return Ajouter_Ligne_Separee(c, "L", false); }},
+                     {"Ajouter_Ligne_Entiere", [](const QString &c) { return Ajouter_Ligne_Entiere(c, "L"); }}};
     const struct {
         std::string avant, apres;
     } cas[] = {{"", "L\r\n"},
                {"A\r\n", "A\r\nL\r\n"},
                {"A", "A\r\nL\r\n"},
                {"A\n", "A\nL\r\n"}};
-    for (const auto &c : cas) {
-        ASSERT_TRUE(Ecrire_Octets(f, c.avant));
-        EXPECT_TRUE(Ajouter_Ligne_Separee(f, "L", false));
-        EXPECT_EQ(Lire_Octets(f).value_or("?"), c.apres);
+    for (const auto &a : fonctions) {
+        SCOPED_TRACE(a.nom);
+        QFile::remove(f);
+        for (const auto &c : cas) {
+            ASSERT_TRUE(Ecrire_Octets(f, c.avant));
+            EXPECT_TRUE(a.ajouter(f));
+            EXPECT_EQ(Lire_Octets(f).value_or("?"), c.apres);
+        }
+        EXPECT_FALSE(a.ajouter(dossier + "/absent.log"));
+        EXPECT_FALSE(QFile::exists(dossier + "/absent.log"));
+        // A file made read-only (mode 444; root could write it all the same) is left as it is.
+        ASSERT_TRUE(QFile::setPermissions(f, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        EXPECT_FALSE(a.ajouter(f));
+        EXPECT_EQ(Lire_Octets(f).value_or("?"), "A\nL\r\n");
+        EXPECT_EQ(Fichiers(), QStringList{"F6AWD_DLF.log"});
     }
-    EXPECT_FALSE(Ajouter_Ligne_Separee(dossier + "/absent.log", "L", false));
-    EXPECT_FALSE(QFile::exists(dossier + "/absent.log"));
-    // A file made read-only (mode 444; root could write it all the same) is left as it is.
-    ASSERT_TRUE(QFile::setPermissions(f, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
-    EXPECT_FALSE(Ajouter_Ligne_Separee(f, "L", false));
-    EXPECT_EQ(Lire_Octets(f).value_or("?"), "A\nL\r\n");
+}
+
+namespace {
+// Ends the process, as a kill -9 would, when a write goes past the file-size limit: the kernel
+// has then written what fitted below the limit, a write cut short as by a kill that lands while
+// its bytes go to disk.
+void Tuer_Au_Depassement(int)
+{
+    std::raise(SIGKILL);
+}
+} // namespace
+
+// An append to an award program's file stopped at any moment: killed while its bytes go to disk
+// (the write cut after 1, 49 or all but 2 of the bytes it adds) or before any of its writes. The
+// file keeps its bytes exactly; the next append adds its line whole after all of them, a last line
+// the operator left without its end being ended first, through a symbolic link to the file it
+// names, the file's mode kept, and nothing stays beside the file.
+TEST_F(Export_Diplomes, AnAppendStoppedAtAnyMomentLeavesTheFileWholeOrWithItsLine)
+{
+    const Qso q{"DFCF 89125"};
+    const std::string ligne = Ligne_De(Diplome::DFCF, q, 1);
+    const QString ailleurs = temp->path() + QStringLiteral("/ailleurs");
+    QDir().mkpath(ailleurs);
+    const struct {
+        const char *nom;
+        std::string avant;
+        bool lien; // the program's file is a symbolic link to a file of another folder
+    } fichiers[] = {{"lines ended", "A\r\nB\r\n", false},
+                    {"a last line without its end", "A\r\nB", false},
+                    {"LF line ends, through a link", "A\nB\n", true}};
+    const QFileDevice::Permissions mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    for (const auto &f : fichiers) {
+        // The append cut this many bytes past the file's size (0: not cut), or killed at this write
+        // (0: at none); true when it was stopped.
+        const auto arreter = [&](rlim_t octets, int ecriture) {
+            for (const QString &d : {dossier, ailleurs})
+                for (const QString &n : QDir(d).entryList(QDir::Files | QDir::Hidden | QDir::System))
+                    QFile::remove(d + QLatin1Char('/') + n);
+            const QString chemin = Installer("DFCF", "F6AWD_DFCF.log", nullptr);
+            const QString reel = f.lien ? ailleurs + QStringLiteral("/vrai.log") : chemin;
+            EXPECT_TRUE(Ecrire_Octets(reel, f.avant));
+            EXPECT_TRUE(QFile::setPermissions(reel, mode));
+            if (f.lien)
+                EXPECT_TRUE(QFile::link(reel, chemin));
+            const QStringList noms = Fichiers(), noms_ailleurs = QDir(ailleurs).entryList(QDir::Files);
+
+            const bool tue = Tuer_A_L_Ecriture(ecriture, [&] {
+                if (octets > 0) {
+                    const rlim_t limite = static_cast<rlim_t>(f.avant.size()) + octets;
+                    const rlimit r{limite, limite}, sans_core{0, 0};
+                    ::setrlimit(RLIMIT_CORE, &sans_core);
+                    std::signal(SIGXFSZ, Tuer_Au_Depassement);
+                    ::setrlimit(RLIMIT_FSIZE, &r);
+                }
+                Ajouter_QSO(Fichier_Diplome::DFCF, "89125", Classes_Bande(q.bande), ligne);
+            });
+            const std::string fin = f.avant.ends_with('\n') ? "" : "\r\n";
+            if (tue) {
+                EXPECT_EQ(Lire_Octets(reel), f.avant);
+                EXPECT_EQ(Ajouter_QSO(Fichier_Diplome::DFCF, "89125", Classes_Bande(q.bande), ligne), 0);
+            }
+            EXPECT_EQ(Lire_Octets(reel), f.avant + fin + ligne + "\r\n");
+            EXPECT_EQ(QFileInfo(chemin).isSymLink(), f.lien);
+            EXPECT_EQ(QFileInfo(reel).permissions() & 0x7077, mode);
+            EXPECT_EQ(Fichiers(), noms);
+            EXPECT_EQ(QDir(ailleurs).entryList(QDir::Files | QDir::Hidden), noms_ailleurs);
+            return tue;
+        };
+        for (const rlim_t octets : {rlim_t{1}, rlim_t{49}, rlim_t{ligne.size()}}) {
+            SCOPED_TRACE(testing::Message() << f.nom << ", cut after " << octets << " bytes");
+            EXPECT_TRUE(arreter(octets, 0));
+        }
+        int tues = 0;
+        for (int ecriture = 1;; ++ecriture) {
+            SCOPED_TRACE(testing::Message() << f.nom << ", killed at write " << ecriture);
+            if (!arreter(0, ecriture))
+                break;
+            ++tues;
+        }
+        EXPECT_GT(tues, 0);
+    }
 }
 
 TEST_F(Export_Diplomes, TheQsoIsTakenOnceAndDcsTakesItsOwnReport)

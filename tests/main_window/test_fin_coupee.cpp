@@ -71,40 +71,98 @@ TEST_F(Fin_Coupee, RecordCoupeRetireDuLogGardeACoteEtSignaleUneFois)
     EXPECT_EQ(Lire_Octets(Chemin("F4ABC.log.partiel")), coupe + "\r\n03/02/21  F5\r\n");
 }
 
-// The start that takes a cut end out of the log killed at any of its writes, then started again:
-// the cut end stands in the side file once, after what it held before, the log keeps its whole
-// records, and nothing else is left beside them.
-TEST_F(Fin_Coupee, FinCoupeeGardeeUneSeuleFoisQuandLeDemarrageEstTue)
+namespace {
+// Message boxes noted in a file as they are shown, so that a test sees those of a process killed
+// afterwards.
+class Services_Notes : public Services_Test
+{
+public:
+    explicit Services_Notes(const QString &fichier) : fichier_(fichier) {}
+    Reponse Message(const QString &texte, Boutons boutons, Icone icone, const QString &titre) override
+    {
+        QFile f(fichier_);
+        if (f.open(QIODevice::Append))
+            f.write(texte.toUtf8() + '\0');
+        return Services_Test::Message(texte, boutons, icone, titre);
+    }
+
+private:
+    QString fichier_;
+};
+} // namespace
+
+// The start that takes a cut end out of the log or the prefix file killed at any of its writes,
+// then started again, twice: the cut end stands in the side file once, after what it held before,
+// the file keeps its whole lines, nothing else is left beside them, and the operator is told of it
+// once, by whichever start it is, in the words of a start that is not killed.
+TEST_F(Fin_Coupee, FinCoupeeGardeeEtSignaleeUneSeuleFoisQuandLeDemarrageEstTue)
 {
     EXIGER_LECTEUR_LOG();
     const std::vector<std::string> records = {Record_Test("01/02/21", "F1AAA"), Record_Test("02/02/21", "F2BBB")};
     Installer_Station("F4ABC", "JN18DU", records);
-    const std::string coupe = Record_Test("03/02/21", "F3CCC").substr(0, 120);
+    const std::string log = Fichier(records), prefixes = Lire_Octets(Chemin("F4ABC_Prefixe.txt")).value();
+    const struct {
+        const char *nom, *fichier;
+        std::string avant, coupe;
+        const char *message;
+    } cas[] = {
+        {"a cut QSO", "F4ABC.log", log, Record_Test("03/02/21", "F3CCC").substr(0, 120),
+         "Le dernier QSO saisi avant l'interruption du programme n'a pas été complètement écrit dans le fichier "
+         "F4ABC.log : il en a été retiré et gardé dans F4ABC.log.partiel (120 caractères). Saisissez ce QSO à "
+         "nouveau."},
+        {"a cut prefix", "F4ABC_Prefixe.txt", prefixes, "ZZ9    000000000",
+         "Le dernier préfixe ajouté avant l'interruption du programme n'a pas été complètement écrit dans le fichier "
+         "F4ABC_Prefixe.txt : il en a été retiré et gardé dans F4ABC_Prefixe.txt.partiel (16 caractères). Ajoutez ce "
+         "préfixe à nouveau."},
+        {"more than a QSO", "F4ABC.log", log, std::string(1000, 'x'),
+         "La fin du fichier F4ABC.log n'est pas faite de QSO complets : 1\u202f000 caractères sans fin de ligne, soit "
+         "plus qu'un QSO, en ont été retirés et sont gardés dans F4ABC.log.partiel. Ce qu'ils contiennent n'est pas "
+         "dans le log : vérifiez ce fichier."},
+    };
     const std::string partiel = "03/01/21  F5\r\n";
-    int tues = 0;
-    for (int tuer = 1;; ++tuer) {
-        SCOPED_TRACE(testing::Message() << "killed at write " << tuer);
-        ASSERT_TRUE(Ecrire_Octets(Chemin("F4ABC.log"), Fichier(records, coupe)));
-        ASSERT_TRUE(Ecrire_Octets(Chemin("F4ABC.log.partiel"), partiel));
-        const bool tue = Tuer_A_L_Ecriture(tuer, [] {
-            DDFM w;
-            w.Form_Load();
-        });
-        {
-            Reinitialiser_Globales();
-            DDFM w;
-            w.Form_Load();
-            EXPECT_EQ(w.Liste_QSO->Nombre(), 2);
+    const QString boites = temp->path() + QStringLiteral("/boites");
+    for (const auto &c : cas) {
+        const QString fichier = Chemin(c.fichier);
+        const QString message = QString::fromUtf8(c.message);
+        int tues = 0;
+        for (int tuer = 1;; ++tuer) {
+            SCOPED_TRACE(testing::Message() << c.nom << ", killed at write " << tuer);
+            ASSERT_TRUE(Ecrire_Octets(Chemin("F4ABC.log"), log));
+            ASSERT_TRUE(Ecrire_Octets(Chemin("F4ABC_Prefixe.txt"), prefixes));
+            ASSERT_TRUE(Ecrire_Octets(fichier, c.avant + c.coupe));
+            QFile::remove(Chemin("F4ABC.log.partiel"));
+            QFile::remove(Chemin("F4ABC_Prefixe.txt.partiel"));
+            ASSERT_TRUE(Ecrire_Octets(Fichier_Partiel(fichier), partiel));
+            QFile::remove(boites);
+            const bool tue = Tuer_A_L_Ecriture(tuer, [&] {
+                Installer_Services(std::make_unique<Services_Notes>(boites));
+                DDFM w;
+                w.Form_Load();
+            });
+            std::vector<QString> dites;
+            for (const QByteArray &texte : QByteArray::fromStdString(Lire_Octets(boites).value_or("")).split('\0'))
+                if (!texte.isEmpty())
+                    dites.push_back(QString::fromUtf8(texte));
+            for (int demarrage = 0; demarrage < 2; ++demarrage) {
+                svc->messages.clear();
+                Reinitialiser_Globales();
+                DDFM w;
+                w.Form_Load();
+                EXPECT_EQ(w.Liste_QSO->Nombre(), 2);
+                const std::vector<QString> textes = svc->Textes();
+                dites.insert(dites.end(), textes.begin(), textes.end());
+            }
+            EXPECT_EQ(dites, std::vector<QString>{message});
+            EXPECT_EQ(Lire_Octets(fichier), c.avant);
+            EXPECT_EQ(Lire_Octets(Fichier_Partiel(fichier)), partiel + c.coupe + "\r\n");
+            EXPECT_EQ(QDir(Dossier()).entryList({QString::fromLatin1(c.fichier) + "*"}, QDir::Files | QDir::Hidden),
+                      (QStringList{c.fichier, Fichier_Partiel(c.fichier)}));
+            if (!tue)
+                break;
+            ++tues;
         }
-        EXPECT_EQ(Lire_Octets(Chemin("F4ABC.log")), Fichier(records));
-        EXPECT_EQ(Lire_Octets(Chemin("F4ABC.log.partiel")), partiel + coupe + "\r\n");
-        EXPECT_EQ(QDir(Dossier()).entryList({"F4ABC.log*"}, QDir::Files | QDir::Hidden),
-                  (QStringList{"F4ABC.log", "F4ABC.log.partiel"}));
-        if (!tue)
-            break;
-        ++tues;
+        EXPECT_GT(tues, 5);
     }
-    EXPECT_GT(tues, 5);
 }
 
 // CR LF, LF and CR alone all end a line: a log written with any of them, or with none at all,

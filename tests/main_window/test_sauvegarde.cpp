@@ -4,8 +4,10 @@
 #include "interchange/delta_qso.h"
 #include "log/globales.h"
 #include "log/qso.h"
+#include "log/journal.h"
 #include "log/reglages.h"
 #include "main_window/ddfm.h"
+#include "platform/colonnes.h"
 #include "platform/fichiers.h"
 #include "platform/pannes.h"
 #include "platform/registre.h"
@@ -77,6 +79,47 @@ protected:
         for (const QString &nom : d.entryList(QDir::Files | QDir::Hidden))
             f[nom] = Lire_Octets(d.filePath(nom)).value_or("<illisible>");
         return f;
+    }
+    // The QSOs of the station's log, and its prefix and absent files: what tells the generation of
+    // its files (the start-up writes the award file afresh from the settings).
+    std::vector<std::optional<Lignes>> Generation() const
+    {
+        return {Lire_QSO_Log(Chemin("F1ABC.log")), Lire_Lignes(Chemin("F1ABC_Prefixe.txt")),
+                Lire_Lignes(Chemin("F1ABC_Absent.txt"))};
+    }
+    // Types a QSO with `indicatif` in the entry of a started window and records it, the date
+    // automatic (the QSO is appended to the log).
+    static void Enregistrer_QSO(DDFM &w, const char *indicatif)
+    {
+        w.Cocher_Option(w.Mnu_Auto_Oui, w.Mnu_Auto_Non, true);
+        w.Cocher_Option(w.Mnu_Exp_Oui, w.Mnu_Exp_Non, false);
+        w.Date_A->setText("09/07/21");
+        w.Indicatif_A->setText(indicatif);
+        w.Debut_A->setText("14:25");
+        w.Depart_A->setText("75");
+        w.Locator_A->setText("JN18DU");
+        w.Bande_A->Texte("144 Mhz");
+        w.Mode_A->Texte("SSB");
+        w.RSTE_A->setText("59");
+        w.RSTR_A->setText("57");
+        w.Activ_A->Selectionner(0);
+        w.Etat.Indicatif_Saisi = indicatif;
+        w.Etat.Departement_Saisi = w.Etat.Departement_Nomenclature = "75";
+        w.Etat.Locator_Nomenclature_Origine = "JN18DU";
+        w.Enregistrer_Click();
+    }
+    // True when the log file holds a QSO with this call sign.
+    bool Dans_Le_Log(const char *indicatif) const
+    {
+        const auto qso = Lire_QSO_Log(Chemin("F1ABC.log")).value_or(Lignes());
+        return std::any_of(qso.begin(), qso.end(), [&](const std::string &r) { return Trim(Mid(r, 11, 12)) == indicatif; });
+    }
+    // True when one of the messages shown says that nothing is written to the station's files.
+    bool Ecriture_Refusee() const
+    {
+        return std::any_of(svc->messages.begin(), svc->messages.end(), [](const Message_Affiche &m) {
+            return m.texte.contains(QString::fromUtf8("aucun QSO ne peut être enregistré"));
+        });
     }
     QString prefixe;
 };
@@ -324,6 +367,114 @@ TEST_F(Sauvegarde, ARestoreFailingOrKilledAtAnyWriteIsOneGenerationNeverWithTheP
         EXPECT_GT(issues["killed, done"], 0);
         EXPECT_GT(issues["killed, undone"], 0);
     }
+}
+
+// A restore that can be neither put in place nor undone (from one of its writes on the disk stays
+// full, or two writes in a row fail) is tried again at once, and the window then shows what the log
+// file holds. A QSO typed afterwards, the disk writable again, goes only where the next start keeps
+// it: it is in the log after a restart, or it was refused with a message and is nowhere. The
+// station's files are then one generation, the backup's or their own, the prefix file never ahead
+// of the log, nothing left beside them.
+TEST_F(Sauvegarde, AQsoTypedAfterARestoreNeitherDoneNorUndoneIsKeptOrRefused)
+{
+    const auto sauvee = Generation();
+    ASSERT_TRUE(Redemarrer()->Sauvegarde_Auto());
+    Ecrire_Station_Fichiers("v2");
+    const auto ancienne = Generation();
+    const QStringList noms = Noms_Du_Dossier();
+    int ecritures = 0;
+    {
+        const auto w = Redemarrer();
+        svc->reponses = {Reponse::OK};
+        Pannes_Ecriture::Echouer_A(0);
+        w->Mnu_Restauration_Click();
+        ecritures = Pannes_Ecriture::Ecritures();
+    }
+    ASSERT_GE(ecritures, 10);
+    std::map<std::string, int> issues;
+    for (const bool suivantes : {true, false}) {
+        for (int rang = 1; rang <= ecritures; ++rang) {
+            SCOPED_TRACE(testing::Message() << "write " << rang << (suivantes ? " and after" : " and the next") << " fail");
+            Ecrire_Station_Fichiers("v2");
+            auto w = Redemarrer();
+            svc->messages.clear();
+            svc->reponses = {Reponse::OK};
+            Pannes_Ecriture::Installer([=](int n) { return n == rang || (suivantes ? n > rang : n == rang + 1); });
+            w->Mnu_Restauration_Click();
+            Pannes_Ecriture::Installer(nullptr);
+            std::vector<std::string> fichier;
+            Lire_Log(Chemin("F1ABC.log"), fichier);
+            EXPECT_EQ(w->Liste_QSO->modele()->Lignes(), fichier);
+
+            svc->messages.clear();
+            Enregistrer_QSO(*w, "F5REC");
+            const bool enregistre = Dans_Le_Log("F5REC"), refuse = Ecriture_Refusee();
+            EXPECT_NE(enregistre, refuse) << testing::PrintToString(svc->Textes());
+            w.reset();
+            svc->messages.clear();
+            w = Redemarrer();
+            EXPECT_TRUE(svc->messages.empty()) << svc->messages.front().texte.toStdString();
+            EXPECT_EQ(Dans_Le_Log("F5REC"), enregistre);
+            auto apres = Generation();
+            if (apres[0])
+                std::erase_if(*apres[0], [](const std::string &r) { return Trim(Mid(r, 11, 12)) == "F5REC"; });
+            EXPECT_TRUE(apres == ancienne || apres == sauvee) << testing::PrintToString(apres);
+            EXPECT_FALSE(Prefixe_En_Avance("F1ABC"));
+            EXPECT_EQ(Noms_Du_Dossier(), noms);
+            ++issues[refuse ? "refused" : "recorded"];
+        }
+    }
+    EXPECT_GT(issues["refused"], 0);
+    EXPECT_GT(issues["recorded"], 0);
+}
+
+// A start that cannot make the station's files one generation (a restore was killed half way, and
+// the disk now refuses every write) says so, and until a start does, nothing is written into them:
+// a QSO and a backup are refused with a message. The next start on a writable disk makes them one
+// generation, without the refused QSO.
+TEST_F(Sauvegarde, AStartThatCannotMakeTheStationsFilesWholeLetsNothingBeWrittenIntoThem)
+{
+    const auto sauvee = Generation();
+    ASSERT_TRUE(Redemarrer()->Sauvegarde_Auto());
+    Ecrire_Station_Fichiers("v2");
+    const auto ancienne = Generation();
+    int en_suspens = 0;
+    for (int tuer = 1;; ++tuer) {
+        SCOPED_TRACE(testing::Message() << "restore killed at write " << tuer);
+        Ecrire_Station_Fichiers("v2");
+        svc->reponses = {Reponse::OK};
+        const bool tue = Tuer_A_L_Ecriture(tuer, [&] { Redemarrer()->Mnu_Restauration_Click(); });
+        if (!tue)
+            break;
+        if (QDir(Dossier()).entryList({"*.ensemble", "*.annulation"}, QDir::Files | QDir::Hidden).isEmpty())
+            continue;
+        ++en_suspens;
+        svc->messages.clear();
+        Pannes_Ecriture::Echouer_A(1, true);
+        auto w = Redemarrer();
+        Pannes_Ecriture::Installer(nullptr);
+        EXPECT_TRUE(Ecriture_Refusee()) << testing::PrintToString(svc->Textes());
+
+        svc->messages.clear();
+        Enregistrer_QSO(*w, "F5REC");
+        EXPECT_TRUE(Ecriture_Refusee()) << testing::PrintToString(svc->Textes());
+        EXPECT_FALSE(Dans_Le_Log("F5REC"));
+        const auto sauvegardes = Sauvegardes();
+        svc->messages.clear();
+        w->Mnu_Sauvegarde_Click();
+        ASSERT_EQ(svc->messages.size(), 1u);
+        EXPECT_TRUE(svc->messages[0].texte.contains("à moitié remplacés")) << svc->messages[0].texte.toStdString();
+        EXPECT_EQ(Sauvegardes(), sauvegardes);
+
+        w.reset();
+        svc->messages.clear();
+        w = Redemarrer();
+        EXPECT_TRUE(svc->messages.empty()) << svc->messages.front().texte.toStdString();
+        EXPECT_FALSE(Dans_Le_Log("F5REC"));
+        const auto apres = Generation();
+        EXPECT_TRUE(apres == ancienne || apres == sauvee) << testing::PrintToString(apres);
+    }
+    EXPECT_GT(en_suspens, 3);
 }
 
 // Every write of a backup fails in turn, alone or with every write after it (a disk that stays

@@ -70,7 +70,37 @@ TEST(Colonnes, CadreFillsAndCuts)
     EXPECT_EQ(Trim("  a b  "), "a b");
 }
 
-class Fichiers : public Test_Tervane {};
+class Fichiers : public Test_Tervane
+{
+protected:
+    // A set of three files of the folder "lot": a.txt and c.txt replaced, b.txt new.
+    void SetUp() override
+    {
+        Test_Tervane::SetUp();
+        lot = Chemin(QStringLiteral("lot"));
+    }
+    // The folder afresh, with the former files.
+    void Repartir_Lot()
+    {
+        QDir(lot).removeRecursively();
+        QDir().mkpath(lot);
+        for (const auto &[nom, octets] : anciens)
+            ASSERT_TRUE(Ecrire_Octets(lot + "/" + nom, octets));
+    }
+    // The new files put in place together.
+    void Mettre_En_Place_Lot()
+    {
+        Fichiers_En_Attente fichiers;
+        for (const auto &[nom, octets] : nouveaux)
+            if (!fichiers.Preparer(lot + "/" + nom, octets))
+                return;
+        fichiers.Mettre_En_Place();
+    }
+    QString lot;
+    const std::map<QString, std::string> anciens = {{"a.txt", "a ancien\r\n"}, {"c.txt", "c ancien\r\n"}};
+    const std::map<QString, std::string> nouveaux = {
+        {"a.txt", "a nouveau\r\n"}, {"b.txt", "b nouveau\r\n"}, {"c.txt", "c nouveau\r\n"}};
+};
 
 TEST_F(Fichiers, Windows1252RoundTripAndLineEnds)
 {
@@ -150,6 +180,7 @@ TEST_F(Fichiers, TheNthWriteFailsAndOnlyThatOne)
         {"Ecrire_Lignes", 3, [&] { return Ecrire_Lignes(f, {"nouveau"}); }},
         {"Ajouter_Ligne", 1, [&] { return Ajouter_Ligne(f, "nouveau"); }},
         {"Ajouter_Ligne_Separee", 1, [&] { return Ajouter_Ligne_Separee(f, "nouveau", true); }},
+        {"Ajouter_Ligne_Entiere", 3, [&] { return Ajouter_Ligne_Entiere(f, "nouveau"); }},
         {"Remplacer_Via_Temporaire", 4, [&] { return Remplacer_Via_Temporaire(temporaire, f, "nouveau\r\n"); }},
         {"Fichiers_En_Attente", 8,
          [&] {
@@ -190,18 +221,20 @@ TEST_F(Fichiers, FailedWritesLeaveTheOldFile)
     ASSERT_TRUE(Ecrire_Lignes(f, {"ancien"}));
     ASSERT_TRUE(Ecrire_Octets(source, std::string(1000, 'n')));
     const std::string ancien = *Lire_Octets(f);
-    bool ecrit, copie, ajoute, separe;
+    bool ecrit, copie, ajoute, separe, entiere;
     {
         Limite_Taille_Fichier limite(100);
         ecrit = Ecrire_Lignes(f, Lignes(50, "nouveau"));
         copie = Copier_Fichier(source, f);
         ajoute = Ajouter_Ligne(f, std::string(200, 'a'));
         separe = Ajouter_Ligne_Separee(f, std::string(200, 'a'), true);
+        entiere = Ajouter_Ligne_Entiere(f, std::string(200, 'a'));
     }
     EXPECT_FALSE(ecrit);
     EXPECT_FALSE(copie);
     EXPECT_FALSE(ajoute);
     EXPECT_FALSE(separe);
+    EXPECT_FALSE(entiere);
     EXPECT_EQ(Lire_Octets(f), ancien);
     EXPECT_EQ(QDir(Dossier()).entryList({QStringLiteral("log.txt?*")}, QDir::Files), QStringList());
 
@@ -306,24 +339,9 @@ TEST_F(Fichiers, FilesPutInPlaceTogetherOrNotAtAll)
 // files or the new ones, each byte for byte, and nothing else stays beside them.
 TEST_F(Fichiers, ASetStoppedOrFailingAtAnyWritesIsOneGenerationAtTheNextStart)
 {
-    const QString lot = Chemin(QStringLiteral("lot"));
-    const std::map<QString, std::string> anciens = {{"a.txt", "a ancien\r\n"}, {"c.txt", "c ancien\r\n"}};
-    const std::map<QString, std::string> nouveaux = {
-        {"a.txt", "a nouveau\r\n"}, {"b.txt", "b nouveau\r\n"}, {"c.txt", "c nouveau\r\n"}};
     const QStringList cibles = {lot + "/a.txt", lot + "/b.txt", lot + "/c.txt"};
-    auto repartir = [&] {
-        QDir(lot).removeRecursively();
-        QDir().mkpath(lot);
-        for (const auto &[nom, octets] : anciens)
-            ASSERT_TRUE(Ecrire_Octets(lot + "/" + nom, octets));
-    };
-    auto mettre_en_place = [&] {
-        Fichiers_En_Attente fichiers;
-        for (const auto &[nom, octets] : nouveaux)
-            if (!fichiers.Preparer(lot + "/" + nom, octets))
-                return;
-        fichiers.Mettre_En_Place();
-    };
+    auto repartir = [&] { Repartir_Lot(); };
+    auto mettre_en_place = [&] { Mettre_En_Place_Lot(); };
     repartir();
     Pannes_Ecriture::Echouer_A(0);
     mettre_en_place();
@@ -365,6 +383,56 @@ TEST_F(Fichiers, ASetStoppedOrFailingAtAnyWritesIsOneGenerationAtTheNextStart)
     // Killed while it replaced its targets, the set is finished; while it put them back, undone.
     EXPECT_GT(issues["new"], 0);
     EXPECT_GT(issues["former"], 0);
+}
+
+// What a set left under way names as in suspense (Fichiers_En_Suspens) is what making it whole may
+// replace. Killed at any write, alone or after one of its writes failed (the set then being put
+// back): every target whose bytes the next start changes was named. Stopped once its targets all
+// held their new content, only its journal and a former content left: none is named, and none is
+// changed. A folder without a set under way names none.
+TEST_F(Fichiers, WhatASetLeftUnderWayNamesIsWhatMakingItWholeReplaces)
+{
+    auto repartir = [&] { Repartir_Lot(); };
+    auto mettre_en_place = [&] { Mettre_En_Place_Lot(); };
+    auto cibles = [&] {
+        std::map<QString, std::optional<std::string>> c;
+        for (const auto &[nom, octets] : nouveaux)
+            c[nom] = Lire_Octets(lot + "/" + nom);
+        return c;
+    };
+    repartir();
+    EXPECT_EQ(Fichiers_En_Suspens(lot), QStringList());
+    Pannes_Ecriture::Echouer_A(0);
+    mettre_en_place();
+    const int ecritures = Pannes_Ecriture::Ecritures();
+    Pannes_Ecriture::Installer(nullptr);
+    int nommes = 0;
+    for (int echouer = 0; echouer <= ecritures; ++echouer) {
+        for (int tuer = echouer + 1;; ++tuer) {
+            SCOPED_TRACE(testing::Message() << "write " << echouer << " fails, killed at write " << tuer);
+            repartir();
+            const bool tue = Tuer_A_L_Ecriture(tuer, mettre_en_place, echouer);
+            const QStringList en_suspens = Fichiers_En_Suspens(lot);
+            nommes += !en_suspens.isEmpty();
+            const auto avant = cibles();
+            EXPECT_EQ(Achever_Ensembles(lot), QStringList());
+            for (const auto &[nom, octets] : cibles())
+                if (octets != avant.at(nom))
+                    EXPECT_TRUE(en_suspens.contains(lot + "/" + nom)) << nom.toStdString();
+            if (!tue)
+                break;
+        }
+    }
+    EXPECT_GT(nommes, 0);
+
+    // Killed before the last target's rename, which is then done: the set only lacks its end.
+    repartir();
+    ASSERT_TRUE(Tuer_A_L_Ecriture(ecritures, mettre_en_place));
+    ASSERT_EQ(std::rename(QFile::encodeName(lot + "/c.txt.suivant").constData(), QFile::encodeName(lot + "/c.txt").constData()), 0);
+    ASSERT_TRUE(QFile::exists(lot + "/a.txt.ensemble"));
+    EXPECT_EQ(Fichiers_En_Suspens(lot), QStringList());
+    EXPECT_EQ(Achever_Ensembles(lot), QStringList());
+    EXPECT_EQ(Fichiers_Du_Dossier(lot), nouveaux);
 }
 
 // A target prepared twice takes its two contents in turn: here p.txt holds "milieu" while q.txt
@@ -583,6 +651,7 @@ TEST_F(Fichiers, ReadOnlyFileIsNeverWritten)
         {"Remplacer_Par", [&] { return Ecrire_Octets(temporaire, "nouveau\r\n") && Remplacer_Par(temporaire, f); }},
         {"Ajouter_Ligne", [&] { return Ajouter_Ligne(f, "nouveau"); }},
         {"Ajouter_Ligne_Separee", [&] { return Ajouter_Ligne_Separee(f, "nouveau", true); }},
+        {"Ajouter_Ligne_Entiere", [&] { return Ajouter_Ligne_Entiere(f, "nouveau"); }},
         {"Fichiers_En_Attente",
          [&] {
              Fichiers_En_Attente fichiers;
