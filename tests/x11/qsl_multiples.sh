@@ -4,7 +4,7 @@
 # out as soon as the main window shows, while the program still loads its log: "Gérer les QSL" by
 # the menu bar, its "QSL's à multiples QSO's" button, "ig" typed and searched, the first line found
 # ticked and "MAJ du log", then Escape closing the QSL window. Only OK1DIG's QSL is then received,
-# dated the day of the QSO; every other record is left byte for byte. Keys 8, 2 and 0 ms apart,
+# dated the day it was marked (UTC, the station's clock); every other record is left byte for byte. Keys 8, 2 and 0 ms apart,
 # and at 0 ms with every core kept busy.
 # Arguments: the program, the source folder.
 set -u
@@ -26,21 +26,28 @@ passe() {
   preparer_station "$nom" "$journal" "F|DL|OK"
   local log="$donnees/F4XYZ.log"
   lancer "$nom"
+  local jour_avant
+  jour_avant="$(date -u +%d/%m/%y)"
   xdotool key --delay "$delai" "${touches[@]}"
 
   # Done once the log has been written and the QSL windows are closed.
   log_ecrit() { ! cmp -s "$log" "$journal" && ! fenetres_ouvertes | grep -q .; }
   attendre 60 log_ecrit || echec "$nom" "log non écrit ou fenêtre restée ouverte : $(fenetres_ouvertes | paste -sd'|')"
   arreter_programme
+  local jour_apres
+  jour_apres="$(date -u +%d/%m/%y)"
 
   mapfile -t apres < <(tr -d '\r' <"$log")
   [ ${#apres[@]} -eq ${#avant[@]} ] || echec "$nom" "${#apres[@]} QSO dans le log au lieu de ${#avant[@]}"
   for i in "${!avant[@]}"; do
     local a="${avant[$i]}" l="${apres[$i]:-}"
     if [ "${a:10:6}" = OK1DIG ]; then
-      # The QSL state received, dated the day of the QSO; nothing else changed.
-      local attendu="${a:0:134}3${a:135:10}${a:0:8}${a:153}"
-      [ "$l" = "$attendu" ] || echec "$nom" "QSO $((i + 1)) : « $(champs "$l") » reçue le « ${l:145:8} » au lieu de « $(champs "$attendu") » reçue le « ${a:0:8} »"
+      # The QSL state received, dated the day it was marked (either side of midnight when the
+      # pass straddles it); nothing else changed.
+      local attendu="${a:0:134}3${a:135:10}${jour_avant}${a:153}"
+      local attendu_apres="${a:0:134}3${a:135:10}${jour_apres}${a:153}"
+      [ "$l" = "$attendu" ] || [ "$l" = "$attendu_apres" ] ||
+        echec "$nom" "QSO $((i + 1)) : « $(champs "$l") » reçue le « ${l:145:8} » au lieu de « $(champs "$attendu") » reçue le « $jour_avant »"
     else
       [ "$l" = "$a" ] || echec "$nom" "QSO $((i + 1)) changé : « $(champs "$l") » au lieu de « $(champs "$a") »"
     fi
