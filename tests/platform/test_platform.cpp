@@ -340,9 +340,8 @@ TEST_F(Fichiers, FilesPutInPlaceTogetherOrNotAtAll)
 TEST_F(Fichiers, ASetStoppedOrFailingAtAnyWritesIsOneGenerationAtTheNextStart)
 {
     const QStringList cibles = {lot + "/a.txt", lot + "/b.txt", lot + "/c.txt"};
-    auto repartir = [&] { Repartir_Lot(); };
     auto mettre_en_place = [&] { Mettre_En_Place_Lot(); };
-    repartir();
+    Repartir_Lot();
     Pannes_Ecriture::Echouer_A(0);
     mettre_en_place();
     const int ecritures = Pannes_Ecriture::Ecritures();
@@ -369,7 +368,7 @@ TEST_F(Fichiers, ASetStoppedOrFailingAtAnyWritesIsOneGenerationAtTheNextStart)
     for (const Panne &p : pannes) {
         for (int tuer = p.derniere + 1;; ++tuer) {
             SCOPED_TRACE(testing::Message() << p.quoi << ", killed at write " << tuer);
-            repartir();
+            Repartir_Lot();
             const bool tue = Tuer_A_L_Ecriture(tuer, mettre_en_place, p.echouer);
             EXPECT_EQ(Achever_Ensembles(lot), QStringList());
             Nettoyer_Restes(cibles);
@@ -392,7 +391,6 @@ TEST_F(Fichiers, ASetStoppedOrFailingAtAnyWritesIsOneGenerationAtTheNextStart)
 // changed. A folder without a set under way names none.
 TEST_F(Fichiers, WhatASetLeftUnderWayNamesIsWhatMakingItWholeReplaces)
 {
-    auto repartir = [&] { Repartir_Lot(); };
     auto mettre_en_place = [&] { Mettre_En_Place_Lot(); };
     auto cibles = [&] {
         std::map<QString, std::optional<std::string>> c;
@@ -400,7 +398,7 @@ TEST_F(Fichiers, WhatASetLeftUnderWayNamesIsWhatMakingItWholeReplaces)
             c[nom] = Lire_Octets(lot + "/" + nom);
         return c;
     };
-    repartir();
+    Repartir_Lot();
     EXPECT_EQ(Fichiers_En_Suspens(lot), QStringList());
     Pannes_Ecriture::Echouer_A(0);
     mettre_en_place();
@@ -410,7 +408,7 @@ TEST_F(Fichiers, WhatASetLeftUnderWayNamesIsWhatMakingItWholeReplaces)
     for (int echouer = 0; echouer <= ecritures; ++echouer) {
         for (int tuer = echouer + 1;; ++tuer) {
             SCOPED_TRACE(testing::Message() << "write " << echouer << " fails, killed at write " << tuer);
-            repartir();
+            Repartir_Lot();
             const bool tue = Tuer_A_L_Ecriture(tuer, mettre_en_place, echouer);
             const QStringList en_suspens = Fichiers_En_Suspens(lot);
             nommes += !en_suspens.isEmpty();
@@ -426,7 +424,7 @@ TEST_F(Fichiers, WhatASetLeftUnderWayNamesIsWhatMakingItWholeReplaces)
     EXPECT_GT(nommes, 0);
 
     // Killed before the last target's rename, which is then done: the set only lacks its end.
-    repartir();
+    Repartir_Lot();
     ASSERT_TRUE(Tuer_A_L_Ecriture(ecritures, mettre_en_place));
     ASSERT_EQ(std::rename(QFile::encodeName(lot + "/c.txt.suivant").constData(), QFile::encodeName(lot + "/c.txt").constData()), 0);
     ASSERT_TRUE(QFile::exists(lot + "/a.txt.ensemble"));

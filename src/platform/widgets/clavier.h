@@ -6,10 +6,11 @@
 //   the key before waits in the loop of a window it opened or brought forward, which takes the
 //   next key (a window merely given the keyboard back when a box closes is none of these); a
 //   button it pressed that Qt clicks a moment later (by its underlined letter) has been clicked;
-//   every window shown since is on screen or gone; and the loop is idle. The keys typed while a notice is up, while a handler lets pending events run, or
-//   while the program starts wait until that is over. Every hold ends on an event, never on a
-//   timer; this holds whatever the pace, keys handed over in one burst by the window system
-//   included, and no key is ever thrown away;
+//   every window shown since is on screen or gone; and the loop is idle. The keys typed while a
+//   notice is up, while a handler lets pending events run, or while the program starts wait
+//   until that is over. Every hold ends on an event, never on a timer; this holds whatever the
+//   pace, keys handed over in one burst by the window system included, and no key is ever thrown
+//   away;
 // - a key goes to the first of: the open popup (a drop-down list, a menu); for a key that code
 //   sent to a widget, that widget's window while it can take a key; the window last given the
 //   keyboard that is up, unless a modal window blocks it; the active modal window (never a
