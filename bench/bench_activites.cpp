@@ -1,5 +1,6 @@
 // The award windows on a log of 32,767 QSOs: the QSOs of one award listed with their count, and
-// the opening of the award-adding window.
+// the opening of the award-adding window; the append of one line to an award program's file, of
+// a few lines or of 10 MB (its cost must not grow with the file).
 #include "banc.h"
 #include "generateur_log.h"
 
@@ -7,6 +8,8 @@
 #include "awards/statistique_dfcf.h"
 #include "log/qso.h"
 #include "log/reglages.h"
+#include "platform/ajout_en_place.h"
+#include "platform/fichiers.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,5 +42,22 @@ void BM_Ouverture_Ajout_Activite(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Ouverture_Ajout_Activite)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Ajout_Fichier_Diplome(benchmark::State &state)
+{
+    Banc banc(QStringLiteral("F6ABC"));
+    const QString fichier = banc.Chemin(QStringLiteral("F6AWD_DFCF.log"));
+    const std::string ligne(140, 'L');
+    std::string octets;
+    while (octets.size() < static_cast<std::size_t>(state.range(0)))
+        octets += ligne + "\r\n";
+    if (!Ecrire_Octets(fichier, octets))
+        state.SkipWithError("file not written");
+    for (auto _ : state)
+        if (!Ajouter_Ligne_Entiere(fichier, ligne))
+            state.SkipWithError("append refused");
+    state.counters["Mo"] = static_cast<double>(octets.size()) / 1e6;
+}
+BENCHMARK(BM_Ajout_Fichier_Diplome)->Arg(1000)->Arg(10'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

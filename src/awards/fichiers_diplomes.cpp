@@ -2,6 +2,7 @@
 
 #include "awards/flash_export.h"
 #include "log/reglages.h"
+#include "platform/ajout_en_place.h"
 #include "platform/colonnes.h"
 #include "platform/dossier.h"
 #include "platform/evenements.h"
@@ -188,6 +189,9 @@ int Ajouter_QSO(Fichier_Diplome f, const std::string &reference, const std::stri
         Dire(regle, cible.erreur);
         return 0;
     }
+    // A line an earlier export was writing when the program was stopped is made whole first, so
+    // that the scan sees it.
+    Regler_Ajout_Interrompu(cible.chemin);
     const std::optional<std::string> octets = Lire_Octets(cible.chemin);
     if (!octets) {
         Dire(regle, QStringLiteral("son fichier ") + QDir::toNativeSeparators(cible.chemin) +
@@ -207,8 +211,8 @@ int Ajouter_QSO(Fichier_Diplome f, const std::string &reference, const std::stri
         }
     }
     if (!scan.deja || regle.ajoute_toujours) {
-        // Another program reads the file and never repairs it: the line goes in whole or not at
-        // all, whatever the moment this program is stopped.
+        // The file stays the award program's: the line is appended in place, and made whole by
+        // the next start or export should this program be stopped while it is written.
         if (!Ajouter_Ligne_Entiere(cible.chemin, ligne)) {
             Dire(regle, QStringLiteral("la ligne n'a pas pu être ajoutée à son fichier ") +
                             QDir::toNativeSeparators(cible.chemin) + QStringLiteral(" (fichier inchangé)."));

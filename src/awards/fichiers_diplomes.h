@@ -2,9 +2,8 @@
 // append of one line followed by the export notice.
 //
 // The award programs are other programs: their settings are only read and their files only read
-// and appended to, each line whole or not at all (Ajouter_Ligne_Entiere: the file is rewritten
-// with it through an atomic replace). A file is never created, and nothing is written outside the
-// program's folder.
+// and appended to in place, a line cut by a stop made whole later (Ajouter_Ligne_Entiere). A file
+// is never created, and nothing is written in the award program's folder but the line.
 #pragma once
 
 #include "awards/lignes_diplomes.h"

@@ -42,8 +42,15 @@ Fins_Coupees Reparer_Fins_Coupees(const QString &log)
         return QLocale(QLocale::French).toString(static_cast<qulonglong>(n)) +
                (n > 1 ? QStringLiteral(" caractères") : QStringLiteral(" caractère"));
     };
+    // A set left under way that would replace a file takes whatever were written into it: its end
+    // is left for the start that makes the set whole, and the file is read as it is.
+    QStringList en_suspens;
+    for (const QString &cible : Fichiers_En_Suspens(Dossier_Programme()))
+        en_suspens << nom(cible);
     const auto reparer = [&](const QString &chemin, const std::function<bool(std::string_view)> &entiere,
                              std::size_t longueur, const QString &quoi, const QString &refaire) {
+        if (en_suspens.contains(nom(chemin)))
+            return;
         if (Reparer_Fin_Fichier(chemin, entiere, longueur).etat == Fin_Fichier::Erreur)
             fins.textes << QStringLiteral("Erreur : la dernière ligne du fichier %1 est incomplète et n'a pas pu être "
                                           "retirée ; le fichier n'a pas été modifié.")

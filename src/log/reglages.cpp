@@ -1,5 +1,6 @@
 #include "log/reglages.h"
 
+#include "log/journal.h"
 #include "log/station_courante.h"
 #include "platform/colonnes.h"
 #include "platform/dossier.h"
@@ -8,6 +9,7 @@
 #include "platform/services.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -154,6 +156,11 @@ bool Ecrire_Fichier_Activite()
     for (const QString &a : activites)
         lignes.push_back(Depuis_QString(a));
     const QString chemin = Fichier_Station(QStringLiteral("_Activite.txt"));
+    // A set left under way that would replace the file takes whatever were written into it: the
+    // file waits for the start that makes the set whole, which writes it from the settings, where
+    // the award list already is.
+    if (Fichiers_Station_En_Suspens().contains(QFileInfo(chemin).fileName()))
+        return true;
     if (Ecrire_Lignes(chemin, lignes))
         return true;
     services().Message(QStringLiteral("Erreur : le fichier ") + chemin +

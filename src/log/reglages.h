@@ -130,6 +130,8 @@ QStringList Lire_Activites(int defaut_nombre, const QString &defaut_nom);
 bool Nombre_Activites_Errone();
 // Rewrites the running station's award file "<call>_Activite.txt" from its settings ("NB
 // Activite" default 2, names default "XXX"), atomically. False (already reported) on failure.
+// While a set of the station's files left under way would replace it, the file is left for the
+// next start, which writes it from the settings once the set is whole.
 bool Ecrire_Fichier_Activite();
 
 // The section of a new station, up to "Chemin Sauvegarde" = the program folder, added to the

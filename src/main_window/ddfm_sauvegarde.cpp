@@ -8,6 +8,7 @@
 #include "log/journal.h"
 #include "log/prefixe.h"
 #include "log/reglages.h"
+#include "platform/ajout_en_place.h"
 #include "platform/dossier.h"
 #include "platform/fichiers.h"
 #include "platform/registre.h"
@@ -82,6 +83,9 @@ void DDFM::Remettre_En_Etat_Fichiers()
     QStringList restes;
     for (const QString &premier : Achever_Ensembles(Dossier_Programme()))
         restes << Natif(premier);
+    // A line an export was appending to an award program's file when the program was stopped is
+    // made whole (or left alone when that program has written its file since).
+    Regler_Ajouts_Interrompus();
     // The files the program writes, beside each of which Nettoyer_Restes finds by their names the
     // scratch files its writes leave, whichever write it was. The scratch files of the program
     // folder named by the program itself (the prefix file's update, the log's rewrites through a

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <algorithm>
 
 using namespace Reglages;
@@ -157,7 +158,9 @@ bool Copier_Modeles(const std::vector<Copie_Modele> &copies, QString &erreur)
     return Preparer_Copies(copies, fichiers, erreur) && Mettre_En_Place_Copies(fichiers, erreur);
 }
 
-const QString Suffixe_Station_En_Attente = QStringLiteral(".nouveau");
+// A name only the program gives: the start-up removes what it finds under it, and never a file the
+// operator named.
+const QString Suffixe_Station_En_Attente = QStringLiteral(".station-en-preparation");
 
 bool Creation_Fichiers_Station(const QString &indicatif, Fichiers_Station &fichiers, bool *activite_gardee)
 {
@@ -238,15 +241,19 @@ bool Achever_Station_En_Attente(const QString &indicatif)
         }
     }
     // What remains was prepared for a station that was never stored, with what a stop left of
-    // the writes that prepared it.
-    QStringList modeles;
-    for (const char *nom : {"*.log", "*_Prefixe.txt", "*_Absent.txt", "*_Activite.txt"}) {
-        const QString attente = QString::fromLatin1(nom) + suffixe;
-        modeles << attente << Modeles_Ecriture_En_Cours(attente);
+    // the writes that prepared it: the files of a call sign the program accepts, under the name
+    // of prepared files, and the scratch files of those.
+    static const QRegularExpression prepare(
+        QStringLiteral("^[A-Z0-9_]{1,12}(\\.log|_Prefixe\\.txt|_Absent\\.txt|_Activite\\.txt)") +
+        QRegularExpression::escape(suffixe));
+    const QStringList ecriture = Modeles_Ecriture_En_Cours(QString());
+    const QDir dossier(Dossier_Programme());
+    for (const QString &nom : dossier.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QRegularExpressionMatch m = prepare.match(nom);
+        const QString reste = nom.mid(m.capturedLength());
+        if (m.hasMatch() && (reste.isEmpty() || QDir::match(ecriture, reste)))
+            QFile::remove(dossier.filePath(nom));
     }
-    const QFileInfoList restes = QDir(Dossier_Programme()).entryInfoList(modeles, QDir::Files | QDir::Hidden);
-    for (const QFileInfo &f : restes)
-        QFile::remove(f.absoluteFilePath());
     return true;
 }
 

@@ -260,27 +260,6 @@ bool Ajouter_Ligne_Separee(const QString &chemin, std::string_view ligne, bool c
     return ok;
 }
 
-bool Ajouter_Ligne_Entiere(const QString &chemin, std::string_view ligne)
-{
-    const QFileInfo reelle(Fichier_Reel(chemin));
-    if (!reelle.isFile() || Fichier_Lecture_Seule(reelle.filePath()))
-        return false;
-    // What an append stopped on the way left beside the file: its scratch file, and Qt's own
-    // while that was made.
-    const QDir dossier = reelle.dir();
-    for (const QString &reste : dossier.entryList(Modeles_Ecriture_En_Cours(reelle.fileName()), QDir::Files | QDir::Hidden))
-        if (reste.startsWith(reelle.fileName() + Suffixe_Ecriture))
-            QFile::remove(dossier.filePath(reste));
-    std::optional<std::string> octets = Lire_Octets(reelle.filePath());
-    if (!octets)
-        return false;
-    if (!octets->empty() && octets->back() != '\n' && octets->back() != '\r')
-        *octets += "\r\n";
-    octets->append(ligne);
-    *octets += "\r\n";
-    return Ecrire_Octets(reelle.filePath(), *octets);
-}
-
 bool Copier_Fichier(const QString &source, const QString &destination)
 {
     auto octets = Lire_Octets(source);
@@ -400,8 +379,10 @@ const QString Suffixe_Precedent = QStringLiteral(".precedent");
 // Beside the first target: the journal of a set under way, then of a set being undone.
 const QString Suffixe_Journal = QStringLiteral(".ensemble");
 const QString Suffixe_Annulation = QStringLiteral(".annulation");
-// The waiting files of a set whose owner gave no name of its own.
-const QString Suffixe_Suivant = QStringLiteral(".suivant");
+// The waiting files of a set whose owner gave no name of its own: a name only the program gives,
+// so that the start-up, which removes those of a set that never started, never takes a file the
+// operator named.
+const QString Suffixe_Suivant = QStringLiteral(".remplacement-en-attente");
 const std::string Entete_Journal = "Tervane : fichiers mis en place ensemble";
 
 QByteArray Nom_Systeme(const QString &chemin)
@@ -409,8 +390,10 @@ QByteArray Nom_Systeme(const QString &chemin)
     return QFile::encodeName(chemin);
 }
 
-// Makes the names of a folder's files durable. The folder is opened through stdio: a program
-// that links the web engine would otherwise take close(2) from it.
+} // namespace
+
+// The folder is opened through stdio: a program that links the web engine would otherwise take
+// close(2) from it.
 bool Synchroniser_Dossier_De(const QString &chemin)
 {
     std::FILE *dossier = std::fopen(Nom_Systeme(QFileInfo(chemin).absolutePath()).constData(), "re");
@@ -420,6 +403,8 @@ bool Synchroniser_Dossier_De(const QString &chemin)
     std::fclose(dossier);
     return ok;
 }
+
+namespace {
 
 // A rename in one step (same folder), counted as a write.
 bool Renommer(const QString &source, const QString &cible)
@@ -796,7 +781,7 @@ Fichiers_En_Attente &Fichiers_En_Attente::operator=(Fichiers_En_Attente &&autre)
 
 QString Fichiers_En_Attente::Nom_En_Attente(const QString &cible, const QString &suffixe)
 {
-    return cible + suffixe;
+    return cible + (suffixe.isEmpty() ? Suffixe_Suivant : suffixe);
 }
 
 void Fichiers_En_Attente::Garder()

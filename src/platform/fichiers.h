@@ -55,14 +55,6 @@ bool Ajouter_Ligne(const QString &chemin, std::string_view ligne);
 // it. An absent file is created when `creer` is true; otherwise the call fails and creates
 // nothing. False when the file is read-only or the write fails (the file is then as it was).
 bool Ajouter_Ligne_Separee(const QString &chemin, std::string_view ligne, bool creer);
-// The same append to an existing line file of another program, whole or not at all: one write()
-// of a line can be cut short when the program is killed while its bytes go to disk, and the other
-// program never repairs its file. The file, read again at once, is rewritten whole with the line
-// (and the end its last line lacked) through an atomic replace of the file a link names, keeping
-// its mode; a stop leaves the file as it was, and at most the scratch file beside it, which the
-// next append to that file removes. False, nothing written, when the file is absent (it is never
-// created), read-only or cannot be read or written.
-bool Ajouter_Ligne_Entiere(const QString &chemin, std::string_view ligne);
 // Copies source over destination atomically (the destination keeps its old content on failure).
 bool Copier_Fichier(const QString &source, const QString &destination);
 // Renames the scratch file over the target, replacing it in one step (same folder); the new file
@@ -71,6 +63,8 @@ bool Copier_Fichier(const QString &source, const QString &destination);
 bool Remplacer_Par(const QString &fichier_temporaire, const QString &cible);
 // The file a path names once symbolic links are followed (the path itself when it is none).
 QString Fichier_Reel(const QString &chemin);
+// Makes the names of the files of the folder that holds this file durable (fsync of the folder).
+bool Synchroniser_Dossier_De(const QString &chemin);
 // Writes the content to the named scratch file, then renames it over the target. On failure the
 // scratch file is removed and the target keeps its former content.
 bool Remplacer_Via_Temporaire(const QString &fichier_temporaire, const QString &cible, std::string_view octets);
@@ -95,11 +89,11 @@ bool Fichier_Lecture_Seule(const QString &chemin);
 class Fichiers_En_Attente
 {
 public:
-    // The new contents wait in files named after their targets followed by ".suivant", which go
-    // with the set.
+    // The new contents wait in files named after their targets followed by
+    // ".remplacement-en-attente", which go with the set.
     Fichiers_En_Attente();
-    // The new contents wait in files named after their targets followed by `suffixe` (".suivant"
-    // when empty), each synced with its folder once written: a set that its owner decided to put
+    // The new contents wait in files named after their targets followed by `suffixe` (the
+    // default above when empty), each synced with its folder once written: a set that its owner decided to put
     // in place, then could not finish (the program stopped on the way), can be found again and
     // finished from them.
     explicit Fichiers_En_Attente(const QString &suffixe);
@@ -120,7 +114,8 @@ public:
     bool Mettre_En_Place(QString *echec = nullptr, bool *remis = nullptr);
     // The files still waiting stay on disk when the set goes (files named after their targets).
     void Garder();
-    // The name a target's new content waits under, with the suffix of a named set.
+    // The name a target's new content waits under, with the suffix of a named set (empty: the
+    // default one).
     static QString Nom_En_Attente(const QString &cible, const QString &suffixe);
 
 private:
@@ -155,8 +150,8 @@ bool Reparer_Precedents(const QStringList &cibles);
 // Removes, beside each of these files, what the program's own writes leave when stopped on the
 // way, known by their names alone: the scratch file of a whole-file write of the file or of any
 // file named after it ("<file>[.…].ecriture-en-cours"), and the waiting files of a set that did
-// not start ("<file>[.…].suivant"). No other file is touched (not "<file>.backup", nor a former
-// content kept beside it).
+// not start ("<file>[.…].remplacement-en-attente"). No other file is touched (not
+// "<file>.backup", "<file>.suivant", nor a former content kept beside it).
 void Nettoyer_Restes(const QStringList &fichiers);
 
 // The name filters (QDir) of the scratch files that a whole-file write of files matching this

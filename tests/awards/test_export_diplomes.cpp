@@ -6,6 +6,7 @@
 #include "log/globales.h"
 #include "main_window/ddfm.h"
 #include "log/qso.h"
+#include "platform/ajout_en_place.h"
 #include "platform/fichiers.h"
 #include "platform/widgets/notice.h"
 #include "platform/registre.h"
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <csignal>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace {
@@ -384,12 +386,13 @@ void Tuer_Au_Depassement(int)
 }
 } // namespace
 
-// An append to an award program's file stopped at any moment: killed while its bytes go to disk
-// (the write cut after 1, 49 or all but 2 of the bytes it adds) or before any of its writes. The
-// file keeps its bytes exactly; the next append adds its line whole after all of them, a last line
-// the operator left without its end being ended first, through a symbolic link to the file it
-// names, the file's mode kept, and nothing stays beside the file.
-TEST_F(Export_Diplomes, AnAppendStoppedAtAnyMomentLeavesTheFileWholeOrWithItsLine)
+// An export to an award program's file stopped at any moment: killed at any of its writes, or
+// while the line goes to disk (cut after 1, 49 or all but 2 of the bytes it adds). The file then
+// holds its bytes and at most a beginning of the line; the same QSO exported again finds the line
+// made whole (and tells it is there) or appends it, so that the file ends with it exactly once,
+// a last line the operator left without its end ended first, through a symbolic link to the file
+// it names, its mode kept, and nothing made in its folder.
+TEST_F(Export_Diplomes, AnAppendStoppedAtAnyMomentLeavesTheLineWholeOnceAfterTheNextExport)
 {
     const Qso q{"DFCF 89125"};
     const std::string ligne = Ligne_De(Diplome::DFCF, q, 1);
@@ -403,10 +406,12 @@ TEST_F(Export_Diplomes, AnAppendStoppedAtAnyMomentLeavesTheFileWholeOrWithItsLin
                     {"a last line without its end", "A\r\nB", false},
                     {"LF line ends, through a link", "A\nB\n", true}};
     const QFileDevice::Permissions mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    const auto exporter = [&] { return Ajouter_QSO(Fichier_Diplome::DFCF, "89125", Classes_Bande(q.bande), ligne); };
+    std::map<std::string, int> issues;
     for (const auto &f : fichiers) {
-        // The append cut this many bytes past the file's size (0: not cut), or killed at this write
-        // (0: at none); true when it was stopped.
-        const auto arreter = [&](rlim_t octets, int ecriture) {
+        // The export killed at this write (0: at none), or its line cut this many bytes past the
+        // file's size (0: not cut); true when it was stopped.
+        const auto arreter = [&](int ecriture, rlim_t octets) {
             for (const QString &d : {dossier, ailleurs})
                 for (const QString &n : QDir(d).entryList(QDir::Files | QDir::Hidden | QDir::System))
                     QFile::remove(d + QLatin1Char('/') + n);
@@ -418,41 +423,46 @@ TEST_F(Export_Diplomes, AnAppendStoppedAtAnyMomentLeavesTheFileWholeOrWithItsLin
                 EXPECT_TRUE(QFile::link(reel, chemin));
             const QStringList noms = Fichiers(), noms_ailleurs = QDir(ailleurs).entryList(QDir::Files);
 
-            const bool tue = Tuer_A_L_Ecriture(ecriture, [&] {
-                if (octets > 0) {
+            // The line goes in with the first write made once the append's record is in place.
+            const bool tue = Tuer_A_L_Ecriture(ecriture, [&] { exporter(); }, [&](int) {
+                if (octets > 0 && QFileInfo::exists(Fiche_Ajout(reel))) {
                     const rlim_t limite = static_cast<rlim_t>(f.avant.size()) + octets;
                     const rlimit r{limite, limite}, sans_core{0, 0};
                     ::setrlimit(RLIMIT_CORE, &sans_core);
                     std::signal(SIGXFSZ, Tuer_Au_Depassement);
                     ::setrlimit(RLIMIT_FSIZE, &r);
                 }
-                Ajouter_QSO(Fichier_Diplome::DFCF, "89125", Classes_Bande(q.bande), ligne);
+                return false;
             });
-            const std::string fin = f.avant.ends_with('\n') ? "" : "\r\n";
+            const std::string entier = f.avant + (f.avant.ends_with('\n') ? "" : "\r\n") + ligne + "\r\n";
             if (tue) {
-                EXPECT_EQ(Lire_Octets(reel), f.avant);
-                EXPECT_EQ(Ajouter_QSO(Fichier_Diplome::DFCF, "89125", Classes_Bande(q.bande), ligne), 0);
+                const std::string laisse = Lire_Octets(reel).value_or("?");
+                EXPECT_TRUE(laisse.starts_with(f.avant) && entier.starts_with(laisse) && laisse != entier) << laisse;
+                svc->messages.clear();
+                const int deja = exporter();
+                ++issues[deja ? "made whole" : "appended"];
+                EXPECT_EQ(svc->messages.size(), static_cast<std::size_t>(deja));
             }
-            EXPECT_EQ(Lire_Octets(reel), f.avant + fin + ligne + "\r\n");
+            EXPECT_EQ(Lire_Octets(reel), entier);
             EXPECT_EQ(QFileInfo(chemin).isSymLink(), f.lien);
             EXPECT_EQ(QFileInfo(reel).permissions() & 0x7077, mode);
             EXPECT_EQ(Fichiers(), noms);
             EXPECT_EQ(QDir(ailleurs).entryList(QDir::Files | QDir::Hidden), noms_ailleurs);
+            EXPECT_FALSE(QFileInfo::exists(Fiche_Ajout(reel)));
             return tue;
         };
         for (const rlim_t octets : {rlim_t{1}, rlim_t{49}, rlim_t{ligne.size()}}) {
             SCOPED_TRACE(testing::Message() << f.nom << ", cut after " << octets << " bytes");
-            EXPECT_TRUE(arreter(octets, 0));
+            EXPECT_TRUE(arreter(0, octets));
         }
-        int tues = 0;
         for (int ecriture = 1;; ++ecriture) {
             SCOPED_TRACE(testing::Message() << f.nom << ", killed at write " << ecriture);
-            if (!arreter(0, ecriture))
+            if (!arreter(ecriture, 0))
                 break;
-            ++tues;
         }
-        EXPECT_GT(tues, 0);
     }
+    EXPECT_GT(issues["made whole"], 0);
+    EXPECT_GT(issues["appended"], 0);
 }
 
 TEST_F(Export_Diplomes, TheQsoIsTakenOnceAndDcsTakesItsOwnReport)

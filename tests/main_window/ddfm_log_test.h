@@ -32,6 +32,12 @@ protected:
     void SetUp() override
     {
         Log_Station::SetUp();
+        Ouvrir_Fenetre();
+    }
+    // A main window made afresh (the one before goes first).
+    void Ouvrir_Fenetre()
+    {
+        w.reset();
         w = std::make_unique<DDFM>();
         w->L_Station->setText(QStringLiteral("JN18EU"));
         w->I_Station->setText(QStringLiteral("F6ABC"));

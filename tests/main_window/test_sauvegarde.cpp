@@ -1,12 +1,14 @@
 #include "main_window/support_demarrage.h"
 #include "support/reglages_test.h"
 
+#include "awards/activites.h"
 #include "interchange/delta_qso.h"
 #include "log/globales.h"
 #include "log/qso.h"
 #include "log/journal.h"
 #include "log/reglages.h"
 #include "main_window/ddfm.h"
+#include "platform/ajout_en_place.h"
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
 #include "platform/pannes.h"
@@ -14,6 +16,7 @@
 
 #include <QDir>
 #include <QTest>
+#include <csignal>
 #include <map>
 
 namespace {
@@ -431,7 +434,7 @@ TEST_F(Sauvegarde, AQsoTypedAfterARestoreNeitherDoneNorUndoneIsKeptOrRefused)
 // A start that cannot make the station's files one generation (a restore was killed half way, and
 // the disk now refuses every write) says so, and until a start does, nothing is written into them:
 // a QSO and a backup are refused with a message. The next start on a writable disk makes them one
-// generation, without the refused QSO.
+// generation, without the refused QSO. The award file is not written either.
 TEST_F(Sauvegarde, AStartThatCannotMakeTheStationsFilesWholeLetsNothingBeWrittenIntoThem)
 {
     const auto sauvee = Generation();
@@ -465,6 +468,15 @@ TEST_F(Sauvegarde, AStartThatCannotMakeTheStationsFilesWholeLetsNothingBeWritten
         ASSERT_EQ(svc->messages.size(), 1u);
         EXPECT_TRUE(svc->messages[0].texte.contains("à moitié remplacés")) << svc->messages[0].texte.toStdString();
         EXPECT_EQ(Sauvegardes(), sauvegardes);
+        // The award file, written from the settings when an award is added, waits for the start
+        // that makes the set whole.
+        const auto activite = Lire_Octets(Chemin("F1ABC_Activite.txt"));
+        svc->messages.clear();
+        QString refus;
+        EXPECT_TRUE(Ajouter_Activite(QStringLiteral("DIPLOME%1").arg(tuer), refus)) << refus.toStdString();
+        EXPECT_TRUE(Reglages::Ecrire_Fichier_Activite());
+        EXPECT_TRUE(svc->messages.empty());
+        EXPECT_EQ(Lire_Octets(Chemin("F1ABC_Activite.txt")), activite);
 
         w.reset();
         svc->messages.clear();
@@ -615,7 +627,8 @@ TEST_F(Sauvegarde, ABackupKilledAtAnyWriteIsOneGenerationAtTheNextStart)
 
 // At start-up, what the program's own writes left when it was stopped goes, beside the station's
 // files (and the files named after them), the installed files, in the program folder and beside
-// the backup files; the operator's files stay, and so do the files of another station.
+// the backup files; the operator's files stay, and so do the files of another station. An append
+// to an award program's file that a stop cut short is settled.
 TEST_F(Sauvegarde, TheStartUpRemovesTheLeftoversOfTheProgramsOwnWritesOnly)
 {
     const QString sauve = temp->path() + "/sauve/";
@@ -626,17 +639,17 @@ TEST_F(Sauvegarde, TheStartUpRemovesTheLeftoversOfTheProgramsOwnWritesOnly)
         {Chemin("F1ABC.log.ecriture-en-cours"), false},
         {Chemin("F1ABC_Prefixe.txt.ecriture-en-cours.QwErTy"), false},
         {Chemin("F1ABC_Locator.txt.ecriture-en-cours"), false},
-        {Chemin("F1ABC_Departement.txt.suivant"), false},
+        {Chemin("F1ABC_Departement.txt.remplacement-en-attente"), false},
         {Chemin("F1ABC_Prefixe.txt.avant_raz.ecriture-en-cours"), false},
         {Chemin("F1ABC.log.avant_raz.2.ecriture-en-cours"), false},
-        {Chemin("F1ABC.log.partiel.suivant"), false},
+        {Chemin("F1ABC.log.partiel.remplacement-en-attente"), false},
         {Chemin("FXXXX_Prefixe.txt.ecriture-en-cours"), false},
         {Chemin("Nomenclature.txt.ecriture-en-cours"), false},
         {Chemin("Temporaire1.txt"), false},
         {Chemin("Temporaire4.txt"), false},
         {Chemin("Temporaire5.txt.ecriture-en-cours"), false},
         {Chemin("Temporaire8.txt"), false},
-        {sauve + "F1ABC.bak.suivant", false},
+        {sauve + "F1ABC.bak.remplacement-en-attente", false},
         {sauve + "F1ABC_Absent.bak.ecriture-en-cours", false},
         {sauve + "F1ABC.bak.ensemble.ecriture-en-cours", false},
         {Base_Registre::Fichier(Reglages::Application) + ".tmp", false},
@@ -647,14 +660,30 @@ TEST_F(Sauvegarde, TheStartUpRemovesTheLeftoversOfTheProgramsOwnWritesOnly)
         {Chemin("Temporaire_notes.txt"), true},
         {Chemin("G4XYZ.log.ecriture-en-cours"), true},
         {sauve + "F1ABC.bak.backup", true},
-        {sauve + "G4XYZ.bak.suivant", true},
+        {sauve + "G4XYZ.bak.remplacement-en-attente", true},
+        {sauve + "F1ABC.bak.suivant", true},
+        {Chemin("F1ABC.log.old.suivant"), true},
+        {Chemin("F1ABC.log.suivant"), true},
     };
     for (const auto &c : cas)
         ASSERT_TRUE(Ecrire_Octets(c.chemin, "reste"));
+    // An export to an award program's file killed just before its line went in: the start puts
+    // the line in, from the record the append kept.
+    QDir(temp->path()).mkpath("diplomes");
+    const QString diplome = temp->path() + "/diplomes/F6AWD_DFCF.log";
+    ASSERT_TRUE(Ecrire_Octets(diplome, "A\r\n"));
+    ASSERT_TRUE(Tuer_A_L_Ecriture(0, [&] { Ajouter_Ligne_Entiere(diplome, "LIGNE"); }, [&](int) {
+        if (QFile::exists(Fiche_Ajout(diplome)))
+            std::raise(SIGKILL);
+        return false;
+    }));
+    ASSERT_EQ(Lire_Octets(diplome), "A\r\n");
     const auto w = Redemarrer();
     EXPECT_TRUE(svc->messages.empty()) << svc->messages.front().texte.toStdString();
     for (const auto &c : cas)
         EXPECT_EQ(QFile::exists(c.chemin), c.reste) << c.chemin.toStdString();
+    EXPECT_EQ(Lire_Octets(diplome), "A\r\nLIGNE\r\n");
+    EXPECT_FALSE(QFile::exists(Fiche_Ajout(diplome)));
 }
 
 // ---- the settings window -----------------------------------------------------------------------

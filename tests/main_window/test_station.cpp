@@ -600,21 +600,29 @@ std::string Contenu(const std::string &texte)
 // clang-format off
 const Cas_Demarrage Cas_Demarrages[] = {
     {"stored_station_files_put_in_place", "F4NEW",
-     {{"F4NEW_Prefixe.txt.nouveau", "prefixes\r\n"}, {"F4NEW_Absent.txt.nouveau", "Q1AAA\r\n"},
-      {"F4NEW_Activite.txt.nouveau", ""}, {"F4NEW.log.nouveau", Qso + "\r\n"}},
+     {{"F4NEW_Prefixe.txt.station-en-preparation", "prefixes\r\n"}, {"F4NEW_Absent.txt.station-en-preparation", "Q1AAA\r\n"},
+      {"F4NEW_Activite.txt.station-en-preparation", ""}, {"F4NEW.log.station-en-preparation", Qso + "\r\n"}},
      false, {{"F4NEW_Prefixe.txt", "prefixes\r\n"}, {"F4NEW_Absent.txt", "Q1AAA\r\n"}, {"F4NEW.log", Qso + "\r\n"}}},
     {"stored_station_missing_files_from_templates", "F4NEW",
-     {{"F4NEW_Prefixe.txt", "prefixes\r\n"}, {"F4NEW.log.nouveau", ""}},
+     {{"F4NEW_Prefixe.txt", "prefixes\r\n"}, {"F4NEW.log.station-en-preparation", ""}},
      false, {{"F4NEW_Prefixe.txt", "prefixes\r\n"}, {"F4NEW_Absent.txt", ""}, {"F4NEW.log", ""},
              {"F4NEW_Activite.txt", "QSO\r\nDFCF\r\nDMF\r\nDIFI\r\nDIFM\r\n"}}},
     {"unstored_station_files_removed", "F1AAA",
-     {{"F4NEW_Prefixe.txt.nouveau", Modele_Prefixe}, {"F4NEW_Absent.txt.nouveau", ""},
-      {"F4NEW_Activite.txt.nouveau.ecriture-en-cours", ""}, {"F4NEW.log.nouveau.ecriture-en-cours.AbCdEf", ""}},
+     {{"F4NEW_Prefixe.txt.station-en-preparation", Modele_Prefixe}, {"F4NEW_Absent.txt.station-en-preparation", ""},
+      {"F4NEW_Activite.txt.station-en-preparation.ecriture-en-cours", ""}, {"F4NEW.log.station-en-preparation.ecriture-en-cours.AbCdEf", ""}},
      false, {{"F4NEW.log", std::nullopt}, {"F4NEW_Prefixe.txt", std::nullopt}, {"F1AAA.log", Qso + "\r\n"}}},
     {"prepared_files_beside_an_existing_log_never_read", "F1AAA",
-     {{"F1AAA.log.nouveau", ""}, {"F1AAA_Prefixe.txt.nouveau", "prefixes\r\n"}},
+     {{"F1AAA.log.station-en-preparation", ""}, {"F1AAA_Prefixe.txt.station-en-preparation", "prefixes\r\n"}},
      false, {{"F1AAA.log", Qso + "\r\n"}, {"F1AAA_Prefixe.txt", Modele_Prefixe}}},
-    {"lost_log_with_nothing_prepared_still_reported", "F4NEW", {{"F4NEW_Prefixe.txt.nouveau", "prefixes\r\n"}},
+    {"files_the_operator_named_kept", "F1AAA",
+     {{"Concours.log.nouveau", "c\r\n"}, {"F4ABC_Prefixe.txt.nouveau", "p\r\n"},
+      {"Copie de F4XYZ_Activite.txt.nouveau", "a\r\n"}, {"Copie de F4XYZ_Activite.txt.station-en-preparation", "a\r\n"},
+      {"F4ABC.log.station-en-preparation.old", "o\r\n"}},
+     false, {{"Concours.log.nouveau", "c\r\n"}, {"F4ABC_Prefixe.txt.nouveau", "p\r\n"},
+             {"Copie de F4XYZ_Activite.txt.nouveau", "a\r\n"},
+             {"Copie de F4XYZ_Activite.txt.station-en-preparation", "a\r\n"},
+             {"F4ABC.log.station-en-preparation.old", "o\r\n"}}},
+    {"lost_log_with_nothing_prepared_still_reported", "F4NEW", {{"F4NEW_Prefixe.txt.station-en-preparation", "prefixes\r\n"}},
      true, {{"F4NEW.log", std::nullopt}, {"F4NEW_Prefixe.txt", std::nullopt}}},
 };
 // clang-format on
@@ -655,7 +663,10 @@ TEST_P(Station_Demarrage, WhatTheStartUpFinds)
         return;
     EXPECT_EQ(G().Indicatif_Station, c.courant);
     EXPECT_EQ(Lire_Octets(Chemin(c.courant + ".log")).value_or("?") == "" ? 0 : 1, w.Liste_QSO->Nombre());
-    EXPECT_EQ(QDir(Dossier()).entryList({"*.nouveau*"}, QDir::Files), QStringList());
+    // Nothing prepared stays, but for the files the operator named so.
+    for (const QString &nom : QDir(Dossier()).entryList({"*.station-en-preparation*"}, QDir::Files))
+        EXPECT_TRUE(std::any_of(c.apres.begin(), c.apres.end(), [&](const auto &a) { return a.first == nom && a.second; }))
+            << nom.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Station, Station_Demarrage, testing::ValuesIn(Cas_Demarrages),

@@ -4,6 +4,7 @@
 #include "platform/widgets/barre_clavier.h"
 #include "platform/widgets/clavier.h"
 #include "platform/widgets/langue.h"
+#include "platform/ajout_en_place.h"
 #include "platform/colonnes.h"
 #include "platform/dossier.h"
 #include "platform/fichiers.h"
@@ -180,7 +181,7 @@ TEST_F(Fichiers, TheNthWriteFailsAndOnlyThatOne)
         {"Ecrire_Lignes", 3, [&] { return Ecrire_Lignes(f, {"nouveau"}); }},
         {"Ajouter_Ligne", 1, [&] { return Ajouter_Ligne(f, "nouveau"); }},
         {"Ajouter_Ligne_Separee", 1, [&] { return Ajouter_Ligne_Separee(f, "nouveau", true); }},
-        {"Ajouter_Ligne_Entiere", 3, [&] { return Ajouter_Ligne_Entiere(f, "nouveau"); }},
+        {"Ajouter_Ligne_Entiere", 4, [&] { return Ajouter_Ligne_Entiere(f, "nouveau"); }},
         {"Remplacer_Via_Temporaire", 4, [&] { return Remplacer_Via_Temporaire(temporaire, f, "nouveau\r\n"); }},
         {"Fichiers_En_Attente", 8,
          [&] {
@@ -426,7 +427,7 @@ TEST_F(Fichiers, WhatASetLeftUnderWayNamesIsWhatMakingItWholeReplaces)
     // Killed before the last target's rename, which is then done: the set only lacks its end.
     Repartir_Lot();
     ASSERT_TRUE(Tuer_A_L_Ecriture(ecritures, mettre_en_place));
-    ASSERT_EQ(std::rename(QFile::encodeName(lot + "/c.txt.suivant").constData(), QFile::encodeName(lot + "/c.txt").constData()), 0);
+    ASSERT_EQ(std::rename(QFile::encodeName(Fichiers_En_Attente::Nom_En_Attente(lot + "/c.txt", {})).constData(), QFile::encodeName(lot + "/c.txt").constData()), 0);
     ASSERT_TRUE(QFile::exists(lot + "/a.txt.ensemble"));
     EXPECT_EQ(Fichiers_En_Suspens(lot), QStringList());
     EXPECT_EQ(Achever_Ensembles(lot), QStringList());
@@ -535,7 +536,7 @@ TEST_F(Fichiers, AFormerContentGoesOnlyOnceItsTargetHoldsAFile)
         QDir().mkpath(lot);
         for (const auto &[nom, octets] : c.avant)
             ASSERT_TRUE(Ecrire_Octets(lot + "/" + nom, octets));
-        ASSERT_TRUE(Ecrire_Octets(lot + "/a.txt.ensemble", "Tervane : fichiers mis en place ensemble\r\n.suivant\r\n"
+        ASSERT_TRUE(Ecrire_Octets(lot + "/a.txt.ensemble", "Tervane : fichiers mis en place ensemble\r\n.remplacement-en-attente\r\n"
                                                              "+a.txt\r\n+b.txt\r\n"));
         EXPECT_TRUE(Achever_Ensemble(lot + "/a.txt"));
         EXPECT_EQ(Fichiers_Du_Dossier(lot), c.apres);
@@ -599,10 +600,10 @@ TEST_F(Fichiers, LeftoversOfTheProgramsOwnWritesGoAndNothingElse)
     } cas[] = {
         {"F4XYZ.log.ecriture-en-cours", false},
         {"F4XYZ.log.ecriture-en-cours.aBcDeF", false},
-        {"F4XYZ.log.suivant", false},
-        {"F4XYZ.log.2.suivant", false},
-        {"F4XYZ.log.partiel.suivant", false},
-        {"F4XYZ.log.suivant.ecriture-en-cours", false},
+        {"F4XYZ.log.remplacement-en-attente", false},
+        {"F4XYZ.log.2.remplacement-en-attente", false},
+        {"F4XYZ.log.partiel.remplacement-en-attente", false},
+        {"F4XYZ.log.remplacement-en-attente.ecriture-en-cours", false},
         {"F4XYZ.log.ensemble.ecriture-en-cours", false},
         {"F4XYZ.log.avant_raz.ecriture-en-cours", false},
         {"F4XYZ.log.avant_raz.2.ecriture-en-cours.QwErTy", false},
@@ -612,6 +613,9 @@ TEST_F(Fichiers, LeftoversOfTheProgramsOwnWritesGoAndNothingElse)
         {"F4XYZ.log.partiel", true},
         {"F4XYZ.log.precedent", true},
         {"F4XYZ.log.2.precedent", true},
+        {"F4XYZ.log.suivant", true},
+        {"F4XYZ.log.old.suivant", true},
+        {"F4XYZ.log.nouveau", true},
         {"F4XYZ.log.ecriture-en-cours.txt", true},
         {"F4XYZ.log.ecriture-en-cours.aBcDeF1", true},
         {"F4XYZ.log2.ecriture-en-cours", true},

@@ -1,0 +1,234 @@
+#include "platform/ajout_en_place.h"
+
+#include "platform/dossier.h"
+#include "platform/fichiers.h"
+#include "platform/pannes.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// A record: "Ajout_<16 hex digits of the file's path hash>.ajout-en-cours" in the program folder,
+// written whole through an atomic replace, in lines ended by CR LF:
+//   the heading below;
+//   the file's path (its bytes in hexadecimal: any byte a path may hold stays on its line);
+//   the file's size before the append, in decimal;
+//   the file's last bytes before the append (up to Taille_Fin), in hexadecimal;
+//   the bytes appended, in hexadecimal.
+const std::string Entete_Fiche = "Tervane : ajout en cours";
+const QString Debut_Fiche = QStringLiteral("Ajout_");
+const QString Suffixe_Fiche = QStringLiteral(".ajout-en-cours");
+// Enough of the file's end to tell it from a file that another program rewrote meanwhile.
+constexpr qint64 Taille_Fin = 64;
+
+struct Fiche {
+    QString fichier;
+    qint64 taille_avant = 0;
+    std::string fin;
+    std::string ajout;
+};
+
+// The file a path names, as one stable name: links followed, absolute.
+QString Nom_Stable(const QString &chemin)
+{
+    const QFileInfo f(Fichier_Reel(chemin));
+    const QString canonique = f.canonicalFilePath();
+    return canonique.isEmpty() ? QDir::cleanPath(f.absoluteFilePath()) : canonique;
+}
+
+std::string Hex(std::string_view octets)
+{
+    const QByteArray h = QByteArray(octets.data(), static_cast<qsizetype>(octets.size())).toHex();
+    return std::string(h.constData(), static_cast<std::size_t>(h.size()));
+}
+
+std::optional<std::string> Depuis_Hex(std::string_view h)
+{
+    if (h.size() % 2 != 0 || !std::all_of(h.begin(), h.end(), [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+        }))
+        return std::nullopt;
+    const QByteArray b = QByteArray::fromHex(QByteArray(h.data(), static_cast<qsizetype>(h.size())));
+    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+}
+
+std::string Texte_Fiche(const Fiche &f)
+{
+    const QByteArray nom = QFile::encodeName(f.fichier);
+    return Entete_Fiche + "\r\n" + Hex(std::string_view(nom.constData(), static_cast<std::size_t>(nom.size()))) +
+           "\r\n" + std::to_string(f.taille_avant) + "\r\n" + Hex(f.fin) + "\r\n" + Hex(f.ajout) + "\r\n";
+}
+
+// The record as written by Ecrire_Fiche; std::nullopt for anything else.
+std::optional<Fiche> Analyser_Fiche(std::string_view octets)
+{
+    const Lignes l = Decouper_Lignes(octets);
+    if (l.size() != 5 || l[0] != Entete_Fiche || l[2].empty() || l[2].size() > 18 ||
+        !std::all_of(l[2].begin(), l[2].end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const auto nom = Depuis_Hex(l[1]), fin = Depuis_Hex(l[3]), ajout = Depuis_Hex(l[4]);
+    if (!nom || nom->empty() || !fin || !ajout || ajout->empty())
+        return std::nullopt;
+    Fiche f;
+    f.fichier = QFile::decodeName(QByteArray(nom->data(), static_cast<qsizetype>(nom->size())));
+    f.taille_avant = std::stoll(l[2]);
+    f.fin = *fin;
+    f.ajout = *ajout;
+    if (static_cast<qint64>(f.fin.size()) > std::min(f.taille_avant, Taille_Fin))
+        return std::nullopt;
+    return f;
+}
+
+// The record whole under its name, and that name durable, before the file is touched.
+bool Ecrire_Fiche(const QString &nom, const Fiche &f)
+{
+    if (Ecrire_Octets(nom, Texte_Fiche(f)) && Synchroniser_Dossier_De(nom))
+        return true;
+    QFile::remove(nom);
+    return false;
+}
+
+// The other program's file opened for appending in place: every write goes to its end, after
+// whatever another writer has put there (O_APPEND), and an absent file is never created.
+bool Ouvrir(QFile &f)
+{
+    return f.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::ExistingOnly | QIODevice::Unbuffered);
+}
+
+// `taille` bytes of the file from `debut`; std::nullopt when they cannot all be read.
+std::optional<std::string> Lire_A(QFile &f, qint64 debut, qint64 taille)
+{
+    std::string s(static_cast<std::size_t>(taille), '\0');
+    if (taille == 0)
+        return s;
+    if (!f.seek(debut) || f.read(s.data(), taille) != taille)
+        return std::nullopt;
+    return s;
+}
+
+// Writes the bytes at the file's end and makes them durable.
+bool Ecrire_A_La_Fin(QFile &f, std::string_view octets)
+{
+    if (Pannes_Ecriture::Ecriture_Refusee())
+        return false;
+    return f.write(octets.data(), static_cast<qint64>(octets.size())) == static_cast<qint64>(octets.size()) &&
+           ::fdatasync(f.handle()) == 0;
+}
+
+// Settles the record of an append that did not end: see the header. True when the record is
+// gone (the file made whole, found whole or changed since, or absent); false, the record kept for
+// later, when the file cannot be written now or the record cannot be read.
+bool Regler(const QString &nom)
+{
+    const std::optional<std::string> octets = Lire_Octets(nom);
+    if (!octets)
+        return !QFileInfo::exists(nom);
+    const std::optional<Fiche> fiche = Analyser_Fiche(*octets);
+    if (!fiche)
+        return QFile::remove(nom);
+    if (!QFileInfo(fiche->fichier).isFile())
+        return QFile::remove(nom);
+    QFile f(fiche->fichier);
+    if (Fichier_Lecture_Seule(fiche->fichier) || !Ouvrir(f))
+        return false;
+    const qint64 taille = f.size(), avant = fiche->taille_avant;
+    const qint64 entier = avant + static_cast<qint64>(fiche->ajout.size());
+    const auto fin_lue = taille >= avant ? Lire_A(f, avant - static_cast<qint64>(fiche->fin.size()),
+                                                   static_cast<qint64>(fiche->fin.size()))
+                                         : std::nullopt;
+    const qint64 deja = std::min(taille, entier) - avant;
+    const auto debut_lu = fin_lue ? Lire_A(f, avant, deja) : std::nullopt;
+    // The file as the append left it: its former end, then a beginning of the bytes added.
+    const bool attendu = fin_lue && *fin_lue == fiche->fin && debut_lu &&
+                         std::string_view(fiche->ajout).starts_with(*debut_lu);
+    if (attendu && taille < entier &&
+        !Ecrire_A_La_Fin(f, std::string_view(fiche->ajout).substr(static_cast<std::size_t>(deja))))
+        return false;
+    f.close();
+    return QFile::remove(nom);
+}
+
+} // namespace
+
+QString Fiche_Ajout(const QString &chemin)
+{
+    const QByteArray nom = QFile::encodeName(Nom_Stable(chemin));
+    const QString empreinte =
+        QString::fromLatin1(QCryptographicHash::hash(nom, QCryptographicHash::Sha1).toHex().left(16));
+    return Chemin_Programme(Debut_Fiche + empreinte + Suffixe_Fiche);
+}
+
+bool Regler_Ajout_Interrompu(const QString &chemin)
+{
+    const QString nom_fiche = Fiche_Ajout(chemin);
+    return !QFileInfo::exists(nom_fiche) || Regler(nom_fiche);
+}
+
+bool Ajouter_Ligne_Entiere(const QString &chemin, std::string_view ligne)
+{
+    const QString reel = Nom_Stable(chemin);
+    if (!QFileInfo(reel).isFile() || Fichier_Lecture_Seule(reel))
+        return false;
+    // An earlier append to this file that a stop cut short is settled first: its line comes
+    // before this one, and its record is never overwritten.
+    if (!Regler_Ajout_Interrompu(reel))
+        return false;
+    const QString nom_fiche = Fiche_Ajout(reel);
+    QFile f(reel);
+    if (!Ouvrir(f))
+        return false;
+    Fiche fiche;
+    fiche.fichier = reel;
+    fiche.taille_avant = f.size();
+    const qint64 n_fin = std::min(fiche.taille_avant, Taille_Fin);
+    const auto fin = Lire_A(f, fiche.taille_avant - n_fin, n_fin);
+    if (!fin)
+        return false;
+    fiche.fin = *fin;
+    // A last line without its end (typed by hand) is ended first.
+    if (!fiche.fin.empty() && fiche.fin.back() != '\n' && fiche.fin.back() != '\r')
+        fiche.ajout = "\r\n";
+    fiche.ajout.append(ligne);
+    fiche.ajout += "\r\n";
+    if (!Ecrire_Fiche(nom_fiche, fiche))
+        return false;
+    if (Ecrire_A_La_Fin(f, fiche.ajout)) {
+        f.close();
+        QFile::remove(nom_fiche);
+        return true;
+    }
+    // A failed write (a full disk) is taken back when nothing but a part of the line came after
+    // the file's former end; the record goes once the file holds no part of it, and otherwise
+    // stays for the next start to complete the line.
+    const qint64 taille = f.size();
+    const qint64 ecrit = taille - fiche.taille_avant;
+    bool repris = ecrit == 0;
+    if (ecrit > 0 && ecrit <= static_cast<qint64>(fiche.ajout.size())) {
+        const auto lu = Lire_A(f, fiche.taille_avant, ecrit);
+        repris = lu && std::string_view(fiche.ajout).starts_with(*lu) && f.resize(fiche.taille_avant) &&
+                 ::fdatasync(f.handle()) == 0;
+    }
+    f.close();
+    if (repris)
+        QFile::remove(nom_fiche);
+    return false;
+}
+
+void Regler_Ajouts_Interrompus()
+{
+    const QDir d(Dossier_Programme());
+    const QString modele = Debut_Fiche + QStringLiteral("*") + Suffixe_Fiche;
+    // A record stopped while it was written never reached its name: its scratch files go.
+    for (const QString &reste : d.entryList(Modeles_Ecriture_En_Cours(modele), QDir::Files | QDir::Hidden))
+        QFile::remove(d.filePath(reste));
+    for (const QString &fiche : d.entryList({modele}, QDir::Files | QDir::Hidden))
+        Regler(d.filePath(fiche));
+}

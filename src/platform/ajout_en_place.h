@@ -1,0 +1,38 @@
+// Lines appended to the files of other programs (the award programs' logs).
+//
+// Such a file stays the other program's: a line goes in by one write at its end, as that program
+// itself appends, so that the file keeps its inode, owner, mode and every name it has (links), and
+// a program holding it open keeps writing into it. Nothing is ever made in its folder.
+//
+// One write can still be cut short when this program is killed while its bytes go to disk, and
+// the other program never repairs its file. So before the append, what is about to be appended
+// (the file, its size before, its last bytes, the bytes added) goes into a small record in this
+// program's own folder, synced; the record goes once the append is synced. A record that a stop
+// left behind is settled before the next append to that file and at the next start: a file that
+// still ends where the record says, or with only a beginning of the bytes added, gets the rest of
+// them (the line was being written on purpose: it belongs in the file), and a file whose end is
+// not what the record expects (the other program wrote or rewrote it meanwhile) is left alone.
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+// Appends one line and CR LF to an existing file of another program, in place, whole or (should
+// this program be stopped on the way) settled later as above. When the file's last line has no
+// line end (a line the operator typed by hand), one is written first, so that the new line never
+// joins it. False, the file as it was, when the file is absent (it is never created), read-only,
+// cannot be opened or written, or when the record of an earlier append to it cannot be settled or
+// a new record cannot be written.
+bool Ajouter_Ligne_Entiere(const QString &chemin, std::string_view ligne);
+
+// Settles the record that an append to this file stopped on the way left, if any, before the file
+// is read. False when a record stays (the file cannot be written now).
+bool Regler_Ajout_Interrompu(const QString &chemin);
+
+// Settles every record of an interrupted append left in the program folder, as the start does.
+// Records whose file cannot be written now stay for a later start or append; the scratch files of
+// records stopped while they were written go.
+void Regler_Ajouts_Interrompus();
+
+// The record an append to this file keeps in the program folder while it runs.
+QString Fiche_Ajout(const QString &chemin);

@@ -1,0 +1,289 @@
+// Lines appended to another program's file: in place, the file staying that program's, and a line
+// cut by a stop made whole from the record kept in the program folder.
+#include "support/test_support.h"
+
+#include "platform/ajout_en_place.h"
+#include "platform/dossier.h"
+#include "platform/fichiers.h"
+#include "platform/pannes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <functional>
+#include <optional>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct stat Etat(const QString &chemin)
+{
+    struct stat e {};
+    EXPECT_EQ(::stat(QFile::encodeName(chemin).constData(), &e), 0) << chemin.toStdString();
+    return e;
+}
+
+// Ends the process, as a kill -9 would, when a write goes past the file-size limit: the kernel has
+// then written what fitted below the limit, as when a kill lands while the bytes go to disk.
+void Tuer_Au_Depassement(int)
+{
+    std::raise(SIGKILL);
+}
+
+// Caps the size of the files this process writes from now on: past it a write is cut short, and
+// the process killed there when `tuer` is true (otherwise the write fails, as on a full disk).
+void Couper_Les_Ecritures(rlim_t taille, bool tuer)
+{
+    const rlimit r{taille, taille}, sans_core{0, 0};
+    ::setrlimit(RLIMIT_CORE, &sans_core);
+    std::signal(SIGXFSZ, tuer ? Tuer_Au_Depassement : SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &r);
+}
+
+class Ajout_En_Place : public Test_Tervane
+{
+protected:
+    void SetUp() override
+    {
+        Test_Tervane::SetUp();
+        autre = temp->path() + QStringLiteral("/autre");
+        QDir().mkpath(autre);
+        fichier = autre + QStringLiteral("/F6AWD_DFCF.log");
+    }
+    // The files of the program folder that the appends keep there (their records and the scratch
+    // files of those).
+    QStringList Fiches() const { return QDir(Dossier()).entryList({QStringLiteral("Ajout_*")}, QDir::Files | QDir::Hidden); }
+    QStringList Fichiers_Autre() const { return QDir(autre).entryList(QDir::Files | QDir::Hidden | QDir::System); }
+
+    QString autre, fichier;
+};
+
+} // namespace
+
+// The file is appended to where it is: the same inode, so that its second name (a hard link in
+// another folder) and a symbolic link read the line too, its owner and mode kept, and the line of
+// the other program, which holds the file open for appending, written after it, goes in after it.
+// A last line typed by hand without its end is ended first. Nothing is made in its folder and no
+// record stays in the program folder.
+TEST_F(Ajout_En_Place, TheFileStaysTheOtherProgramsOwn)
+{
+    ASSERT_TRUE(Ecrire_Octets(fichier, "A\r\nB"));
+    ASSERT_TRUE(QFile::setPermissions(fichier, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+    const QString ailleurs = temp->path() + QStringLiteral("/ailleurs");
+    QDir().mkpath(ailleurs);
+    const QString second = ailleurs + QStringLiteral("/second.log"), lien = Chemin(QStringLiteral("lien.log"));
+    ASSERT_EQ(::link(QFile::encodeName(fichier).constData(), QFile::encodeName(second).constData()), 0);
+    ASSERT_TRUE(QFile::link(fichier, lien));
+    // Run as root, the file of another user stays that user's.
+    const bool root = ::geteuid() == 0;
+    if (root)
+        ASSERT_EQ(::chown(QFile::encodeName(fichier).constData(), 1000, 1000), 0);
+    QFile ecrivain(fichier);
+    ASSERT_TRUE(ecrivain.open(QIODevice::WriteOnly | QIODevice::Append));
+    const struct stat avant = Etat(fichier);
+    const QStringList noms = Fichiers_Autre();
+
+    ASSERT_TRUE(Ajouter_Ligne_Entiere(lien, "LIGNE"));
+    ASSERT_EQ(ecrivain.write("AUTRE\r\n"), 7);
+    ecrivain.close();
+
+    const std::string attendu = "A\r\nB\r\nLIGNE\r\nAUTRE\r\n";
+    EXPECT_EQ(Lire_Octets(fichier), attendu);
+    EXPECT_EQ(Lire_Octets(second), attendu);
+    const struct stat apres = Etat(fichier);
+    EXPECT_EQ(apres.st_ino, avant.st_ino);
+    EXPECT_EQ(apres.st_nlink, 2u);
+    EXPECT_EQ(apres.st_mode, avant.st_mode);
+    EXPECT_EQ(apres.st_uid, avant.st_uid);
+    EXPECT_EQ(apres.st_gid, avant.st_gid);
+    EXPECT_TRUE(QFileInfo(lien).isSymLink());
+    EXPECT_EQ(Fichiers_Autre(), noms);
+    EXPECT_EQ(Fiches(), QStringList());
+}
+
+// A folder its user cannot write, holding a file they can: the append needs nothing of the folder.
+// Run as root, the append runs as an ordinary user (nobody) in a child process.
+TEST_F(Ajout_En_Place, AFolderThatCannotBeWrittenHoldingAFileThatCan)
+{
+    // A folder every user can reach (the test's own is private to root).
+    QTemporaryDir base(QDir::tempPath() + QStringLiteral("/tervane-XXXXXX"));
+    ASSERT_TRUE(base.isValid());
+    ASSERT_TRUE(QFile::setPermissions(base.path(), QFileDevice::Permissions(0x7755)));
+    const QString programme = base.path() + QStringLiteral("/programme"), dossier = base.path() + QStringLiteral("/autre");
+    const QString f = dossier + QStringLiteral("/F6AWD_DCI.log");
+    QDir().mkpath(programme);
+    QDir().mkpath(dossier);
+    ASSERT_TRUE(Ecrire_Octets(f, "A\r\n"));
+    const bool root = ::geteuid() == 0;
+    const uid_t personne = 65534;
+    if (root) {
+        ASSERT_EQ(::chown(QFile::encodeName(f).constData(), personne, personne), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(programme).constData(), personne, personne), 0);
+    }
+    // r-x for everyone: neither the operator nor nobody may make a file there.
+    ASSERT_TRUE(QFile::setPermissions(dossier, QFileDevice::Permissions(0x5555)));
+    bool ajoute = false;
+    if (root) {
+        const pid_t enfant = ::fork();
+        if (enfant == 0) {
+            ::alarm(30);
+            Definir_Dossier_Programme(programme);
+            const bool ok = ::setgid(personne) == 0 && ::setuid(personne) == 0 && Ajouter_Ligne_Entiere(f, "LIGNE");
+            ::_exit(ok ? 0 : 1);
+        }
+        int etat = 0;
+        ASSERT_EQ(::waitpid(enfant, &etat, 0), enfant);
+        ajoute = WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
+    } else {
+        Definir_Dossier_Programme(programme);
+        ajoute = Ajouter_Ligne_Entiere(f, "LIGNE");
+        Definir_Dossier_Programme(temp->path() + QStringLiteral("/programme"));
+    }
+    EXPECT_TRUE(ajoute);
+    EXPECT_EQ(Lire_Octets(f), "A\r\nLIGNE\r\n");
+    EXPECT_EQ(QDir(dossier).entryList(QDir::Files | QDir::Hidden), QStringList{"F6AWD_DCI.log"});
+    EXPECT_EQ(QDir(programme).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QFile::setPermissions(dossier, QFileDevice::Permissions(0x7755));
+}
+
+// An append stopped at any moment: killed at each of its writes, or killed or refused (a full
+// disk) while its line goes to disk, cut after 1 byte, 49 bytes or all but 2. The file then holds
+// its former bytes and at most a beginning of the line; the next start, or the next append to the
+// file, completes the line when its record was in place (otherwise the line is absent), once, and
+// nothing of it stays in either folder. A refused write is taken back at once.
+TEST_F(Ajout_En_Place, AnAppendStoppedAtAnyMomentIsMadeWholeByTheNextStartOrAppend)
+{
+    const std::string ligne(120, 'L');
+    // The rank of the write that puts the line in the file: the last one of an append.
+    const int rang_ajout = [&] {
+        EXPECT_TRUE(Ecrire_Octets(fichier, ""));
+        Pannes_Ecriture::Echouer_A(0);
+        EXPECT_TRUE(Ajouter_Ligne_Entiere(fichier, ligne));
+        const int n = Pannes_Ecriture::Ecritures();
+        Pannes_Ecriture::Installer(nullptr);
+        return n;
+    }();
+    ASSERT_GE(rang_ajout, 2);
+    const struct {
+        const char *nom;
+        std::string avant, fin; // the file before, and what ends its last line
+    } fichiers[] = {{"lines ended", "A\r\nB\r\n", ""}, {"a last line without its end", "A\r\nB", "\r\n"}, {"empty", "", ""}};
+    const struct {
+        const char *nom;
+        std::function<void()> reprendre;
+        std::string apres; // what the settling adds after the stopped line
+    } reprises[] = {{"next start", [] { Regler_Ajouts_Interrompus(); }, ""},
+                    {"next append", [&] { EXPECT_TRUE(Ajouter_Ligne_Entiere(fichier, "SUIVANTE")); }, "SUIVANTE\r\n"}};
+    int entieres = 0, absentes = 0;
+    for (const auto &f : fichiers) {
+        const std::string entier = f.avant + f.fin + ligne + "\r\n";
+        for (const auto &r : reprises) {
+            // Stops the append: killed at write `tuer`, or its line cut after `coupe` bytes (killed
+            // there when `tuer` is -1, refused otherwise).
+            const auto essayer = [&](int tuer, rlim_t coupe) {
+                for (const QString &n : Fiches())
+                    QFile::remove(Chemin(n));
+                EXPECT_TRUE(Ecrire_Octets(fichier, f.avant));
+                const auto travail = [&] { Ajouter_Ligne_Entiere(fichier, ligne); };
+                const auto couper = [&](int rang) {
+                    if (rang == rang_ajout && coupe > 0)
+                        Couper_Les_Ecritures(static_cast<rlim_t>(f.avant.size()) + coupe, tuer < 0);
+                    return false;
+                };
+                const bool tue = Tuer_A_L_Ecriture(tuer < 0 ? 0 : tuer, travail, couper);
+                const std::string laisse = Lire_Octets(fichier).value_or("?");
+                const bool fiche = QFileInfo::exists(Fiche_Ajout(fichier));
+                if (tue)
+                    EXPECT_TRUE(laisse.size() < entier.size() && entier.starts_with(laisse) && laisse.starts_with(f.avant))
+                        << laisse;
+                else if (coupe > 0)
+                    EXPECT_EQ(laisse, f.avant) << "a refused write is taken back";
+                else
+                    EXPECT_EQ(laisse, entier);
+                EXPECT_FALSE(fiche && !tue);
+                r.reprendre();
+                // The line whole when its record was in place (or the append ended), else absent;
+                // then the next append's line, after the end the last line lacked.
+                const bool ligne_entiere = fiche || (!tue && coupe == 0);
+                const std::string suite = r.apres.empty() || ligne_entiere ? r.apres : f.fin + r.apres;
+                EXPECT_EQ(Lire_Octets(fichier), (ligne_entiere ? entier : f.avant) + suite);
+                EXPECT_EQ(Fiches(), QStringList());
+                EXPECT_EQ(Fichiers_Autre(), QStringList{"F6AWD_DFCF.log"});
+                if (tue)
+                    ++(fiche ? entieres : absentes);
+                return tue;
+            };
+            for (int tuer = 1;; ++tuer) {
+                SCOPED_TRACE(testing::Message() << f.nom << ", " << r.nom << ", killed at write " << tuer);
+                if (!essayer(tuer, 0))
+                    break;
+            }
+            for (const rlim_t coupe : {rlim_t{1}, rlim_t{49}, rlim_t{f.fin.size() + ligne.size()}}) {
+                SCOPED_TRACE(testing::Message() << f.nom << ", " << r.nom << ", cut after " << coupe << " bytes");
+                EXPECT_TRUE(essayer(-1, coupe));
+                essayer(0, coupe);
+            }
+        }
+    }
+    EXPECT_GT(entieres, 0);
+    EXPECT_GT(absentes, 0);
+}
+
+// A record whose file is no longer as the stopped append left it is dropped, the file left alone:
+// the other program wrote its own line, or rewrote the file, or it is gone. A file made read-only
+// keeps its record (and its bytes) until it may be written again. What is not a record of the
+// program, or a record stopped while it was written, goes.
+TEST_F(Ajout_En_Place, ARecordWhoseFileChangedSinceLeavesTheFileAlone)
+{
+    const std::string avant = "A\r\nB\r\n", ligne(60, 'L');
+    const struct {
+        const char *nom;
+        std::function<void()> changer;
+        bool fiche_gardee = false;
+    } cas[] = {
+        {"the other program appended its line", [&] { Ajouter_Ligne(fichier, "AUTRE"); }},
+        {"the other program rewrote it, shorter", [&] { Ecrire_Octets(fichier, "A\r\n"); }},
+        {"the other program rewrote it, the same size",
+         [&] { Ecrire_Octets(fichier, "X\r\nY\r\n" + Lire_Octets(fichier)->substr(avant.size())); }},
+        {"removed", [&] { QFile::remove(fichier); }},
+        {"made read-only", [&] { QFile::setPermissions(fichier, QFileDevice::ReadOwner); }, true},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        for (const QString &n : Fiches())
+            QFile::remove(Chemin(n));
+        QFile::remove(fichier);
+        ASSERT_TRUE(Ecrire_Octets(fichier, avant));
+        ASSERT_TRUE(Tuer_A_L_Ecriture(0, [&] { Ajouter_Ligne_Entiere(fichier, ligne); }, [&](int rang) {
+            if (QFileInfo::exists(Fiche_Ajout(fichier)))
+                Couper_Les_Ecritures(static_cast<rlim_t>(avant.size()) + 10, true);
+            return rang < 0;
+        }));
+        ASSERT_EQ(Lire_Octets(fichier), avant + ligne.substr(0, 10));
+        c.changer();
+        const std::optional<std::string> change = Lire_Octets(fichier);
+        Regler_Ajouts_Interrompus();
+        EXPECT_EQ(Lire_Octets(fichier), change);
+        EXPECT_EQ(Fichier_Existe(fichier), change.has_value());
+        EXPECT_EQ(QFileInfo::exists(Fiche_Ajout(fichier)), c.fiche_gardee);
+        if (c.fiche_gardee) {
+            QFile::setPermissions(fichier, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            Regler_Ajouts_Interrompus();
+            EXPECT_EQ(Lire_Octets(fichier), avant + ligne + "\r\n");
+            EXPECT_EQ(Fiches(), QStringList());
+        }
+    }
+
+    const QStringList restes = {"Ajout_0123456789abcdef.ajout-en-cours", "Ajout_0123456789abcdef.ajout-en-cours.ecriture-en-cours",
+                                "Ajout_fedcba9876543210.ajout-en-cours.ecriture-en-cours.AbCdEf"};
+    for (const QString &n : restes)
+        ASSERT_TRUE(Ecrire_Octets(Chemin(n), "Tervane : ajout en cours\r\nzz\r\n"));
+    ASSERT_TRUE(Ecrire_Octets(Chemin("Ajout_notes.txt"), "notes"));
+    Regler_Ajouts_Interrompus();
+    EXPECT_EQ(Fiches(), QStringList{"Ajout_notes.txt"});
+}
