@@ -79,10 +79,12 @@ std::string_view Sans_Blancs(std::string_view t)
     return t.substr(d, t.find_last_not_of(' ') - d + 1);
 }
 
-void Dire(const R &regle, const QString &probleme)
+// Tells the operator why the QSO did not go to the program (`suite`: what happens to it then).
+void Dire(const R &regle, const QString &probleme,
+          const QString &suite = QStringLiteral("Le QSO n'a pas été exporté vers ce programme."))
 {
-    services().Message(QString::fromUtf8(regle.programme) + QStringLiteral(" : ") + probleme +
-                           QStringLiteral("\r\nLe QSO n'a pas été exporté vers ce programme."),
+    services().Message(QString::fromUtf8(regle.programme) + QStringLiteral(" : ") + probleme + QStringLiteral("\r\n") +
+                           suite,
                        Boutons::OK, Icone::Exclamation);
 }
 
@@ -213,9 +215,25 @@ int Ajouter_QSO(Fichier_Diplome f, const std::string &reference, const std::stri
     if (!scan.deja || regle.ajoute_toujours) {
         // The file stays the award program's: the line is appended in place, and made whole by
         // the next start or export should this program be stopped while it is written.
-        if (!Ajouter_Ligne_Entiere(cible.chemin, ligne)) {
-            Dire(regle, QStringLiteral("la ligne n'a pas pu être ajoutée à son fichier ") +
-                            QDir::toNativeSeparators(cible.chemin) + QStringLiteral(" (fichier inchangé)."));
+        Echec_Ajout echec = Echec_Ajout::Aucun;
+        if (!Ajouter_Ligne_Entiere(cible.chemin, ligne, &echec)) {
+            const QString fichier = QDir::toNativeSeparators(cible.chemin);
+            switch (echec) {
+            case Echec_Ajout::Ligne_Partielle:
+                Dire(regle, QStringLiteral("la ligne n'a été écrite qu'en partie dans son fichier ") + fichier + QLatin1Char('.'),
+                     QStringLiteral("Le prochain démarrage du programme la complétera, si ce fichier n'a pas changé "
+                                    "d'ici là."));
+                break;
+            case Echec_Ajout::Fiche:
+                Dire(regle, QStringLiteral("la ligne n'a pas pu être ajoutée à son fichier ") + fichier +
+                                QStringLiteral(" : le dossier du programme ") +
+                                QDir::toNativeSeparators(Dossier_Programme()) +
+                                QStringLiteral(" ne peut pas être écrit (fichier inchangé)."));
+                break;
+            default:
+                Dire(regle, QStringLiteral("la ligne n'a pas pu être ajoutée à son fichier ") + fichier +
+                                QStringLiteral(" (fichier inchangé)."));
+            }
             return scan.deja ? 1 : 0;
         }
         Laisser_Evenements_Maintenant();

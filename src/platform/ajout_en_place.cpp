@@ -12,11 +12,13 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// A record: "Ajout_<16 hex digits of the file's path hash>.ajout-en-cours" in the program folder,
+// A record: "Ajout_<16 hex digits of a hash of the file's device and inode>.ajout-en-cours" in the
+// program folder,
 // written whole through an atomic replace, in lines ended by CR LF:
 //   the heading below;
 //   the file's path (its bytes in hexadecimal: any byte a path may hold stays on its line);
@@ -82,7 +84,9 @@ std::optional<Fiche> Analyser_Fiche(std::string_view octets)
     f.taille_avant = std::stoll(l[2]);
     f.fin = *fin;
     f.ajout = *ajout;
-    if (static_cast<qint64>(f.fin.size()) > std::min(f.taille_avant, Taille_Fin))
+    // Every record holds as much of the file's end as there was, up to Taille_Fin: the check of
+    // that end is never empty but for an empty file.
+    if (static_cast<qint64>(f.fin.size()) != std::min(f.taille_avant, Taille_Fin))
         return std::nullopt;
     return f;
 }
@@ -124,8 +128,9 @@ bool Ecrire_A_La_Fin(QFile &f, std::string_view octets)
 }
 
 // Settles the record of an append that did not end: see the header. True when the record is
-// gone (the file made whole, found whole or changed since, or absent); false, the record kept for
-// later, when the file cannot be written now or the record cannot be read.
+// gone (the file made whole, found whole or changed since, or gone from its folder); false, the
+// record kept for later, when the file cannot be reached, read or written now (its folder absent,
+// as a drive not mounted) or the record cannot be read.
 bool Regler(const QString &nom)
 {
     const std::optional<std::string> octets = Lire_Octets(nom);
@@ -134,24 +139,30 @@ bool Regler(const QString &nom)
     const std::optional<Fiche> fiche = Analyser_Fiche(*octets);
     if (!fiche)
         return QFile::remove(nom);
-    if (!QFileInfo(fiche->fichier).isFile())
-        return QFile::remove(nom);
+    const QFileInfo info(fiche->fichier);
+    if (!info.exists())
+        return info.absoluteDir().exists() && QFile::remove(nom);
     QFile f(fiche->fichier);
-    if (Fichier_Lecture_Seule(fiche->fichier) || !Ouvrir(f))
+    if (!info.isFile() || Fichier_Lecture_Seule(fiche->fichier) || !Ouvrir(f))
         return false;
     const qint64 taille = f.size(), avant = fiche->taille_avant;
     const qint64 entier = avant + static_cast<qint64>(fiche->ajout.size());
-    const auto fin_lue = taille >= avant ? Lire_A(f, avant - static_cast<qint64>(fiche->fin.size()),
-                                                   static_cast<qint64>(fiche->fin.size()))
-                                         : std::nullopt;
-    const qint64 deja = std::min(taille, entier) - avant;
-    const auto debut_lu = fin_lue ? Lire_A(f, avant, deja) : std::nullopt;
-    // The file as the append left it: its former end, then a beginning of the bytes added.
-    const bool attendu = fin_lue && *fin_lue == fiche->fin && debut_lu &&
-                         std::string_view(fiche->ajout).starts_with(*debut_lu);
-    if (attendu && taille < entier &&
-        !Ecrire_A_La_Fin(f, std::string_view(fiche->ajout).substr(static_cast<std::size_t>(deja))))
-        return false;
+    // A file shorter than before the append was rewritten since: left alone.
+    bool attendu = taille >= avant;
+    if (attendu) {
+        // Both reads lie within the file: one that fails is an error of the disk, not a change.
+        const qint64 deja = std::min(taille, entier) - avant;
+        const auto fin_lue = Lire_A(f, avant - static_cast<qint64>(fiche->fin.size()),
+                                    static_cast<qint64>(fiche->fin.size()));
+        const auto debut_lu = Lire_A(f, avant, deja);
+        if (!fin_lue || !debut_lu)
+            return false;
+        // The file as the append left it: its former end, then a beginning of the bytes added.
+        attendu = *fin_lue == fiche->fin && std::string_view(fiche->ajout).starts_with(*debut_lu);
+        if (attendu && taille < entier &&
+            !Ecrire_A_La_Fin(f, std::string_view(fiche->ajout).substr(static_cast<std::size_t>(deja))))
+            return false;
+    }
     f.close();
     return QFile::remove(nom);
 }
@@ -160,9 +171,16 @@ bool Regler(const QString &nom)
 
 QString Fiche_Ajout(const QString &chemin)
 {
+    // The file itself, whatever name reaches it (a hard link, a symbolic link); a file that does
+    // not exist has no record but by its name.
     const QByteArray nom = QFile::encodeName(Nom_Stable(chemin));
+    struct stat etat;
+    const QByteArray cle = ::stat(nom.constData(), &etat) == 0
+                               ? QByteArray::number(static_cast<qulonglong>(etat.st_dev)) + ':' +
+                                     QByteArray::number(static_cast<qulonglong>(etat.st_ino))
+                               : nom;
     const QString empreinte =
-        QString::fromLatin1(QCryptographicHash::hash(nom, QCryptographicHash::Sha1).toHex().left(16));
+        QString::fromLatin1(QCryptographicHash::hash(cle, QCryptographicHash::Sha1).toHex().left(16));
     return Chemin_Programme(Debut_Fiche + empreinte + Suffixe_Fiche);
 }
 
@@ -172,26 +190,33 @@ bool Regler_Ajout_Interrompu(const QString &chemin)
     return !QFileInfo::exists(nom_fiche) || Regler(nom_fiche);
 }
 
-bool Ajouter_Ligne_Entiere(const QString &chemin, std::string_view ligne)
+bool Ajouter_Ligne_Entiere(const QString &chemin, std::string_view ligne, Echec_Ajout *echec)
 {
+    const auto echouer = [echec](Echec_Ajout pourquoi) {
+        if (echec)
+            *echec = pourquoi;
+        return false;
+    };
+    if (echec)
+        *echec = Echec_Ajout::Aucun;
     const QString reel = Nom_Stable(chemin);
     if (!QFileInfo(reel).isFile() || Fichier_Lecture_Seule(reel))
-        return false;
+        return echouer(Echec_Ajout::Fichier);
     // An earlier append to this file that a stop cut short is settled first: its line comes
     // before this one, and its record is never overwritten.
     if (!Regler_Ajout_Interrompu(reel))
-        return false;
+        return echouer(Echec_Ajout::Fichier);
     const QString nom_fiche = Fiche_Ajout(reel);
     QFile f(reel);
     if (!Ouvrir(f))
-        return false;
+        return echouer(Echec_Ajout::Fichier);
     Fiche fiche;
     fiche.fichier = reel;
     fiche.taille_avant = f.size();
     const qint64 n_fin = std::min(fiche.taille_avant, Taille_Fin);
     const auto fin = Lire_A(f, fiche.taille_avant - n_fin, n_fin);
     if (!fin)
-        return false;
+        return echouer(Echec_Ajout::Fichier);
     fiche.fin = *fin;
     // A last line without its end (typed by hand) is ended first.
     if (!fiche.fin.empty() && fiche.fin.back() != '\n' && fiche.fin.back() != '\r')
@@ -199,7 +224,7 @@ bool Ajouter_Ligne_Entiere(const QString &chemin, std::string_view ligne)
     fiche.ajout.append(ligne);
     fiche.ajout += "\r\n";
     if (!Ecrire_Fiche(nom_fiche, fiche))
-        return false;
+        return echouer(Echec_Ajout::Fiche);
     if (Ecrire_A_La_Fin(f, fiche.ajout)) {
         f.close();
         QFile::remove(nom_fiche);
@@ -217,9 +242,10 @@ bool Ajouter_Ligne_Entiere(const QString &chemin, std::string_view ligne)
                  ::fdatasync(f.handle()) == 0;
     }
     f.close();
-    if (repris)
-        QFile::remove(nom_fiche);
-    return false;
+    if (!repris)
+        return echouer(Echec_Ajout::Ligne_Partielle);
+    QFile::remove(nom_fiche);
+    return echouer(Echec_Ajout::Fichier);
 }
 
 void Regler_Ajouts_Interrompus()

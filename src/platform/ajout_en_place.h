@@ -17,22 +17,37 @@
 #include <QString>
 #include <string_view>
 
+// Why an append did not go through.
+enum class Echec_Ajout {
+    Aucun,
+    // The file is absent, read-only or cannot be written, or the record of an earlier append to it
+    // cannot be settled now: the file is as it was.
+    Fichier,
+    // The record cannot be written in the program folder: the file is as it was.
+    Fiche,
+    // The write failed part-way and what it wrote could not be taken back (or another program
+    // wrote meanwhile): the record stays, and the next start completes the line if the file
+    // still ends with its beginning.
+    Ligne_Partielle,
+};
+
 // Appends one line and CR LF to an existing file of another program, in place, whole or (should
 // this program be stopped on the way) settled later as above. When the file's last line has no
 // line end (a line the operator typed by hand), one is written first, so that the new line never
-// joins it. False, the file as it was, when the file is absent (it is never created), read-only,
-// cannot be opened or written, or when the record of an earlier append to it cannot be settled or
-// a new record cannot be written.
-bool Ajouter_Ligne_Entiere(const QString &chemin, std::string_view ligne);
+// joins it. False when the line did not go in, `echec` (when given) telling why; an absent file is
+// never created.
+bool Ajouter_Ligne_Entiere(const QString &chemin, std::string_view ligne, Echec_Ajout *echec = nullptr);
 
 // Settles the record that an append to this file stopped on the way left, if any, before the file
 // is read. False when a record stays (the file cannot be written now).
 bool Regler_Ajout_Interrompu(const QString &chemin);
 
 // Settles every record of an interrupted append left in the program folder, as the start does.
-// Records whose file cannot be written now stay for a later start or append; the scratch files of
-// records stopped while they were written go.
+// Records whose file cannot be read or written now (its folder absent, as a drive not mounted)
+// stay for a later start or append; the scratch files of records stopped while they were written
+// go.
 void Regler_Ajouts_Interrompus();
 
-// The record an append to this file keeps in the program folder while it runs.
+// The record an append to this file keeps in the program folder while it runs: one a file,
+// whichever of its names (links) it is reached by.
 QString Fiche_Ajout(const QString &chemin);

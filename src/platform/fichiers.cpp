@@ -382,7 +382,7 @@ const QString Suffixe_Annulation = QStringLiteral(".annulation");
 // The waiting files of a set whose owner gave no name of its own: a name only the program gives,
 // so that the start-up, which removes those of a set that never started, never takes a file the
 // operator named.
-const QString Suffixe_Suivant = QStringLiteral(".remplacement-en-attente");
+const QString Suffixe_Attente = QStringLiteral(".remplacement-en-attente");
 const std::string Entete_Journal = "Tervane : fichiers mis en place ensemble";
 
 QByteArray Nom_Systeme(const QString &chemin)
@@ -574,7 +574,7 @@ bool Annuler_Journal(const Journal &j)
         } else if (!e->existait && !Existe(attente) && Existe(reelle)) {
             ok = QFile::remove(reelle) && ok;
         }
-        if (j.suffixe == Suffixe_Suivant)
+        if (j.suffixe == Suffixe_Attente)
             QFile::remove(attente);
     }
     return ok;
@@ -730,7 +730,7 @@ void Nettoyer_Restes(const QStringList &fichiers)
         const QRegularExpression ecriture(QLatin1Char('^') + nom + QStringLiteral("(\\..+)?") +
                                           QRegularExpression::escape(Suffixe_Ecriture) + QStringLiteral("(\\.[A-Za-z]{6})?$"));
         const QRegularExpression attente(QLatin1Char('^') + nom + QStringLiteral("(\\..+)?") +
-                                         QRegularExpression::escape(Suffixe_Suivant) + QLatin1Char('$'));
+                                         QRegularExpression::escape(Suffixe_Attente) + QLatin1Char('$'));
         const QDir d = f.dir();
         const QStringList noms = d.entryList(QDir::Files | QDir::Hidden | QDir::System);
         // While a set of this folder is under way its waiting files are its own.
@@ -749,9 +749,9 @@ struct Fichiers_En_Attente::Fichier {
     QString attente; // the scratch file that holds the new content
 };
 
-Fichiers_En_Attente::Fichiers_En_Attente() : suffixe_(Suffixe_Suivant) {}
+Fichiers_En_Attente::Fichiers_En_Attente() : suffixe_(Suffixe_Attente) {}
 
-Fichiers_En_Attente::Fichiers_En_Attente(const QString &suffixe) : suffixe_(suffixe.isEmpty() ? Suffixe_Suivant : suffixe) {}
+Fichiers_En_Attente::Fichiers_En_Attente(const QString &suffixe) : suffixe_(suffixe.isEmpty() ? Suffixe_Attente : suffixe) {}
 
 // The waiting files are removed unless they are kept.
 Fichiers_En_Attente::~Fichiers_En_Attente()
@@ -781,7 +781,7 @@ Fichiers_En_Attente &Fichiers_En_Attente::operator=(Fichiers_En_Attente &&autre)
 
 QString Fichiers_En_Attente::Nom_En_Attente(const QString &cible, const QString &suffixe)
 {
-    return cible + (suffixe.isEmpty() ? Suffixe_Suivant : suffixe);
+    return cible + (suffixe.isEmpty() ? Suffixe_Attente : suffixe);
 }
 
 void Fichiers_En_Attente::Garder()

@@ -342,8 +342,8 @@ TEST_F(Export_Diplomes, NothingWrittenOutsideAnInstalledProgramsExistingFile)
     }
 }
 
-// The append to an existing file (Ajouter_Ligne_Separee without creating it) and the append whole
-// or not at all that the award programs' files take (Ajouter_Ligne_Entiere).
+// The append to an existing file (Ajouter_Ligne_Separee without creating it) and the append in
+// place that the award programs' files take (Ajouter_Ligne_Entiere).
 TEST_F(Export_Diplomes, AppendedLineStartsOnANewLine)
 {
     const QString f = Installer("DLF", "F6AWD_DLF.log", nullptr);

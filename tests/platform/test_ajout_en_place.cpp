@@ -66,13 +66,14 @@ protected:
 } // namespace
 
 // The file is appended to where it is: the same inode, so that its second name (a hard link in
-// another folder) and a symbolic link read the line too, its owner and mode kept, and the line of
-// the other program, which holds the file open for appending, written after it, goes in after it.
-// A last line typed by hand without its end is ended first. Nothing is made in its folder and no
-// record stays in the program folder.
+// another folder) and a symbolic link read the line too, its owner and mode kept. The other
+// program holds the file open for appending and writes a line while the line goes in (between the
+// moment its size is read and the write) and another one after: neither is overwritten, and the
+// line goes after the first. Nothing is made in its folder and no record stays in the program
+// folder.
 TEST_F(Ajout_En_Place, TheFileStaysTheOtherProgramsOwn)
 {
-    ASSERT_TRUE(Ecrire_Octets(fichier, "A\r\nB"));
+    ASSERT_TRUE(Ecrire_Octets(fichier, "A\r\nB\r\n"));
     ASSERT_TRUE(QFile::setPermissions(fichier, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
     const QString ailleurs = temp->path() + QStringLiteral("/ailleurs");
     QDir().mkpath(ailleurs);
@@ -88,11 +89,18 @@ TEST_F(Ajout_En_Place, TheFileStaysTheOtherProgramsOwn)
     const struct stat avant = Etat(fichier);
     const QStringList noms = Fichiers_Autre();
 
+    Pannes_Ecriture::Installer([&](int) {
+        // The write of the line comes once its record is in place.
+        if (QFileInfo::exists(Fiche_Ajout(fichier)) && ecrivain.size() == 6)
+            EXPECT_TRUE(ecrivain.write("PENDANT\r\n") == 9 && ecrivain.flush());
+        return false;
+    });
     ASSERT_TRUE(Ajouter_Ligne_Entiere(lien, "LIGNE"));
-    ASSERT_EQ(ecrivain.write("AUTRE\r\n"), 7);
+    Pannes_Ecriture::Installer(nullptr);
+    ASSERT_EQ(ecrivain.write("APRES\r\n"), 7);
     ecrivain.close();
 
-    const std::string attendu = "A\r\nB\r\nLIGNE\r\nAUTRE\r\n";
+    const std::string attendu = "A\r\nB\r\nPENDANT\r\nLIGNE\r\nAPRES\r\n";
     EXPECT_EQ(Lire_Octets(fichier), attendu);
     EXPECT_EQ(Lire_Octets(second), attendu);
     const struct stat apres = Etat(fichier);
@@ -154,8 +162,9 @@ TEST_F(Ajout_En_Place, AFolderThatCannotBeWrittenHoldingAFileThatCan)
 // An append stopped at any moment: killed at each of its writes, or killed or refused (a full
 // disk) while its line goes to disk, cut after 1 byte, 49 bytes or all but 2. The file then holds
 // its former bytes and at most a beginning of the line; the next start, or the next append to the
-// file, completes the line when its record was in place (otherwise the line is absent), once, and
-// nothing of it stays in either folder. A refused write is taken back at once.
+// file (by any of its names), completes the line when its record was in place (otherwise the line
+// is absent), once, and nothing of it stays in either folder. A refused write is taken back at
+// once.
 TEST_F(Ajout_En_Place, AnAppendStoppedAtAnyMomentIsMadeWholeByTheNextStartOrAppend)
 {
     const std::string ligne(120, 'L');
@@ -169,6 +178,7 @@ TEST_F(Ajout_En_Place, AnAppendStoppedAtAnyMomentIsMadeWholeByTheNextStartOrAppe
         return n;
     }();
     ASSERT_GE(rang_ajout, 2);
+    const QString second = temp->path() + QStringLiteral("/second.log");
     const struct {
         const char *nom;
         std::string avant, fin; // the file before, and what ends its last line
@@ -178,7 +188,9 @@ TEST_F(Ajout_En_Place, AnAppendStoppedAtAnyMomentIsMadeWholeByTheNextStartOrAppe
         std::function<void()> reprendre;
         std::string apres; // what the settling adds after the stopped line
     } reprises[] = {{"next start", [] { Regler_Ajouts_Interrompus(); }, ""},
-                    {"next append", [&] { EXPECT_TRUE(Ajouter_Ligne_Entiere(fichier, "SUIVANTE")); }, "SUIVANTE\r\n"}};
+                    {"next append", [&] { EXPECT_TRUE(Ajouter_Ligne_Entiere(fichier, "SUIVANTE")); }, "SUIVANTE\r\n"},
+                    {"next append through its other name (a hard link)",
+                     [&] { EXPECT_TRUE(Ajouter_Ligne_Entiere(second, "SUIVANTE")); }, "SUIVANTE\r\n"}};
     int entieres = 0, absentes = 0;
     for (const auto &f : fichiers) {
         const std::string entier = f.avant + f.fin + ligne + "\r\n";
@@ -189,6 +201,8 @@ TEST_F(Ajout_En_Place, AnAppendStoppedAtAnyMomentIsMadeWholeByTheNextStartOrAppe
                 for (const QString &n : Fiches())
                     QFile::remove(Chemin(n));
                 EXPECT_TRUE(Ecrire_Octets(fichier, f.avant));
+                QFile::remove(second);
+                EXPECT_EQ(::link(QFile::encodeName(fichier).constData(), QFile::encodeName(second).constData()), 0);
                 const auto travail = [&] { Ajouter_Ligne_Entiere(fichier, ligne); };
                 const auto couper = [&](int rang) {
                     if (rang == rang_ajout && coupe > 0)
@@ -235,8 +249,9 @@ TEST_F(Ajout_En_Place, AnAppendStoppedAtAnyMomentIsMadeWholeByTheNextStartOrAppe
 }
 
 // A record whose file is no longer as the stopped append left it is dropped, the file left alone:
-// the other program wrote its own line, or rewrote the file, or it is gone. A file made read-only
-// keeps its record (and its bytes) until it may be written again. What is not a record of the
+// the other program wrote its own line, or rewrote the file, or it is gone from its folder. A file
+// made read-only, or out of reach with its folder, keeps its record (and its bytes) until it may
+// be written again. What is not a record of the
 // program, or a record stopped while it was written, goes.
 TEST_F(Ajout_En_Place, ARecordWhoseFileChangedSinceLeavesTheFileAlone)
 {
@@ -252,6 +267,7 @@ TEST_F(Ajout_En_Place, ARecordWhoseFileChangedSinceLeavesTheFileAlone)
          [&] { Ecrire_Octets(fichier, "X\r\nY\r\n" + Lire_Octets(fichier)->substr(avant.size())); }},
         {"removed", [&] { QFile::remove(fichier); }},
         {"made read-only", [&] { QFile::setPermissions(fichier, QFileDevice::ReadOwner); }, true},
+        {"its folder gone (a drive not mounted)", [&] { QDir().rename(autre, autre + QStringLiteral(".ailleurs")); }, true},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.nom);
@@ -270,8 +286,9 @@ TEST_F(Ajout_En_Place, ARecordWhoseFileChangedSinceLeavesTheFileAlone)
         Regler_Ajouts_Interrompus();
         EXPECT_EQ(Lire_Octets(fichier), change);
         EXPECT_EQ(Fichier_Existe(fichier), change.has_value());
-        EXPECT_EQ(QFileInfo::exists(Fiche_Ajout(fichier)), c.fiche_gardee);
+        EXPECT_EQ(Fiches().size(), c.fiche_gardee ? 1 : 0);
         if (c.fiche_gardee) {
+            QDir().rename(autre + QStringLiteral(".ailleurs"), autre);
             QFile::setPermissions(fichier, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
             Regler_Ajouts_Interrompus();
             EXPECT_EQ(Lire_Octets(fichier), avant + ligne + "\r\n");

@@ -223,14 +223,17 @@ TEST_F(Fichiers, FailedWritesLeaveTheOldFile)
     ASSERT_TRUE(Ecrire_Octets(source, std::string(1000, 'n')));
     const std::string ancien = *Lire_Octets(f);
     bool ecrit, copie, ajoute, separe, entiere;
+    Echec_Ajout echec_entiere = Echec_Ajout::Aucun;
     {
         Limite_Taille_Fichier limite(100);
         ecrit = Ecrire_Lignes(f, Lignes(50, "nouveau"));
         copie = Copier_Fichier(source, f);
         ajoute = Ajouter_Ligne(f, std::string(200, 'a'));
         separe = Ajouter_Ligne_Separee(f, std::string(200, 'a'), true);
-        entiere = Ajouter_Ligne_Entiere(f, std::string(200, 'a'));
+        // The record of the append, written first, is already past the cap.
+        entiere = Ajouter_Ligne_Entiere(f, std::string(200, 'a'), &echec_entiere);
     }
+    EXPECT_EQ(echec_entiere, Echec_Ajout::Fiche);
     EXPECT_FALSE(ecrit);
     EXPECT_FALSE(copie);
     EXPECT_FALSE(ajoute);
