@@ -18,8 +18,7 @@
 namespace {
 
 // A record: "Ajout_<16 hex digits of a hash of the file's device and inode>.ajout-en-cours" in the
-// program folder,
-// written whole through an atomic replace, in lines ended by CR LF:
+// program folder, written whole through an atomic replace, in lines ended by CR LF:
 //   the heading below;
 //   the file's path (its bytes in hexadecimal: any byte a path may hold stays on its line);
 //   the file's size before the append, in decimal;
@@ -204,9 +203,9 @@ bool Ajouter_Ligne_Entiere(const QString &chemin, std::string_view ligne, Echec_
         return echouer(Echec_Ajout::Fichier);
     // An earlier append to this file that a stop cut short is settled first: its line comes
     // before this one, and its record is never overwritten.
-    if (!Regler_Ajout_Interrompu(reel))
-        return echouer(Echec_Ajout::Fichier);
     const QString nom_fiche = Fiche_Ajout(reel);
+    if (QFileInfo::exists(nom_fiche) && !Regler(nom_fiche))
+        return echouer(Echec_Ajout::Fichier);
     QFile f(reel);
     if (!Ouvrir(f))
         return echouer(Echec_Ajout::Fichier);
@@ -252,9 +251,13 @@ void Regler_Ajouts_Interrompus()
 {
     const QDir d(Dossier_Programme());
     const QString modele = Debut_Fiche + QStringLiteral("*") + Suffixe_Fiche;
-    // A record stopped while it was written never reached its name: its scratch files go.
-    for (const QString &reste : d.entryList(Modeles_Ecriture_En_Cours(modele), QDir::Files | QDir::Hidden))
-        QFile::remove(d.filePath(reste));
-    for (const QString &fiche : d.entryList({modele}, QDir::Files | QDir::Hidden))
-        Regler(d.filePath(fiche));
+    // Each record is settled; one stopped while it was written never reached its name, and its
+    // scratch files go.
+    const QStringList modeles = QStringList{modele} + Modeles_Ecriture_En_Cours(modele);
+    for (const QString &nom : d.entryList(modeles, QDir::Files | QDir::Hidden)) {
+        if (nom.endsWith(Suffixe_Fiche))
+            Regler(d.filePath(nom));
+        else
+            QFile::remove(d.filePath(nom));
+    }
 }

@@ -93,9 +93,9 @@ public:
     // ".remplacement-en-attente", which go with the set.
     Fichiers_En_Attente();
     // The new contents wait in files named after their targets followed by `suffixe` (the
-    // default above when empty), each synced with its folder once written: a set that its owner decided to put
-    // in place, then could not finish (the program stopped on the way), can be found again and
-    // finished from them.
+    // default above when empty), each synced with its folder once written: a set that its owner
+    // decided to put in place, then could not finish (the program stopped on the way), can be
+    // found again and finished from them.
     explicit Fichiers_En_Attente(const QString &suffixe);
     ~Fichiers_En_Attente();
     Fichiers_En_Attente(Fichiers_En_Attente &&) noexcept;
