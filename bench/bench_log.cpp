@@ -177,6 +177,10 @@ void BM_Memoire_Chargement(benchmark::State &state)
 BENCHMARK(BM_Memoire_Chargement)->Apply(Deux_Tailles)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // ---- writing ----
+//
+// Timed in wall time: what a write costs is mostly the disk's sync of its bytes (the file's for an
+// append, the scratch file's and the folder's for a whole-file write), time the process spends
+// waiting, not computing.
 
 void BM_Reecriture_Log(benchmark::State &state)
 {
@@ -186,7 +190,7 @@ void BM_Reecriture_Log(benchmark::State &state)
     for (auto _ : state)
         Verifier(state, Reecriture_Log(modele), "rewrite failed");
 }
-BENCHMARK(BM_Reecriture_Log)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Reecriture_Log)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Ajout_Ligne_Log(benchmark::State &state)
 {
@@ -197,7 +201,7 @@ void BM_Ajout_Ligne_Log(benchmark::State &state)
         Verifier(state, Ajout_Ligne_Log(record), "append failed");
     e.Remettre_Fichier();
 }
-BENCHMARK(BM_Ajout_Ligne_Log)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Ajout_Ligne_Log)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // ---- edits ----
 
@@ -209,7 +213,7 @@ void BM_Trier_Lignes_Log_En_Ordre(benchmark::State &state)
     for (auto _ : state)
         Verifier(state, Trier_Lignes(modele), "sort failed");
 }
-BENCHMARK(BM_Trier_Lignes_Log_En_Ordre)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Trier_Lignes_Log_En_Ordre)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Trier_Lignes_Log_Melange(benchmark::State &state)
 {
@@ -224,7 +228,7 @@ void BM_Trier_Lignes_Log_Melange(benchmark::State &state)
         Verifier(state, Trier_Lignes(modele), "sort failed");
     }
 }
-BENCHMARK(BM_Trier_Lignes_Log_Melange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Trier_Lignes_Log_Melange)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Insertion_QSO_Chronologique(benchmark::State &state)
 {
@@ -244,7 +248,7 @@ void BM_Insertion_QSO_Chronologique(benchmark::State &state)
         Verifier(state, Insertion_QSO_Chronologique(modele, e.records[milieu]).has_value(), "insertion failed");
     }
 }
-BENCHMARK(BM_Insertion_QSO_Chronologique)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Insertion_QSO_Chronologique)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Suppression_QSO(benchmark::State &state)
 {
@@ -257,7 +261,7 @@ void BM_Suppression_QSO(benchmark::State &state)
         Verifier(state, Suppression_QSO(modele, static_cast<int>(e.lignes.size() / 2)), "deletion failed");
     }
 }
-BENCHMARK(BM_Suppression_QSO)->Apply(Deux_Tailles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Suppression_QSO)->Apply(Deux_Tailles)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Modification_QSO(benchmark::State &state)
 {
@@ -277,7 +281,7 @@ void BM_Modification_QSO(benchmark::State &state)
         vers_b = !vers_b;
     }
 }
-BENCHMARK(BM_Modification_QSO)->Apply(Deux_Tailles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Modification_QSO)->Apply(Deux_Tailles)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // ---- best QSL state ----
 

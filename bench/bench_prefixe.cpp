@@ -45,7 +45,7 @@ void BM_Mise_A_Jour_Prefixe(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(Reconstruire_Fichiers_Prefixe());
 }
-BENCHMARK(BM_Mise_A_Jour_Prefixe)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Mise_A_Jour_Prefixe)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Cherche_Prefixe_Nouveau(benchmark::State &state)
 {
@@ -70,6 +70,6 @@ void BM_Modif_Prefixe_Nouveau(benchmark::State &state)
         benchmark::DoNotOptimize(Modif_Prefixe_Nouveau("ZL2XY", "10 Ghz", drapeau, pays, prefixe));
     }
 }
-BENCHMARK(BM_Modif_Prefixe_Nouveau)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Modif_Prefixe_Nouveau)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

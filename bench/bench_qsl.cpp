@@ -45,6 +45,6 @@ void BM_MAJ_QSL_100(benchmark::State &state)
         benchmark::DoNotOptimize(Enregistrement_QSL_Lot(cochees, Sens_QSL::Recue));
     }
 }
-BENCHMARK(BM_MAJ_QSL_100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MAJ_QSL_100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -224,6 +224,12 @@ int Ajouter_QSO(Fichier_Diplome f, const std::string &reference, const std::stri
                      QStringLiteral("Le prochain démarrage du programme la complétera, si ce fichier n'a pas changé "
                                     "d'ici là."));
                 break;
+            case Echec_Ajout::Ligne_Laissee:
+                Dire(regle, QStringLiteral("l'écriture de la ligne dans son fichier ") + fichier +
+                                QStringLiteral(" a échoué, et ce qui en a été écrit n'a pas pu en être retiré."),
+                     QStringLiteral("Rien ne la complétera ni ne la retirera : vérifiez la fin de ce fichier avant "
+                                    "d'exporter à nouveau ce QSO."));
+                break;
             case Echec_Ajout::Fiche:
                 Dire(regle, QStringLiteral("la ligne n'a pas pu être ajoutée à son fichier ") + fichier +
                                 QStringLiteral(" : le dossier du programme ") +

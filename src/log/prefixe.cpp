@@ -283,8 +283,9 @@ Modif_Prefixe Preparer_Modif_Prefixe(const std::string &indicatif, const std::st
 
     (*octets)[position_drapeau] = '1';
     const QString temporaire = Chemin_Programme(QStringLiteral("Temporaire1.txt"));
-    // A read-only prefix file is refused now, before the QSO is written anywhere.
-    if (Fichier_Lecture_Seule(Fichier_Reel(chemin)) || !Ecrire_Octets(temporaire, *octets)) {
+    // A read-only prefix file is refused now, before the QSO is written anywhere. The scratch
+    // file's name is made durable by the folder sync of its putting in place.
+    if (Fichier_Lecture_Seule(Fichier_Reel(chemin)) || !Ecrire_Octets(temporaire, *octets, Dossier::Par_L_Appelant)) {
         QFile::remove(temporaire);
         Refuser_Modif_Prefixe(chemin, QStringLiteral("d'écriture"));
         m.etat_ = Etat_Modif_Prefixe::Erreur;

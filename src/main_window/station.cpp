@@ -246,12 +246,11 @@ bool Achever_Station_En_Attente(const QString &indicatif)
     static const QRegularExpression prepare(
         QStringLiteral("^[A-Z0-9_]{1,12}(\\.log|_Prefixe\\.txt|_Absent\\.txt|_Activite\\.txt)") +
         QRegularExpression::escape(suffixe));
-    const QStringList ecriture = Modeles_Ecriture_En_Cours(QString());
+    static const QRegularExpression reste(QStringLiteral("^(") + Motif_Ecriture_En_Cours() + QStringLiteral(")?$"));
     const QDir dossier(Dossier_Programme());
     for (const QString &nom : dossier.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         const QRegularExpressionMatch m = prepare.match(nom);
-        const QString reste = nom.mid(m.capturedLength());
-        if (m.hasMatch() && (reste.isEmpty() || QDir::match(ecriture, reste)))
+        if (m.hasMatch() && reste.match(nom.mid(m.capturedLength())).hasMatch())
             QFile::remove(dossier.filePath(nom));
     }
     return true;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <optional>
@@ -93,7 +94,7 @@ std::optional<Fiche> Analyser_Fiche(std::string_view octets)
 // The record whole under its name, and that name durable, before the file is touched.
 bool Ecrire_Fiche(const QString &nom, const Fiche &f)
 {
-    if (Ecrire_Octets(nom, Texte_Fiche(f)) && Synchroniser_Dossier_De(nom))
+    if (Ecrire_Octets(nom, Texte_Fiche(f), Dossier::Par_L_Appelant) && Synchroniser_Dossier_De(nom))
         return true;
     QFile::remove(nom);
     return false;
@@ -117,19 +118,62 @@ std::optional<std::string> Lire_A(QFile &f, qint64 debut, qint64 taille)
     return s;
 }
 
-// Writes the bytes at the file's end and makes them durable.
-bool Ecrire_A_La_Fin(QFile &f, std::string_view octets)
+// Writes the bytes at the file's end in one write and makes them durable. `place` (when given)
+// tells where the write put what it wrote, and how much of it (0 when nothing went in).
+struct Place {
+    qint64 debut = -1;
+    qint64 ecrit = 0;
+};
+bool Ecrire_A_La_Fin(QFile &f, std::string_view octets, Place *place = nullptr)
 {
     if (Pannes_Ecriture::Ecriture_Refusee())
         return false;
-    return f.write(octets.data(), static_cast<qint64>(octets.size())) == static_cast<qint64>(octets.size()) &&
-           ::fdatasync(f.handle()) == 0;
+    const qint64 ecrit = f.write(octets.data(), static_cast<qint64>(octets.size()));
+    if (place && ecrit > 0) {
+        // The file's offset now stands right after the bytes written, wherever the other program's
+        // own appends have put the file's end (O_APPEND).
+        const off_t apres = ::lseek(f.handle(), 0, SEEK_CUR);
+        place->ecrit = ecrit;
+        place->debut = apres >= ecrit ? apres - ecrit : -1;
+    }
+    return ecrit == static_cast<qint64>(octets.size()) && Synchroniser_Contenu(f.handle());
+}
+
+// What the file holds, as the record of an append to it sees it.
+enum class Etat_Ajout {
+    // Its former end, then a beginning of the bytes added (`deja` of them): the rest is missing.
+    A_Completer,
+    // Its former end, then the bytes added whole.
+    Entier,
+    // Anything else: another program wrote or rewrote it since.
+    Change,
+};
+
+// The file's state against the record; std::nullopt when what lies within the file cannot be
+// read (an error of the disk, not a change).
+std::optional<Etat_Ajout> Examiner(QFile &f, const Fiche &fiche, qint64 &deja)
+{
+    const qint64 taille = f.size(), avant = fiche.taille_avant;
+    const qint64 entier = avant + static_cast<qint64>(fiche.ajout.size());
+    // A file shorter than before the append was rewritten since.
+    if (taille < avant)
+        return Etat_Ajout::Change;
+    deja = std::min(taille, entier) - avant;
+    const auto fin_lue = Lire_A(f, avant - static_cast<qint64>(fiche.fin.size()), static_cast<qint64>(fiche.fin.size()));
+    const auto debut_lu = Lire_A(f, avant, deja);
+    if (!fin_lue || !debut_lu)
+        return std::nullopt;
+    if (*fin_lue != fiche.fin || !std::string_view(fiche.ajout).starts_with(*debut_lu))
+        return Etat_Ajout::Change;
+    return taille < entier ? Etat_Ajout::A_Completer : Etat_Ajout::Entier;
 }
 
 // Settles the record of an append that did not end: see the header. True when the record is
 // gone (the file made whole, found whole or changed since, or gone from its folder); false, the
 // record kept for later, when the file cannot be reached, read or written now (its folder absent,
-// as a drive not mounted) or the record cannot be read.
+// as a drive not mounted) or the record cannot be read. A record is applied only to the file it
+// was made for: one whose name is not the one Fiche_Ajout gives that file (a file replaced since
+// by another of the same name, or a record written by hand) goes, the file untouched.
 bool Regler(const QString &nom)
 {
     const std::optional<std::string> octets = Lire_Octets(nom);
@@ -141,29 +185,30 @@ bool Regler(const QString &nom)
     const QFileInfo info(fiche->fichier);
     if (!info.exists())
         return info.absoluteDir().exists() && QFile::remove(nom);
+    if (QFileInfo(Fiche_Ajout(fiche->fichier)).fileName() != QFileInfo(nom).fileName())
+        return QFile::remove(nom);
     QFile f(fiche->fichier);
     if (!info.isFile() || Fichier_Lecture_Seule(fiche->fichier) || !Ouvrir(f))
         return false;
-    const qint64 taille = f.size(), avant = fiche->taille_avant;
-    const qint64 entier = avant + static_cast<qint64>(fiche->ajout.size());
-    // A file shorter than before the append was rewritten since: left alone.
-    bool attendu = taille >= avant;
-    if (attendu) {
-        // Both reads lie within the file: one that fails is an error of the disk, not a change.
-        const qint64 deja = std::min(taille, entier) - avant;
-        const auto fin_lue = Lire_A(f, avant - static_cast<qint64>(fiche->fin.size()),
-                                    static_cast<qint64>(fiche->fin.size()));
-        const auto debut_lu = Lire_A(f, avant, deja);
-        if (!fin_lue || !debut_lu)
-            return false;
-        // The file as the append left it: its former end, then a beginning of the bytes added.
-        attendu = *fin_lue == fiche->fin && std::string_view(fiche->ajout).starts_with(*debut_lu);
-        if (attendu && taille < entier &&
-            !Ecrire_A_La_Fin(f, std::string_view(fiche->ajout).substr(static_cast<std::size_t>(deja))))
-            return false;
-    }
+    qint64 deja = 0;
+    const std::optional<Etat_Ajout> etat = Examiner(f, *fiche, deja);
+    if (!etat)
+        return false;
+    if (*etat == Etat_Ajout::A_Completer &&
+        !Ecrire_A_La_Fin(f, std::string_view(fiche->ajout).substr(static_cast<std::size_t>(deja))))
+        return false;
     f.close();
     return QFile::remove(nom);
+}
+
+// The names of the records and of their scratch files: the program's own form exactly, case
+// counted, so that no file the operator named alike is ever read or removed as one.
+const QRegularExpression &Motif_Fiche()
+{
+    static const QRegularExpression motif(QStringLiteral("^") + QRegularExpression::escape(Debut_Fiche) +
+                                          QStringLiteral("[0-9a-f]{16}") + QRegularExpression::escape(Suffixe_Fiche) +
+                                          QStringLiteral("(") + Motif_Ecriture_En_Cours() + QStringLiteral(")?$"));
+    return motif;
 }
 
 } // namespace
@@ -224,37 +269,44 @@ bool Ajouter_Ligne_Entiere(const QString &chemin, std::string_view ligne, Echec_
     fiche.ajout += "\r\n";
     if (!Ecrire_Fiche(nom_fiche, fiche))
         return echouer(Echec_Ajout::Fiche);
-    if (Ecrire_A_La_Fin(f, fiche.ajout)) {
+    Place place;
+    if (Ecrire_A_La_Fin(f, fiche.ajout, &place)) {
         f.close();
         QFile::remove(nom_fiche);
         return true;
     }
-    // A failed write (a full disk) is taken back when nothing but a part of the line came after
-    // the file's former end; the record goes once the file holds no part of it, and otherwise
-    // stays for the next start to complete the line.
-    const qint64 taille = f.size();
-    const qint64 ecrit = taille - fiche.taille_avant;
-    bool repris = ecrit == 0;
-    if (ecrit > 0 && ecrit <= static_cast<qint64>(fiche.ajout.size())) {
-        const auto lu = Lire_A(f, fiche.taille_avant, ecrit);
-        repris = lu && std::string_view(fiche.ajout).starts_with(*lu) && f.resize(fiche.taille_avant) &&
-                 ::fdatasync(f.handle()) == 0;
+    // The write failed (a full disk), or its sync: what of the line went in is taken back, when
+    // nothing came after it. The record then goes; it stays only while the file is as it
+    // describes, a beginning of the line at its end, which the next start completes.
+    if (place.ecrit > 0 && place.debut >= 0 && place.debut + place.ecrit == f.size()) {
+        const auto lu = Lire_A(f, place.debut, place.ecrit);
+        if (lu && std::string_view(fiche.ajout).starts_with(*lu) && f.resize(place.debut)) {
+            ::fdatasync(f.handle());
+            place.ecrit = 0;
+        }
     }
+    if (place.ecrit == 0) {
+        f.close();
+        QFile::remove(nom_fiche);
+        return echouer(Echec_Ajout::Fichier);
+    }
+    qint64 deja = 0;
+    const std::optional<Etat_Ajout> etat = Examiner(f, fiche, deja);
     f.close();
-    if (!repris)
+    if (!etat || *etat == Etat_Ajout::A_Completer)
         return echouer(Echec_Ajout::Ligne_Partielle);
     QFile::remove(nom_fiche);
-    return echouer(Echec_Ajout::Fichier);
+    return echouer(Echec_Ajout::Ligne_Laissee);
 }
 
 void Regler_Ajouts_Interrompus()
 {
     const QDir d(Dossier_Programme());
-    const QString modele = Debut_Fiche + QStringLiteral("*") + Suffixe_Fiche;
     // Each record is settled; one stopped while it was written never reached its name, and its
-    // scratch files go.
-    const QStringList modeles = QStringList{modele} + Modeles_Ecriture_En_Cours(modele);
-    for (const QString &nom : d.entryList(modeles, QDir::Files | QDir::Hidden)) {
+    // scratch files go. The name filter is only a first sieve (QDir's ignores case).
+    for (const QString &nom : d.entryList({Debut_Fiche + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!Motif_Fiche().match(nom).hasMatch())
+            continue;
         if (nom.endsWith(Suffixe_Fiche))
             Regler(d.filePath(nom));
         else

@@ -25,10 +25,15 @@ enum class Echec_Ajout {
     Fichier,
     // The record cannot be written in the program folder: the file is as it was.
     Fiche,
-    // The write failed part-way and what it wrote could not be taken back (or another program
-    // wrote meanwhile): the record stays, and the next start completes the line if the file
-    // still ends with its beginning.
+    // The write or its sync failed and the beginning of the line it wrote could not be taken
+    // back: the record stays, and the next start completes the line if the file still ends with
+    // that beginning.
     Ligne_Partielle,
+    // The write or its sync failed, and what it wrote of the line (a part, or all of it without
+    // the disk's word) could not be taken back, with nothing for the next start to do: another
+    // program wrote to the file meanwhile, or the line is there whole. The record is gone; the
+    // file holds that part of the line where the write put it.
+    Ligne_Laissee,
 };
 
 // Appends one line and CR LF to an existing file of another program, in place, whole or (should
@@ -45,7 +50,8 @@ bool Regler_Ajout_Interrompu(const QString &chemin);
 // Settles every record of an interrupted append left in the program folder, as the start does.
 // Records whose file cannot be read or written now (its folder absent, as a drive not mounted)
 // stay for a later start or append; the scratch files of records stopped while they were written
-// go.
+// go. Only names of the records' exact form are read or removed, and a record is applied only to
+// the file whose record it is named as.
 void Regler_Ajouts_Interrompus();
 
 // The record an append to this file keeps in the program folder while it runs: one a file,

@@ -1,12 +1,12 @@
 #include "platform/fichiers.h"
 
 #include "platform/pannes.h"
+#include "platform/services.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -129,103 +129,157 @@ QString Preparer_Nom_Ecriture(const QString &chemin)
     return nom;
 }
 
-// Opens the scratch file of a QSaveFile and writes the bytes to it. False, the scratch file
-// dropped, on failure.
-bool Ecrire_A_Cote(QSaveFile &f, std::string_view octets)
+void Signaler_Nom_Non_Durable(const QString &fichier)
 {
-    if (Pannes_Ecriture::Ecriture_Refusee() || !f.open(QIODevice::WriteOnly))
-        return false;
-    // The explicit flush catches a write that fails in Qt's buffer (a full disk): commit()
-    // would otherwise put a truncated file in place of the old one.
-    if (f.write(octets.data(), static_cast<qint64>(octets.size())) != static_cast<qint64>(octets.size()) ||
-        !f.flush()) {
-        f.cancelWriting();
-        return false;
-    }
-    return true;
+    services().Message(QStringLiteral("Le fichier %1 a été écrit, mais le système n'a pas pu confirmer qu'il est "
+                                      "enregistré sur le disque : la synchronisation de son dossier %2 a échoué. Son "
+                                      "nouveau contenu est en place, mais une coupure de courant pourrait ramener "
+                                      "l'ancien. Vérifiez le disque.")
+                           .arg(QDir::toNativeSeparators(fichier),
+                                QDir::toNativeSeparators(QFileInfo(fichier).absolutePath())),
+                       Boutons::OK, Icone::Exclamation);
 }
 
 bool Renommer_Sur(const QString &fichier_temporaire, const QString &reelle);
 
-// Puts the written file in place of its target: the scratch file is synced and made whole under
-// its own name (one write), then renamed over the target (another).
-bool Valider(QSaveFile &f, const QString &cible)
+// The scratch file of a whole-file write: made new beside the written file (never through a link
+// an earlier stop left under its name), written, synced and closed through its own descriptor,
+// each step's result checked. Whatever fails, it goes, and the written file keeps its content.
+class Ecriture_A_Cote
 {
-    if (Pannes_Ecriture::Ecriture_Refusee()) {
-        f.cancelWriting();
-        return false;
+public:
+    explicit Ecriture_A_Cote(const QString &chemin) : cible_(chemin), fichier_(Preparer_Nom_Ecriture(chemin)) {}
+    ~Ecriture_A_Cote()
+    {
+        if (fichier_.isOpen())
+            fichier_.close();
+        if (cree_)
+            QFile::remove(fichier_.fileName());
     }
-    if (!f.commit())
-        return false;
-    if (!Pannes_Ecriture::Ecriture_Refusee() && Renommer_Sur(f.fileName(), Fichier_Reel(cible)))
+    Ecriture_A_Cote(const Ecriture_A_Cote &) = delete;
+    Ecriture_A_Cote &operator=(const Ecriture_A_Cote &) = delete;
+
+    // Unbuffered: every byte goes to the kernel by the write that hands it over, whose result is
+    // the write's own.
+    bool Ouvrir()
+    {
+        cree_ = !Pannes_Ecriture::Ecriture_Refusee() &&
+                fichier_.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
+        return cree_;
+    }
+    bool Ecrire(std::string_view octets)
+    {
+        return fichier_.write(octets.data(), static_cast<qint64>(octets.size())) == static_cast<qint64>(octets.size());
+    }
+    // Puts the new content in place of the written file: its bytes synced and the scratch file
+    // closed (one write), only then renamed over the file (another), and the folder synced when
+    // asked. A folder that cannot be synced once the content is in place leaves the content there
+    // and the operator told that it may not be on the disk.
+    bool Valider(Dossier dossier)
+    {
+        if (Pannes_Ecriture::Ecriture_Refusee() || !Synchroniser_Contenu(fichier_.handle()))
+            return false;
+        fichier_.unsetError();
+        fichier_.close();
+        const QString reelle = Fichier_Reel(cible_);
+        if (fichier_.error() != QFileDevice::NoError || Pannes_Ecriture::Ecriture_Refusee() ||
+            !Renommer_Sur(fichier_.fileName(), reelle))
+            return false;
+        cree_ = false;
+        if (dossier == Dossier::Synchronise && !Synchroniser_Dossier_De(reelle))
+            Signaler_Nom_Non_Durable(reelle);
         return true;
-    QFile::remove(f.fileName());
-    return false;
-}
+    }
+
+private:
+    QString cible_;
+    QFile fichier_;
+    bool cree_ = false;
+};
 
 } // namespace
 
-bool Ecrire_Octets(const QString &chemin, std::string_view octets)
+bool Ecrire_Octets(const QString &chemin, std::string_view octets, Dossier dossier)
 {
     if (Fichier_Lecture_Seule(chemin))
         return false;
-    QSaveFile f(Preparer_Nom_Ecriture(chemin));
-    return Ecrire_A_Cote(f, octets) && Valider(f, chemin);
+    Ecriture_A_Cote f(chemin);
+    return f.Ouvrir() && f.Ecrire(octets) && f.Valider(dossier);
 }
 
-bool Ecrire_Lignes(const QString &chemin, const Lignes &lignes)
+bool Ecrire_Lignes(const QString &chemin, const Lignes &lignes, Dossier dossier)
 {
     if (Fichier_Lecture_Seule(chemin))
         return false;
-    QSaveFile f(Preparer_Nom_Ecriture(chemin));
-    if (Pannes_Ecriture::Ecriture_Refusee() || !f.open(QIODevice::WriteOnly))
+    Ecriture_A_Cote f(chemin);
+    if (!f.Ouvrir())
         return false;
     // The lines go out through one buffer of moderate size: a log of 99,999 lines is never
     // copied whole into memory once more.
     constexpr std::size_t Taille_Tampon = 1 << 18;
     std::string tampon;
     tampon.reserve(Taille_Tampon);
-    auto vider = [&f, &tampon] {
-        const bool ok = f.write(tampon.data(), static_cast<qint64>(tampon.size())) == static_cast<qint64>(tampon.size());
-        tampon.clear();
-        return ok;
-    };
-    bool ok = true;
     for (const auto &l : lignes) {
-        if (tampon.size() + l.size() + 2 > Taille_Tampon && !tampon.empty())
-            ok = vider() && ok;
+        if (tampon.size() + l.size() + 2 > Taille_Tampon && !tampon.empty()) {
+            if (!f.Ecrire(tampon))
+                return false;
+            tampon.clear();
+        }
         tampon += l;
         tampon += "\r\n";
     }
-    ok = vider() && ok;
-    // As in Ecrire_Octets: a failed write never replaces the old file.
-    if (!ok || !f.flush()) {
-        f.cancelWriting();
-        return false;
-    }
-    return Valider(f, chemin);
+    return f.Ecrire(tampon) && f.Valider(dossier);
 }
+
+namespace {
+
+// Takes an append back: the file cut to its size before it, or gone when the append made it. The
+// cut is synced at once where the disk allows it, so that what a failure leaves is the file as it
+// was.
+void Reprendre_Ajout(QFile &f, qint64 avant, bool cree)
+{
+    const QString reel = Fichier_Reel(f.fileName());
+    if (cree) {
+        f.close();
+        QFile::remove(reel);
+        return;
+    }
+    if (f.resize(avant))
+        ::fdatasync(f.handle());
+    f.close();
+}
+
+// Writes the bytes at `avant` in one write and makes them durable: the file's bytes synced and,
+// for a file the append made, its name in its folder. Otherwise the append is taken back and
+// false returned: a line the disk did not confirm is not reported as written.
+bool Ajouter_A(QFile &f, qint64 avant, bool cree, std::string_view octets)
+{
+    const QString reel = Fichier_Reel(f.fileName());
+    if (f.write(octets.data(), static_cast<qint64>(octets.size())) == static_cast<qint64>(octets.size()) &&
+        Synchroniser_Contenu(f.handle()) && (!cree || Synchroniser_Dossier_De(reel))) {
+        f.close();
+        return true;
+    }
+    Reprendre_Ajout(f, avant, cree);
+    return false;
+}
+
+} // namespace
 
 bool Ajouter_Ligne(const QString &chemin, std::string_view ligne)
 {
     if (Fichier_Lecture_Seule(chemin) || Pannes_Ecriture::Ecriture_Refusee())
         return false;
     QFile f(chemin);
-    const qint64 avant = f.exists() ? f.size() : 0;
+    const bool cree = !f.exists();
+    const qint64 avant = cree ? 0 : f.size();
     // Unbuffered: a failed write leaves nothing in Qt's buffer for close() to write after the
     // partial line has been taken back.
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return false;
     std::string l(ligne);
     l += "\r\n";
-    const qint64 ecrit = f.write(l.data(), static_cast<qint64>(l.size()));
-    const bool ok = ecrit == static_cast<qint64>(l.size());
-    if (!ok) {
-        // Take back a partial line so that the file keeps only whole records.
-        f.resize(avant);
-    }
-    f.close();
-    return ok;
+    return Ajouter_A(f, avant, cree, l);
 }
 
 bool Ajouter_Ligne_Separee(const QString &chemin, std::string_view ligne, bool creer)
@@ -233,6 +287,7 @@ bool Ajouter_Ligne_Separee(const QString &chemin, std::string_view ligne, bool c
     if (Fichier_Lecture_Seule(chemin) || Pannes_Ecriture::Ecriture_Refusee())
         return false;
     QFile f(chemin);
+    const bool cree = creer && !f.exists();
     QIODevice::OpenMode mode = QIODevice::ReadWrite | QIODevice::Unbuffered;
     if (!creer)
         mode |= QIODevice::ExistingOnly;
@@ -253,11 +308,7 @@ bool Ajouter_Ligne_Separee(const QString &chemin, std::string_view ligne, bool c
     if (!f.seek(avant))
         return false;
     // One write: a failed one is taken back, so the file keeps only whole lines.
-    const bool ok = f.write(l.data(), static_cast<qint64>(l.size())) == static_cast<qint64>(l.size());
-    if (!ok)
-        f.resize(avant);
-    f.close();
-    return ok;
+    return Ajouter_A(f, avant, cree, l);
 }
 
 bool Copier_Fichier(const QString &source, const QString &destination)
@@ -279,6 +330,11 @@ QString Fichier_Reel(const QString &chemin)
     return canonique.isEmpty() ? f.symLinkTarget() : canonique;
 }
 
+bool Synchroniser_Contenu(int descripteur)
+{
+    return !Pannes_Ecriture::Synchronisation_Refusee() && ::fdatasync(descripteur) == 0;
+}
+
 namespace {
 
 // Renames the scratch file over the real file in one step; the new file takes the real file's
@@ -296,7 +352,10 @@ bool Renommer_Sur(const QString &fichier_temporaire, const QString &reelle)
 
 } // namespace
 
-bool Remplacer_Par(const QString &fichier_temporaire, const QString &cible)
+namespace {
+
+// Renames the scratch file over the target, its folder left to the caller to sync.
+bool Mettre_A_La_Place(const QString &fichier_temporaire, const QString &cible)
 {
     // The replacement goes to the file a link names, so that the link stays a link.
     const QString reelle = Fichier_Reel(cible);
@@ -308,9 +367,21 @@ bool Remplacer_Par(const QString &fichier_temporaire, const QString &cible)
         return false;
     // A linked file on another file system: an atomic write beside it, then the scratch file goes.
     const auto octets = Lire_Octets(fichier_temporaire);
-    if (!octets || !Ecrire_Octets(reelle, *octets))
+    if (!octets || !Ecrire_Octets(reelle, *octets, Dossier::Par_L_Appelant))
         return false;
     QFile::remove(fichier_temporaire);
+    return true;
+}
+
+} // namespace
+
+bool Remplacer_Par(const QString &fichier_temporaire, const QString &cible)
+{
+    if (!Mettre_A_La_Place(fichier_temporaire, cible))
+        return false;
+    const QString reelle = Fichier_Reel(cible);
+    if (!Synchroniser_Dossier_De(reelle))
+        Signaler_Nom_Non_Durable(reelle);
     return true;
 }
 
@@ -333,18 +404,18 @@ bool Remplacer(const QString &fichier_temporaire, const QString &cible, Ecrire_T
 
 bool Remplacer_Via_Temporaire(const QString &fichier_temporaire, const QString &cible, std::string_view octets)
 {
-    return Remplacer(fichier_temporaire, cible, [&] { return Ecrire_Octets(fichier_temporaire, octets); });
+    return Remplacer(fichier_temporaire, cible, [&] { return Ecrire_Octets(fichier_temporaire, octets, Dossier::Par_L_Appelant); });
 }
 
 bool Remplacer_Via_Temporaire(const QString &fichier_temporaire, const QString &cible, const Lignes &lignes)
 {
-    return Remplacer(fichier_temporaire, cible, [&] { return Ecrire_Lignes(fichier_temporaire, lignes); });
+    return Remplacer(fichier_temporaire, cible, [&] { return Ecrire_Lignes(fichier_temporaire, lignes, Dossier::Par_L_Appelant); });
 }
 
 bool Remplacer_Via_Temporaire_Relu(const QString &fichier_temporaire, const QString &cible, std::string_view octets)
 {
     return Remplacer(fichier_temporaire, cible, [&] {
-        if (!Ecrire_Octets(fichier_temporaire, octets))
+        if (!Ecrire_Octets(fichier_temporaire, octets, Dossier::Par_L_Appelant))
             return false;
         const std::optional<std::string> relu = Lire_Octets(fichier_temporaire);
         return relu && *relu == octets;
@@ -396,6 +467,8 @@ QByteArray Nom_Systeme(const QString &chemin)
 // close(2) from it.
 bool Synchroniser_Dossier_De(const QString &chemin)
 {
+    if (Pannes_Ecriture::Synchronisation_Refusee())
+        return false;
     std::FILE *dossier = std::fopen(Nom_Systeme(QFileInfo(chemin).absolutePath()).constData(), "re");
     if (!dossier)
         return false;
@@ -484,7 +557,7 @@ bool Remplacer_Un(const QString &cible, const QString &attente, const QString &p
             deplace = true;
         }
     }
-    if (Remplacer_Par(attente, cible))
+    if (Mettre_A_La_Place(attente, cible))
         return true;
     if (deplace)
         remis = Renommer(precedent, reelle);
@@ -727,8 +800,8 @@ void Nettoyer_Restes(const QStringList &fichiers)
         // file, or of any file named after it (a copy kept beside it, a set's waiting file or
         // journal…), goes through "<written file>.ecriture-en-cours" (and Qt's scratch file of
         // that while it is made); a set that never started leaves its waiting files.
-        const QRegularExpression ecriture(QLatin1Char('^') + nom + QStringLiteral("(\\..+)?") +
-                                          QRegularExpression::escape(Suffixe_Ecriture) + QStringLiteral("(\\.[A-Za-z]{6})?$"));
+        const QRegularExpression ecriture(QLatin1Char('^') + nom + QStringLiteral("(\\..+)?") + Motif_Ecriture_En_Cours() +
+                                          QLatin1Char('$'));
         const QRegularExpression attente(QLatin1Char('^') + nom + QStringLiteral("(\\..+)?") +
                                          QRegularExpression::escape(Suffixe_Attente) + QLatin1Char('$'));
         const QDir d = f.dir();
@@ -802,7 +875,7 @@ bool Fichiers_En_Attente::Preparer(const QString &chemin, std::string_view octet
     f.rang = Rang_Suivant(fichiers_, chemin);
     f.attente = Nom_De_Rang(chemin, f.rang, suffixe_);
     // Whole and synced under its own name (Ecrire_Octets), and that name made durable.
-    if (!Ecrire_Octets(f.attente, octets) || !Synchroniser_Dossier_De(f.attente)) {
+    if (!Ecrire_Octets(f.attente, octets, Dossier::Par_L_Appelant) || !Synchroniser_Dossier_De(f.attente)) {
         QFile::remove(f.attente);
         return false;
     }
@@ -831,7 +904,7 @@ bool Fichiers_En_Attente::Mettre_En_Place(QString *echec, bool *remis)
         j.entrees.push_back({f.cible, f.rang > 1 || Existe(Fichier_Reel(f.cible)), f.rang});
     }
     const QString journal = fichiers_.front().cible + Suffixe_Journal;
-    if (!Ecrire_Octets(journal, Texte_Journal(j)) || !Synchroniser_Dossier_De(journal)) {
+    if (!Ecrire_Octets(journal, Texte_Journal(j), Dossier::Par_L_Appelant) || !Synchroniser_Dossier_De(journal)) {
         QFile::remove(journal);
         if (echec)
             *echec = fichiers_.front().cible;
@@ -886,10 +959,10 @@ bool Fichiers_En_Attente::Mettre_En_Place(QString *echec, bool *remis)
     return false;
 }
 
-QStringList Modeles_Ecriture_En_Cours(const QString &modele)
+QString Motif_Ecriture_En_Cours()
 {
-    // The scratch file, and Qt's own while it is made.
-    return {modele + Suffixe_Ecriture, modele + Suffixe_Ecriture + QStringLiteral(".??????")};
+    // The scratch file, and the one an earlier build's writes (Qt's QSaveFile) made of it.
+    return QRegularExpression::escape(Suffixe_Ecriture) + QStringLiteral("(\\.[A-Za-z]{6})?");
 }
 
 bool Fichier_Existe(const QString &chemin)

@@ -1,11 +1,13 @@
 // Text files of the program: Windows-1252 bytes, lines ended by CR LF.
 //
 // Readers take CR LF, LF alone and CR alone as line ends. Writers always end each line with CR LF.
-// Whole-file writes go through an atomic replace: the new content is written beside the file as
-// "<file>.ecriture-en-cours" (QSaveFile), synced, then renamed over it; a failed write leaves the
-// old file exactly as it was, and a stop leaves at most that scratch file, which Nettoyer_Restes
-// removes. A file the operator made read-only is never written: every rewrite and every
-// append below refuses it and leaves it as it is.
+// A write reports done only once the disk has its bytes. Whole-file writes go through an atomic
+// replace: the new content is written beside the file as "<file>.ecriture-en-cours", synced (the
+// sync's result checked: a failed sync is a failed write), then renamed over it, and the folder
+// synced; a failed write leaves the old file exactly as it was, and a stop leaves at most that
+// scratch file, which Nettoyer_Restes removes. An append syncs the file once its line is written,
+// and takes the line back when the sync fails. A file the operator made read-only is never
+// written: every rewrite and every append below refuses it and leaves it as it is.
 #pragma once
 
 #include <QString>
@@ -13,8 +15,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-class QSaveFile;
 
 using Lignes = std::vector<std::string>;
 
@@ -42,29 +42,44 @@ Lignes Decouper_Lignes(std::string_view octets);
 // The file's raw bytes; std::nullopt when it cannot be read.
 std::optional<std::string> Lire_Octets(const QString &chemin);
 
+// What a whole-file write does with the folder once the new content is in place.
+enum class Dossier {
+    // Synced, so that the new name is on the disk too. Should that sync fail, the new content
+    // stays (the write is done) and the operator is told that it may not be on the disk.
+    Synchronise,
+    // Left to the caller, which syncs it itself and handles the failure (it drops the file, or
+    // renames it again and syncs then).
+    Par_L_Appelant,
+};
+
 // Replaces the file by these lines, each followed by CR LF, atomically. False on failure (the
 // file is then unchanged) or when the file is read-only.
-bool Ecrire_Lignes(const QString &chemin, const Lignes &lignes);
+bool Ecrire_Lignes(const QString &chemin, const Lignes &lignes, Dossier dossier = Dossier::Synchronise);
 // Replaces the file by these bytes atomically.
-bool Ecrire_Octets(const QString &chemin, std::string_view octets);
-// Appends one line and CR LF (creating the file when absent). False on failure or when the file
-// is read-only; a failed append leaves the file as it was.
+bool Ecrire_Octets(const QString &chemin, std::string_view octets, Dossier dossier = Dossier::Synchronise);
+// Appends one line and CR LF (creating the file when absent), synced with the file, and with its
+// folder when the append made the file. False on failure or when the file is read-only; a failed
+// append (its write or its sync) leaves the file as it was.
 bool Ajouter_Ligne(const QString &chemin, std::string_view ligne);
 // The same append to a line file that may have been edited by hand or written by another
 // program: when its last line has no line end, one is written first, so the new line never joins
 // it. An absent file is created when `creer` is true; otherwise the call fails and creates
-// nothing. False when the file is read-only or the write fails (the file is then as it was).
+// nothing. Synced as Ajouter_Ligne: once it returns true, the line is on the disk. False when the
+// file is read-only or the write or its sync fails (the file is then as it was).
 bool Ajouter_Ligne_Separee(const QString &chemin, std::string_view ligne, bool creer);
 // Copies source over destination atomically (the destination keeps its old content on failure).
 bool Copier_Fichier(const QString &source, const QString &destination);
-// Renames the scratch file over the target, replacing it in one step (same folder); the new file
-// keeps the target's permissions. A target that is a symbolic link is not replaced: the file it
+// Renames the scratch file over the target, replacing it in one step (same folder), then syncs
+// the folder as Ecrire_Octets does; the new file keeps the target's permissions. A target that is a symbolic link is not replaced: the file it
 // names receives the content. A read-only target is refused (the scratch file then stays).
 bool Remplacer_Par(const QString &fichier_temporaire, const QString &cible);
 // The file a path names once symbolic links are followed (the path itself when it is none).
 QString Fichier_Reel(const QString &chemin);
 // Makes the names of the files of the folder that holds this file durable (fsync of the folder).
 bool Synchroniser_Dossier_De(const QString &chemin);
+// Makes the bytes written through this descriptor durable (fdatasync). False when the disk did not
+// confirm them: they may then be lost.
+bool Synchroniser_Contenu(int descripteur);
 // Writes the content to the named scratch file, then renames it over the target. On failure the
 // scratch file is removed and the target keeps its former content.
 bool Remplacer_Via_Temporaire(const QString &fichier_temporaire, const QString &cible, std::string_view octets);
@@ -154,9 +169,9 @@ bool Reparer_Precedents(const QStringList &cibles);
 // "<file>.backup", "<file>.suivant", nor a former content kept beside it).
 void Nettoyer_Restes(const QStringList &fichiers);
 
-// The name filters (QDir) of the scratch files that a whole-file write of files matching this
-// filter leaves when stopped on the way.
-QStringList Modeles_Ecriture_En_Cours(const QString &modele);
+// What a whole-file write adds to the written file's name while it is under way, as a regular
+// expression (case counted): a name it ends is one of those scratch files, which a stop leaves.
+QString Motif_Ecriture_En_Cours();
 
 bool Fichier_Existe(const QString &chemin);
 qint64 Taille_Fichier(const QString &chemin); // -1 when absent

@@ -1,8 +1,11 @@
 // Writes made to fail on purpose, so that a test can check what every write path leaves behind
 // when the disk refuses it at any point. Every primitive of fichiers.h that changes the disk (a
 // file's content, its putting in place, the link that keeps a replaced file's former content)
-// asks Ecriture_Refusee() first, and the settings store writes through those primitives. The
-// program itself installs no control: every write then goes through.
+// asks Ecriture_Refusee() first, and the settings store writes through those primitives. Every
+// sync that makes such a write durable (a file's bytes, a folder's names) asks
+// Synchronisation_Refusee() first, counted apart: a refused sync fails as the system call does on
+// a disk that answers an I/O error, after the bytes went to the kernel. The program itself
+// installs no control: every write and every sync then goes through.
 #pragma once
 
 #include <functional>
@@ -23,5 +26,11 @@ void Echouer_A(int rang, bool suivantes = false);
 int Ecritures();
 // Asked by each write primitive before it writes: true when this write must fail.
 bool Ecriture_Refusee();
+
+// The same for the syncs, told the rank of each sync since their own control was installed.
+void Installer_Synchronisations(Controle controle);
+void Echouer_Synchronisation_A(int rang, bool suivantes = false);
+int Synchronisations();
+bool Synchronisation_Refusee();
 
 } // namespace Pannes_Ecriture

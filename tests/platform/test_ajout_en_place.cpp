@@ -304,3 +304,126 @@ TEST_F(Ajout_En_Place, ARecordWhoseFileChangedSinceLeavesTheFileAlone)
     Regler_Ajouts_Interrompus();
     EXPECT_EQ(Fiches(), QStringList{"Ajout_notes.txt"});
 }
+
+// Only the records' own names are theirs: the start reads and removes no file whose name merely
+// looks like one (another case, other digits, another end), even when it holds a record of the
+// program's form naming a file with that file's true size and end; and a record is applied only
+// under the name its own file gives it: one found under another file's record name goes, its file
+// untouched, whether the start or an append to that other file finds it.
+TEST_F(Ajout_En_Place, ARecordIsAppliedOnlyUnderItsOwnFilesName)
+{
+    const std::string avant = "A\r\nB\r\n", ligne(60, 'L');
+    ASSERT_TRUE(Ecrire_Octets(fichier, avant));
+    // A real record: the one an append killed while its line went to disk leaves.
+    ASSERT_TRUE(Tuer_A_L_Ecriture(0, [&] { Ajouter_Ligne_Entiere(fichier, ligne); }, [&](int) {
+        if (QFileInfo::exists(Fiche_Ajout(fichier)))
+            Couper_Les_Ecritures(static_cast<rlim_t>(avant.size()), true);
+        return false;
+    }));
+    ASSERT_EQ(Lire_Octets(fichier), avant);
+    const QString fiche = Fiche_Ajout(fichier);
+    const std::optional<std::string> octets = Lire_Octets(fiche);
+    ASSERT_TRUE(octets.has_value());
+    ASSERT_TRUE(QFile::remove(fiche));
+
+    const QStringList semblables = {
+        "Ajout_notes.ajout-en-cours",
+        "ajout_notes.Ajout-En-Cours",
+        "AJOUT_0123456789ABCDEF.AJOUT-EN-COURS",
+        "Ajout_0123456789ABCDEF.ajout-en-cours",
+        "ajout_0123456789abcdef.ajout-en-cours",
+        "Ajout_0123456789abcde.ajout-en-cours",
+        "Ajout_0123456789abcdef0.ajout-en-cours",
+        "Ajout_0123456789abcdef.ajout-en-cours.txt",
+        "Ajout_0123456789abcdef.ajout-en-cours.ECRITURE-EN-COURS",
+        "Ajout_0123456789abcdef.Ajout-en-cours.ecriture-en-cours",
+    };
+    for (const QString &n : semblables)
+        ASSERT_TRUE(Ecrire_Octets(Chemin(n), *octets));
+    // Under the exact form, but the name of another file's record.
+    const QString autre_fichier = autre + QStringLiteral("/F6AWD_DMF.log");
+    ASSERT_TRUE(Ecrire_Octets(autre_fichier, "X\r\n"));
+    const QString etrangere = Fiche_Ajout(autre_fichier), au_hasard = Chemin("Ajout_0123456789abcdef.ajout-en-cours");
+    ASSERT_NE(etrangere, fiche);
+    ASSERT_TRUE(Ecrire_Octets(etrangere, *octets));
+    ASSERT_TRUE(Ecrire_Octets(au_hasard, *octets));
+
+    Regler_Ajouts_Interrompus();
+    EXPECT_EQ(Lire_Octets(fichier), avant);
+    EXPECT_FALSE(QFileInfo::exists(etrangere));
+    EXPECT_FALSE(QFileInfo::exists(au_hasard));
+    for (const QString &n : semblables)
+        EXPECT_EQ(Lire_Octets(Chemin(n)), octets) << n.toStdString();
+
+    // The append to the other file settles what stands under its record's name first.
+    ASSERT_TRUE(Ecrire_Octets(etrangere, *octets));
+    EXPECT_TRUE(Ajouter_Ligne_Entiere(autre_fichier, "Y"));
+    EXPECT_EQ(Lire_Octets(autre_fichier), "X\r\nY\r\n");
+    EXPECT_EQ(Lire_Octets(fichier), avant);
+    EXPECT_FALSE(QFileInfo::exists(etrangere));
+
+    // Under its own name, the same record completes its line.
+    ASSERT_TRUE(Ecrire_Octets(fiche, *octets));
+    Regler_Ajouts_Interrompus();
+    EXPECT_EQ(Lire_Octets(fichier), avant + ligne + "\r\n");
+}
+
+// An append whose write or sync fails says what the file holds and leaves a record only for what
+// the next start will really do. The other program's own lines are never taken out.
+TEST_F(Ajout_En_Place, AFailedAppendLeavesARecordOnlyForALineTheNextStartCompletes)
+{
+    const std::string avant = "A\r\nB\r\n";
+    // The other program appends a line of its own, as it does, in place.
+    const auto autre_programme = [&] {
+        QFile f(fichier);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Append) && f.write("AUTRE\r\n") == 7);
+    };
+    // The line's own sync is an append's last one, after its record's.
+    const int sync_ligne = [&] {
+        EXPECT_TRUE(Ecrire_Octets(fichier, avant));
+        Pannes_Ecriture::Echouer_Synchronisation_A(0);
+        EXPECT_TRUE(Ajouter_Ligne_Entiere(fichier, "LIGNE"));
+        return Pannes_Ecriture::Synchronisations();
+    }();
+    ASSERT_GE(sync_ligne, 3);
+    const struct {
+        const char *nom;
+        Pannes_Ecriture::Controle ecritures, synchronisations;
+        Echec_Ajout echec;
+        std::string apres; // the file after, then after the next start
+    } cas[] = {
+        {"the write refused while the other program appends",
+         [&](int) {
+             if (!QFileInfo::exists(Fiche_Ajout(fichier)))
+                 return false;
+             autre_programme();
+             return true;
+         },
+         nullptr, Echec_Ajout::Fichier, avant + "AUTRE\r\n"},
+        {"the line's sync failed", nullptr,
+         [&](int rang) { return rang == sync_ligne; }, Echec_Ajout::Fichier, avant},
+        {"the line's sync failed once the other program appended after it", nullptr,
+         [&](int rang) {
+             if (rang != sync_ligne)
+                 return false;
+             autre_programme();
+             return true;
+         },
+         Echec_Ajout::Ligne_Laissee, avant + "LIGNE\r\nAUTRE\r\n"},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_TRUE(Ecrire_Octets(fichier, avant));
+        Pannes_Ecriture::Installer(c.ecritures);
+        Pannes_Ecriture::Installer_Synchronisations(c.synchronisations);
+        Echec_Ajout echec = Echec_Ajout::Aucun;
+        EXPECT_FALSE(Ajouter_Ligne_Entiere(fichier, "LIGNE", &echec));
+        Pannes_Ecriture::Installer(nullptr);
+        Pannes_Ecriture::Installer_Synchronisations(nullptr);
+        EXPECT_EQ(echec, c.echec);
+        EXPECT_EQ(Lire_Octets(fichier), c.apres);
+        EXPECT_EQ(Fiches(), QStringList());
+        Regler_Ajouts_Interrompus();
+        EXPECT_EQ(Lire_Octets(fichier), c.apres);
+    }
+}

@@ -213,6 +213,78 @@ TEST_F(Fichiers, TheNthWriteFailsAndOnlyThatOne)
     }
 }
 
+// Each sync a write makes is made to fail in turn, as on a disk that answers an I/O error once the
+// bytes are with the kernel. A failed sync of the new bytes is a failed write: the file as it was
+// (a file an append made is gone again), no scratch file left, and the caller's own message to
+// show. Once a whole-file write's content is in place, a failed sync of its folder leaves it there
+// and tells the operator that it may not be on the disk. Every sync of a write asks the switch.
+TEST_F(Fichiers, AFailedSyncIsAFailedWrite)
+{
+    const QString f = Chemin(QStringLiteral("F4XYZ.log"));
+    const QString temporaire = Chemin(QStringLiteral("Temporaire4.txt"));
+    const QString source = Chemin(QStringLiteral("source.txt"));
+    ASSERT_TRUE(Ecrire_Octets(source, "nouveau\r\n"));
+    enum Issue { Echec, Fait_Signale };
+    const struct {
+        const char *nom;
+        std::function<bool()> ecrire;
+        std::vector<Issue> synchronisations; // what a failure of each sync, in order, makes of the write
+        bool existe = true;                  // the file exists before
+    } cas[] = {
+        {"Ecrire_Octets", [&] { return Ecrire_Octets(f, "nouveau\r\n"); }, {Echec, Fait_Signale}},
+        {"Ecrire_Lignes", [&] { return Ecrire_Lignes(f, {"nouveau"}); }, {Echec, Fait_Signale}},
+        {"Copier_Fichier", [&] { return Copier_Fichier(source, f); }, {Echec, Fait_Signale}},
+        {"Remplacer_Via_Temporaire", [&] { return Remplacer_Via_Temporaire(temporaire, f, Lignes{"nouveau"}); },
+         {Echec, Fait_Signale}},
+        {"Remplacer_Via_Temporaire_Relu", [&] { return Remplacer_Via_Temporaire_Relu(temporaire, f, "nouveau\r\n"); },
+         {Echec, Fait_Signale}},
+        {"Ajouter_Ligne", [&] { return Ajouter_Ligne(f, "nouveau"); }, {Echec}},
+        {"Ajouter_Ligne_Separee", [&] { return Ajouter_Ligne_Separee(f, "nouveau", true); }, {Echec}},
+        {"Ajouter_Ligne_Separee making the file", [&] { return Ajouter_Ligne_Separee(f, "nouveau", true); },
+         {Echec, Echec}, false},
+        {"Ajouter_Ligne making the file", [&] { return Ajouter_Ligne(f, "nouveau"); }, {Echec, Echec}, false},
+    };
+    for (const auto &c : cas) {
+        const auto remettre = [&] {
+            QFile::remove(f);
+            if (c.existe)
+                ASSERT_TRUE(Ecrire_Octets(f, "ancien\r\n"));
+            svc->messages.clear();
+        };
+        const std::optional<std::string> ancien = c.existe ? std::optional<std::string>("ancien\r\n") : std::nullopt;
+        {
+            SCOPED_TRACE(std::string(c.nom) + ", every sync done");
+            remettre();
+            Pannes_Ecriture::Echouer_Synchronisation_A(0);
+            EXPECT_TRUE(c.ecrire());
+            EXPECT_EQ(Pannes_Ecriture::Synchronisations(), static_cast<int>(c.synchronisations.size()));
+            EXPECT_NE(Lire_Octets(f), ancien);
+            EXPECT_TRUE(svc->messages.empty());
+        }
+        for (std::size_t n = 1; n <= c.synchronisations.size(); ++n) {
+            SCOPED_TRACE(std::string(c.nom) + ", sync " + std::to_string(n) + " failed");
+            remettre();
+            Pannes_Ecriture::Echouer_Synchronisation_A(static_cast<int>(n));
+            const bool ok = c.ecrire();
+            Pannes_Ecriture::Installer_Synchronisations(nullptr);
+            if (c.synchronisations[n - 1] == Echec) {
+                EXPECT_FALSE(ok);
+                EXPECT_EQ(Lire_Octets(f), ancien);
+                EXPECT_TRUE(svc->messages.empty());
+            } else {
+                EXPECT_TRUE(ok);
+                EXPECT_NE(Lire_Octets(f), ancien);
+                ASSERT_EQ(svc->messages.size(), 1u);
+                EXPECT_TRUE(svc->messages[0].texte.contains(QStringLiteral("la synchronisation de son dossier")));
+                EXPECT_TRUE(svc->messages[0].texte.contains(f)) << svc->messages[0].texte.toStdString();
+            }
+            EXPECT_EQ(QDir(Dossier()).entryList({QStringLiteral("*.ecriture-en-cours*"), QStringLiteral("Temporaire4.txt")},
+                                                QDir::Files | QDir::Hidden),
+                      QStringList());
+        }
+    }
+}
+
 // A write that fails part-way (a full disk, here a cap on file sizes) leaves the old file whole
 // and no scratch file behind.
 TEST_F(Fichiers, FailedWritesLeaveTheOldFile)

@@ -263,8 +263,9 @@ bool Tuer_A_L_Ecriture(int tuer, const std::function<void()> &travail, const std
 
 void Test_Tervane::TearDown()
 {
-    // Writes a test made to fail stop failing with it.
+    // Writes and syncs a test made to fail stop failing with it.
     Pannes_Ecriture::Installer(nullptr);
+    Pannes_Ecriture::Installer_Synchronisations(nullptr);
     // Back to the program's own services and printer.
     Installer_Services(std::make_unique<Services_Qt>());
     svc = nullptr;
