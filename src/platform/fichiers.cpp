@@ -238,10 +238,9 @@ namespace {
 // was.
 void Reprendre_Ajout(QFile &f, qint64 avant, bool cree)
 {
-    const QString reel = Fichier_Reel(f.fileName());
     if (cree) {
         f.close();
-        QFile::remove(reel);
+        QFile::remove(Fichier_Reel(f.fileName()));
         return;
     }
     if (f.resize(avant))
@@ -254,9 +253,8 @@ void Reprendre_Ajout(QFile &f, qint64 avant, bool cree)
 // false returned: a line the disk did not confirm is not reported as written.
 bool Ajouter_A(QFile &f, qint64 avant, bool cree, std::string_view octets)
 {
-    const QString reel = Fichier_Reel(f.fileName());
     if (f.write(octets.data(), static_cast<qint64>(octets.size())) == static_cast<qint64>(octets.size()) &&
-        Synchroniser_Contenu(f.handle()) && (!cree || Synchroniser_Dossier_De(reel))) {
+        Synchroniser_Contenu(f.handle()) && (!cree || Synchroniser_Dossier_De(Fichier_Reel(f.fileName())))) {
         f.close();
         return true;
     }
