@@ -224,11 +224,31 @@ int Ajouter_QSO(Fichier_Diplome f, const std::string &reference, const std::stri
                      QStringLiteral("Le prochain démarrage du programme la complétera, si ce fichier n'a pas changé "
                                     "d'ici là."));
                 break;
+            case Echec_Ajout::Ligne_Incertaine:
+                Dire(regle, QStringLiteral("l'écriture de la ligne dans son fichier ") + fichier +
+                                QStringLiteral(" a échoué, ce qui en a été écrit n'a pas pu en être retiré, et ce "
+                                               "fichier n'a pas pu être relu : la ligne peut y être entière ou en "
+                                               "partie."),
+                     QStringLiteral("Le prochain démarrage du programme relira ce fichier : il y complétera la ligne "
+                                    "si elle est coupée à sa fin, et sinon le laissera tel qu'il est. Vérifiez ensuite "
+                                    "la fin de ce fichier avant d'exporter à nouveau ce QSO."));
+                break;
             case Echec_Ajout::Ligne_Laissee:
                 Dire(regle, QStringLiteral("l'écriture de la ligne dans son fichier ") + fichier +
-                                QStringLiteral(" a échoué, et ce qui en a été écrit n'a pas pu en être retiré."),
+                                QStringLiteral(" a échoué, et un autre programme a écrit dans ce fichier entre-temps : "
+                                               "ce que l'écriture y a mis de la ligne n'a pas pu en être retiré."),
                      QStringLiteral("Rien ne la complétera ni ne la retirera : vérifiez la fin de ce fichier avant "
                                     "d'exporter à nouveau ce QSO."));
+                break;
+            case Echec_Ajout::Nom_Occupe:
+                Dire(regle, QStringLiteral("la ligne n'a pas pu être ajoutée à son fichier ") + fichier +
+                                QStringLiteral(" (fichier inchangé) : dans le dossier du programme, le nom ") +
+                                QDir::toNativeSeparators(Fiche_Ajout(cible.chemin)) +
+                                QStringLiteral(", que prend la fiche de chaque ajout à ce fichier, est occupé par "
+                                               "autre chose qu'une fiche (un lien, un tube, un dossier, un trop gros "
+                                               "fichier…), auquel le programme ne touche pas."),
+                     QStringLiteral("Le QSO n'a pas été exporté vers ce programme : déplacez ou supprimez ce qui "
+                                    "porte ce nom pour pouvoir le faire."));
                 break;
             case Echec_Ajout::Fiche:
                 Dire(regle, QStringLiteral("la ligne n'a pas pu être ajoutée à son fichier ") + fichier +

@@ -20,7 +20,10 @@ QString Fichier_A_Signaler(const QString &chemin)
 std::vector<std::size_t> Fins_A_Signaler(const QString &chemin)
 {
     std::vector<std::size_t> fins;
-    for (const std::string &ligne : Lire_Lignes(Fichier_A_Signaler(chemin)).value_or(Lignes())) {
+    // Read only when it is the small file the program writes there: a pipe or a link under its
+    // name never holds up the start.
+    const Fichier_Propre lu = Lire_Fichier_Propre(Fichier_A_Signaler(chemin), 64 * 1024);
+    for (const std::string &ligne : Decouper_Lignes(lu.octets)) {
         std::size_t n = 0;
         const auto [fin, erreur] = std::from_chars(ligne.data(), ligne.data() + ligne.size(), n);
         if (erreur == std::errc() && fin == ligne.data() + ligne.size() && n > 0)

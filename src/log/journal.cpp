@@ -244,10 +244,21 @@ bool Ajout_Ligne_Log(const std::string &record)
     const QString chemin = Fichier_Station(QStringLiteral(".log"));
     // A last line without its end (a log edited by hand) is ended first: the new record never
     // joins the last QSO's line.
-    const bool ok = Ajouter_Ligne_Separee(chemin, record, true);
-    if (!ok)
+    bool debut_reste = false;
+    const bool ok = Ajouter_Ligne_Separee(chemin, record, true, &debut_reste);
+    if (ok)
+        return true;
+    if (!debut_reste) {
         Signaler_Echec_Ecriture(chemin);
-    return ok;
+        return false;
+    }
+    services().Message(QStringLiteral("Erreur : le fichier %1 n'a pas pu être écrit, et le début du QSO qui y est allé "
+                                      "n'a pas pu en être retiré : le log se termine par un QSO incomplet. Le QSO n'est "
+                                      "pas enregistré. Vérifiez le disque, puis quittez le programme et relancez-le : au "
+                                      "démarrage, ce début de QSO sera retiré du log et gardé à part.")
+                           .arg(Nom_Affiche(chemin)),
+                       Boutons::OK, Icone::Critique);
+    return false;
 }
 
 bool Log_Modifiable()

@@ -384,9 +384,13 @@ bool Ajout_Ligne_Prefixe(const std::string &prefixe, const std::string &pays)
         return false;
     const QString chemin = Chemin_Fichier_Prefixe();
     // A last line without its end must not be glued to the new one.
-    if (!Ajouter_Ligne_Separee(chemin, Ligne_Ajout_Prefixe(prefixe, pays), true)) {
+    bool debut_reste = false;
+    if (!Ajouter_Ligne_Separee(chemin, Ligne_Ajout_Prefixe(prefixe, pays), true, &debut_reste)) {
         Message(QStringLiteral("Erreur d'ecriture du fichier ") + Nom_Fichier(chemin) +
-                QStringLiteral(", le prefixe n'est pas ajoute"));
+                QStringLiteral(", le prefixe n'est pas ajoute") +
+                (debut_reste ? QStringLiteral(" : le debut de sa ligne est reste a la fin du fichier. Quittez le "
+                                              "programme et relancez-le, le demarrage le retirera du fichier.")
+                             : QString()));
         return false;
     }
     return true;

@@ -30,6 +30,9 @@ const QString Debut_Fiche = QStringLiteral("Ajout_");
 const QString Suffixe_Fiche = QStringLiteral(".ajout-en-cours");
 // Enough of the file's end to tell it from a file that another program rewrote meanwhile.
 constexpr qint64 Taille_Fin = 64;
+// The most a record may hold (its path, two sizes and a line): anything larger under a record's
+// name is not one, and is never read. A line that would make its record larger is refused.
+constexpr qint64 Taille_Max_Fiche = 16 * 1024;
 
 struct Fiche {
     QString fichier;
@@ -92,9 +95,9 @@ std::optional<Fiche> Analyser_Fiche(std::string_view octets)
 }
 
 // The record whole under its name, and that name durable, before the file is touched.
-bool Ecrire_Fiche(const QString &nom, const Fiche &f)
+bool Ecrire_Fiche(const QString &nom, std::string_view texte)
 {
-    if (Ecrire_Octets(nom, Texte_Fiche(f), Dossier::Par_L_Appelant) && Synchroniser_Dossier_De(nom))
+    if (Ecrire_Octets(nom, texte, Dossier::Par_L_Appelant) && Synchroniser_Dossier_De(nom))
         return true;
     QFile::remove(nom);
     return false;
@@ -113,7 +116,7 @@ std::optional<std::string> Lire_A(QFile &f, qint64 debut, qint64 taille)
     std::string s(static_cast<std::size_t>(taille), '\0');
     if (taille == 0)
         return s;
-    if (!f.seek(debut) || f.read(s.data(), taille) != taille)
+    if (Pannes_Ecriture::Relecture_Refusee() || !f.seek(debut) || f.read(s.data(), taille) != taille)
         return std::nullopt;
     return s;
 }
@@ -168,37 +171,57 @@ std::optional<Etat_Ajout> Examiner(QFile &f, const Fiche &fiche, qint64 &deja)
     return taille < entier ? Etat_Ajout::A_Completer : Etat_Ajout::Entier;
 }
 
-// Settles the record of an append that did not end: see the header. True when the record is
-// gone (the file made whole, found whole or changed since, or gone from its folder); false, the
-// record kept for later, when the file cannot be reached, read or written now (its folder absent,
-// as a drive not mounted) or the record cannot be read. A record is applied only to the file it
-// was made for: one whose name is not the one Fiche_Ajout gives that file (a file replaced since
-// by another of the same name, or a record written by hand) goes, the file untouched.
-bool Regler(const QString &nom)
+// What settling a record came to.
+enum class Reglement {
+    // The record is gone: the file made whole, found whole or changed since, or gone from its
+    // folder.
+    Fait,
+    // The record stays for later: the file cannot be reached, read or written now (its folder
+    // absent, as a drive not mounted), or the record cannot be read now.
+    Differe,
+    // What stands under the record's name is no record (a link, a pipe, a device, a folder, a file
+    // larger than any record): never opened, it is left as it is.
+    Nom_Occupe,
+};
+
+// Settles the record of an append that did not end: see the header. A record is applied only to
+// the file it was made for: one whose name is not the one Fiche_Ajout gives that file (a file
+// replaced since by another of the same name, or a record written by hand) goes, the file
+// untouched.
+Reglement Regler(const QString &nom)
 {
-    const std::optional<std::string> octets = Lire_Octets(nom);
-    if (!octets)
-        return !QFileInfo::exists(nom);
-    const std::optional<Fiche> fiche = Analyser_Fiche(*octets);
+    const Fichier_Propre lu = Lire_Fichier_Propre(nom, Taille_Max_Fiche);
+    switch (lu.etat) {
+    case Fichier_Propre::Etat::Absent:
+        return Reglement::Fait;
+    case Fichier_Propre::Etat::Autre:
+        return Reglement::Nom_Occupe;
+    case Fichier_Propre::Etat::Erreur:
+        return Reglement::Differe;
+    case Fichier_Propre::Etat::Lu:
+        break;
+    }
+    const auto retirer = [&nom] { return QFile::remove(nom) ? Reglement::Fait : Reglement::Differe; };
+    const std::optional<Fiche> fiche = Analyser_Fiche(lu.octets);
     if (!fiche)
-        return QFile::remove(nom);
+        return retirer();
     const QFileInfo info(fiche->fichier);
     if (!info.exists())
-        return info.absoluteDir().exists() && QFile::remove(nom);
+        return info.absoluteDir().exists() ? retirer() : Reglement::Differe;
     if (QFileInfo(Fiche_Ajout(fiche->fichier)).fileName() != QFileInfo(nom).fileName())
-        return QFile::remove(nom);
+        return retirer();
     QFile f(fiche->fichier);
     if (!info.isFile() || Fichier_Lecture_Seule(fiche->fichier) || !Ouvrir(f))
-        return false;
+        return Reglement::Differe;
     qint64 deja = 0;
     const std::optional<Etat_Ajout> etat = Examiner(f, *fiche, deja);
     if (!etat)
-        return false;
+        return Reglement::Differe;
     if (*etat == Etat_Ajout::A_Completer &&
         !Ecrire_A_La_Fin(f, std::string_view(fiche->ajout).substr(static_cast<std::size_t>(deja))))
-        return false;
+        return Reglement::Differe;
     f.close();
-    return QFile::remove(nom);
+    return retirer();
 }
 
 // The names of the records and of their scratch files: the program's own form exactly, case
@@ -230,8 +253,7 @@ QString Fiche_Ajout(const QString &chemin)
 
 bool Regler_Ajout_Interrompu(const QString &chemin)
 {
-    const QString nom_fiche = Fiche_Ajout(chemin);
-    return !QFileInfo::exists(nom_fiche) || Regler(nom_fiche);
+    return Regler(Fiche_Ajout(chemin)) == Reglement::Fait;
 }
 
 bool Ajouter_Ligne_Entiere(const QString &chemin, std::string_view ligne, Echec_Ajout *echec)
@@ -247,10 +269,17 @@ bool Ajouter_Ligne_Entiere(const QString &chemin, std::string_view ligne, Echec_
     if (!QFileInfo(reel).isFile() || Fichier_Lecture_Seule(reel))
         return echouer(Echec_Ajout::Fichier);
     // An earlier append to this file that a stop cut short is settled first: its line comes
-    // before this one, and its record is never overwritten.
+    // before this one, and its record is never overwritten. Whatever else stands under the
+    // record's name is never replaced: the append does not take place.
     const QString nom_fiche = Fiche_Ajout(reel);
-    if (QFileInfo::exists(nom_fiche) && !Regler(nom_fiche))
+    switch (Regler(nom_fiche)) {
+    case Reglement::Fait:
+        break;
+    case Reglement::Differe:
         return echouer(Echec_Ajout::Fichier);
+    case Reglement::Nom_Occupe:
+        return echouer(Echec_Ajout::Nom_Occupe);
+    }
     QFile f(reel);
     if (!Ouvrir(f))
         return echouer(Echec_Ajout::Fichier);
@@ -267,7 +296,10 @@ bool Ajouter_Ligne_Entiere(const QString &chemin, std::string_view ligne, Echec_
         fiche.ajout = "\r\n";
     fiche.ajout.append(ligne);
     fiche.ajout += "\r\n";
-    if (!Ecrire_Fiche(nom_fiche, fiche))
+    const std::string texte_fiche = Texte_Fiche(fiche);
+    if (static_cast<qint64>(texte_fiche.size()) > Taille_Max_Fiche)
+        return echouer(Echec_Ajout::Fichier);
+    if (!Ecrire_Fiche(nom_fiche, texte_fiche))
         return echouer(Echec_Ajout::Fiche);
     Place place;
     if (Ecrire_A_La_Fin(f, fiche.ajout, &place)) {
@@ -277,10 +309,12 @@ bool Ajouter_Ligne_Entiere(const QString &chemin, std::string_view ligne, Echec_
     }
     // The write failed (a full disk), or its sync: what of the line went in is taken back, when
     // nothing came after it. The record then goes; it stays only while the file is as it
-    // describes, a beginning of the line at its end, which the next start completes.
+    // describes, a beginning of the line at its end, which the next start completes, or while the
+    // file cannot be read back to tell.
     if (place.ecrit > 0 && place.debut >= 0 && place.debut + place.ecrit == f.size()) {
         const auto lu = Lire_A(f, place.debut, place.ecrit);
-        if (lu && std::string_view(fiche.ajout).starts_with(*lu) && f.resize(place.debut)) {
+        if (lu && std::string_view(fiche.ajout).starts_with(*lu) && !Pannes_Ecriture::Reprise_Refusee() &&
+            f.resize(place.debut)) {
             ::fdatasync(f.handle());
             place.ecrit = 0;
         }
@@ -293,17 +327,25 @@ bool Ajouter_Ligne_Entiere(const QString &chemin, std::string_view ligne, Echec_
     qint64 deja = 0;
     const std::optional<Etat_Ajout> etat = Examiner(f, fiche, deja);
     f.close();
-    if (!etat || *etat == Etat_Ajout::A_Completer)
+    if (!etat)
+        return echouer(Echec_Ajout::Ligne_Incertaine);
+    if (*etat == Etat_Ajout::A_Completer)
         return echouer(Echec_Ajout::Ligne_Partielle);
     QFile::remove(nom_fiche);
-    return echouer(Echec_Ajout::Ligne_Laissee);
+    if (*etat == Etat_Ajout::Change)
+        return echouer(Echec_Ajout::Ligne_Laissee);
+    // The whole line is in the file, right after its former end: the append is done, but the disk
+    // did not confirm it.
+    Signaler_Ligne_Non_Confirmee(reel);
+    return true;
 }
 
 void Regler_Ajouts_Interrompus()
 {
     const QDir d(Dossier_Programme());
     // Each record is settled; one stopped while it was written never reached its name, and its
-    // scratch files go. The name filter is only a first sieve (QDir's ignores case).
+    // scratch files go. The name filter is only a first sieve (QDir's ignores case). What stands
+    // under a record's name without being one is left as it is.
     for (const QString &nom : d.entryList({Debut_Fiche + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System)) {
         if (!Motif_Fiche().match(nom).hasMatch())
             continue;

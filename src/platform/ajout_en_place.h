@@ -20,19 +20,27 @@
 // Why an append did not go through.
 enum class Echec_Ajout {
     Aucun,
-    // The file is absent, read-only or cannot be written, or the record of an earlier append to it
-    // cannot be settled now: the file is as it was.
+    // The file is absent, read-only or cannot be written, the line is too long for a record, or
+    // the record of an earlier append to it cannot be settled now: the file is as it was.
     Fichier,
     // The record cannot be written in the program folder: the file is as it was.
     Fiche,
+    // The record's name in the program folder holds something that is no record (a link, a pipe,
+    // a device, a folder, a file larger than any record), which is neither opened nor replaced:
+    // the file is as it was.
+    Nom_Occupe,
     // The write or its sync failed and the beginning of the line it wrote could not be taken
     // back: the record stays, and the next start completes the line if the file still ends with
     // that beginning.
     Ligne_Partielle,
-    // The write or its sync failed, and what it wrote of the line (a part, or all of it without
-    // the disk's word) could not be taken back, with nothing for the next start to do: another
-    // program wrote to the file meanwhile, or the line is there whole. The record is gone; the
-    // file holds that part of the line where the write put it.
+    // The write or its sync failed, what it wrote could not be taken back, and the file cannot be
+    // read back to tell how much of the line is in it (a part, or all of it): the record stays,
+    // and the next start reads the file again, completes the line if the file ends with a
+    // beginning of it, and otherwise leaves the file as it is.
+    Ligne_Incertaine,
+    // The write or its sync failed, and what it wrote of the line could not be taken back, with
+    // nothing for the next start to do: another program wrote to or rewrote the file meanwhile.
+    // The record is gone; what the write put in the file stays there, if it was not rewritten.
     Ligne_Laissee,
 };
 
@@ -40,18 +48,23 @@ enum class Echec_Ajout {
 // this program be stopped on the way) settled later as above. When the file's last line has no
 // line end (a line the operator typed by hand), one is written first, so that the new line never
 // joins it. False when the line did not go in, `echec` (when given) telling why; an absent file is
-// never created.
+// never created. A line whose sync failed and that could not be taken back, found whole in the
+// file right after its former end, is in it: the append counts as done (true), and the operator is
+// told that the disk did not confirm it.
 bool Ajouter_Ligne_Entiere(const QString &chemin, std::string_view ligne, Echec_Ajout *echec = nullptr);
 
 // Settles the record that an append to this file stopped on the way left, if any, before the file
-// is read. False when a record stays (the file cannot be written now).
+// is read. False when a record stays (the file cannot be written now), or when something that is
+// no record stands under the record's name (left as it is, never opened).
 bool Regler_Ajout_Interrompu(const QString &chemin);
 
 // Settles every record of an interrupted append left in the program folder, as the start does.
 // Records whose file cannot be read or written now (its folder absent, as a drive not mounted)
 // stay for a later start or append; the scratch files of records stopped while they were written
 // go. Only names of the records' exact form are read or removed, and a record is applied only to
-// the file whose record it is named as.
+// the file whose record it is named as. A name of that form that holds no record (a link, a pipe,
+// a device, a folder, a file larger than any record) is left as it is, never opened: nothing
+// holds up the start.
 void Regler_Ajouts_Interrompus();
 
 // The record an append to this file keeps in the program folder while it runs: one a file,

@@ -11,8 +11,10 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -88,6 +90,50 @@ std::optional<std::string> Lire_Octets(const QString &chemin)
     if (f.error() != QFileDevice::NoError)
         return std::nullopt;
     return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+}
+
+Fichier_Propre Lire_Fichier_Propre(const QString &chemin, qint64 taille_max)
+{
+    using Etat = Fichier_Propre::Etat;
+    const QByteArray nom = QFile::encodeName(chemin);
+    struct stat avant;
+    if (::lstat(nom.constData(), &avant) != 0)
+        return {errno == ENOENT || errno == ENOTDIR ? Etat::Absent : Etat::Erreur, {}};
+    if (!S_ISREG(avant.st_mode) || avant.st_size > taille_max)
+        return {Etat::Autre, {}};
+    // Should the name have been changed since, the open neither follows a link nor waits on a
+    // pipe, and what it opened is checked to be the file looked at.
+    const int fd = ::open(nom.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return {errno == ENOENT ? Etat::Absent : errno == ELOOP ? Etat::Autre : Etat::Erreur, {}};
+    // The descriptor is Qt's to close: a program that links the web engine would otherwise take
+    // close(2) from it.
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        if (std::FILE *flux = ::fdopen(fd, "r"))
+            std::fclose(flux);
+        return {Etat::Erreur, {}};
+    }
+    struct stat ouvert;
+    if (::fstat(fd, &ouvert) != 0)
+        return {Etat::Erreur, {}};
+    if (!S_ISREG(ouvert.st_mode) || ouvert.st_dev != avant.st_dev || ouvert.st_ino != avant.st_ino)
+        return {Etat::Autre, {}};
+    // Read up to one byte past the size allowed: a file that grew past it meanwhile is told.
+    Fichier_Propre lu{Etat::Lu, std::string(static_cast<std::size_t>(taille_max) + 1, '\0')};
+    qint64 total = 0;
+    while (total <= taille_max) {
+        const qint64 n = f.read(lu.octets.data() + total, taille_max + 1 - total);
+        if (n < 0)
+            return {Etat::Erreur, {}};
+        if (n == 0)
+            break;
+        total += n;
+    }
+    if (total > taille_max)
+        return {Etat::Autre, {}};
+    lu.octets.resize(static_cast<std::size_t>(total));
+    return lu;
 }
 
 std::optional<Lignes> Lire_Lignes(const QString &chemin)
@@ -235,53 +281,62 @@ namespace {
 
 // Takes an append back: the file cut to its size before it, or gone when the append made it. The
 // cut is synced at once where the disk allows it, so that what a failure leaves is the file as it
-// was.
-void Reprendre_Ajout(QFile &f, qint64 avant, bool cree)
+// was. False when it could not be done: what the append wrote stays in the file.
+bool Reprendre_Ajout(QFile &f, qint64 avant, bool cree)
 {
+    const bool refusee = Pannes_Ecriture::Reprise_Refusee();
     if (cree) {
         f.close();
-        QFile::remove(Fichier_Reel(f.fileName()));
-        return;
+        return !refusee && QFile::remove(Fichier_Reel(f.fileName()));
     }
-    if (f.resize(avant))
+    const bool coupe = !refusee && f.resize(avant);
+    if (coupe)
         ::fdatasync(f.handle());
     f.close();
+    return coupe;
 }
 
 // Writes the bytes at `avant` in one write and makes them durable: the file's bytes synced and,
 // for a file the append made, its name in its folder. Otherwise the append is taken back and
-// false returned: a line the disk did not confirm is not reported as written.
-bool Ajouter_A(QFile &f, qint64 avant, bool cree, std::string_view octets)
+// false returned: a line the disk did not confirm is not reported as written. When it cannot be
+// taken back, what was written stays: a whole line is then reported as written, the operator
+// told that the disk did not confirm it, and a beginning of a line in `debut_reste`.
+bool Ajouter_A(QFile &f, qint64 avant, bool cree, std::string_view octets, bool *debut_reste)
 {
-    if (f.write(octets.data(), static_cast<qint64>(octets.size())) == static_cast<qint64>(octets.size()) &&
-        Synchroniser_Contenu(f.handle()) && (!cree || Synchroniser_Dossier_De(Fichier_Reel(f.fileName())))) {
+    const qint64 ecrit = f.write(octets.data(), static_cast<qint64>(octets.size()));
+    const bool entier = ecrit == static_cast<qint64>(octets.size());
+    if (entier && Synchroniser_Contenu(f.handle()) && (!cree || Synchroniser_Dossier_De(Fichier_Reel(f.fileName())))) {
         f.close();
         return true;
     }
-    Reprendre_Ajout(f, avant, cree);
+    if (Reprendre_Ajout(f, avant, cree) || ecrit <= 0)
+        return false;
+    if (entier) {
+        Signaler_Ligne_Non_Confirmee(Fichier_Reel(f.fileName()));
+        return true;
+    }
+    if (debut_reste)
+        *debut_reste = true;
     return false;
 }
 
 } // namespace
 
-bool Ajouter_Ligne(const QString &chemin, std::string_view ligne)
+void Signaler_Ligne_Non_Confirmee(const QString &fichier)
 {
-    if (Fichier_Lecture_Seule(chemin) || Pannes_Ecriture::Ecriture_Refusee())
-        return false;
-    QFile f(chemin);
-    const bool cree = !f.exists();
-    const qint64 avant = cree ? 0 : f.size();
-    // Unbuffered: a failed write leaves nothing in Qt's buffer for close() to write after the
-    // partial line has been taken back.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        return false;
-    std::string l(ligne);
-    l += "\r\n";
-    return Ajouter_A(f, avant, cree, l);
+    services().Message(QStringLiteral("Le fichier %1 a été écrit, mais le système n'a pas pu confirmer qu'il est "
+                                      "enregistré sur le disque : la synchronisation de la ligne qui vient d'y être "
+                                      "ajoutée a échoué, et cette ligne n'a pas pu en être retirée. Elle est dans le "
+                                      "fichier, mais une coupure de courant pourrait la faire disparaître. Vérifiez le "
+                                      "disque.")
+                           .arg(QDir::toNativeSeparators(fichier)),
+                       Boutons::OK, Icone::Exclamation);
 }
 
-bool Ajouter_Ligne_Separee(const QString &chemin, std::string_view ligne, bool creer)
+bool Ajouter_Ligne_Separee(const QString &chemin, std::string_view ligne, bool creer, bool *debut_reste)
 {
+    if (debut_reste)
+        *debut_reste = false;
     if (Fichier_Lecture_Seule(chemin) || Pannes_Ecriture::Ecriture_Refusee())
         return false;
     QFile f(chemin);
@@ -306,7 +361,7 @@ bool Ajouter_Ligne_Separee(const QString &chemin, std::string_view ligne, bool c
     if (!f.seek(avant))
         return false;
     // One write: a failed one is taken back, so the file keeps only whole lines.
-    return Ajouter_A(f, avant, cree, l);
+    return Ajouter_A(f, avant, cree, l, debut_reste);
 }
 
 bool Copier_Fichier(const QString &source, const QString &destination)
@@ -453,6 +508,8 @@ const QString Suffixe_Annulation = QStringLiteral(".annulation");
 // operator named.
 const QString Suffixe_Attente = QStringLiteral(".remplacement-en-attente");
 const std::string Entete_Journal = "Tervane : fichiers mis en place ensemble";
+// A journal lists a few files by name: anything larger under a journal's name is not one.
+constexpr qint64 Taille_Max_Journal = 64 * 1024;
 
 QByteArray Nom_Systeme(const QString &chemin)
 {
@@ -465,9 +522,10 @@ QByteArray Nom_Systeme(const QString &chemin)
 // close(2) from it.
 bool Synchroniser_Dossier_De(const QString &chemin)
 {
-    if (Pannes_Ecriture::Synchronisation_Refusee())
+    const QString nom_dossier = QFileInfo(chemin).absolutePath();
+    if (Pannes_Ecriture::Synchronisation_Refusee(nom_dossier))
         return false;
-    std::FILE *dossier = std::fopen(Nom_Systeme(QFileInfo(chemin).absolutePath()).constData(), "re");
+    std::FILE *dossier = std::fopen(Nom_Systeme(nom_dossier).constData(), "re");
     if (!dossier)
         return false;
     const bool ok = ::fsync(::fileno(dossier)) == 0;
@@ -603,10 +661,10 @@ bool Nom_De_Fichier_Sur(const QString &nom)
 // alone. Its targets are files of its own folder, the first being the one it is named after.
 std::optional<Journal> Lire_Journal(const QString &chemin, const QString &suffixe_journal)
 {
-    const auto octets = Lire_Octets(chemin);
-    if (!octets)
+    const Fichier_Propre lu = Lire_Fichier_Propre(chemin, Taille_Max_Journal);
+    if (lu.etat != Fichier_Propre::Etat::Lu)
         return std::nullopt;
-    const Lignes lignes = Decouper_Lignes(*octets);
+    const Lignes lignes = Decouper_Lignes(lu.octets);
     if (lignes.size() < 3 || lignes[0] != Entete_Journal)
         return std::nullopt;
     Journal j;
@@ -668,11 +726,28 @@ bool Finir_Journal(const Journal &j)
     });
 }
 
+// Makes durable the names of every folder the set renames into: the journal's own, and the
+// folder of each target's real file (a target that is a link to a file elsewhere takes its new
+// content, and gets its former one back, beside that file).
+bool Synchroniser_Dossiers(const QString &journal, const Journal &j)
+{
+    // One file of each folder, the folder named once.
+    QStringList dossiers{QFileInfo(journal).absolutePath()}, fichiers{journal};
+    for (const Journal::Entree &e : j.entrees) {
+        const QString reelle = Fichier_Reel(e.cible), dossier = QFileInfo(reelle).absolutePath();
+        if (!dossiers.contains(dossier)) {
+            dossiers << dossier;
+            fichiers << reelle;
+        }
+    }
+    return std::all_of(fichiers.begin(), fichiers.end(), [](const QString &f) { return Synchroniser_Dossier_De(f); });
+}
+
 // Step 4: once every target is in place, the new names are made durable, then the former contents
 // go, then the journal. False, the journal left for the next start to finish, when one step fails.
 bool Clore_Journal(const QString &journal, const Journal &j)
 {
-    if (!Synchroniser_Dossier_De(journal))
+    if (!Synchroniser_Dossiers(journal, j))
         return false;
     bool ok = true;
     for (const Journal::Entree &e : j.entrees)
@@ -705,7 +780,7 @@ bool Achever_Ensemble(const QString &premiere_cible)
     if (!j)
         return true;
     // The former contents put back are made durable before the undo journal goes.
-    return Annuler_Journal(*j) && Synchroniser_Dossier_De(annulation) && QFile::remove(annulation);
+    return Annuler_Journal(*j) && Synchroniser_Dossiers(annulation, *j) && QFile::remove(annulation);
 }
 
 namespace {
@@ -902,7 +977,10 @@ bool Fichiers_En_Attente::Mettre_En_Place(QString *echec, bool *remis)
         j.entrees.push_back({f.cible, f.rang > 1 || Existe(Fichier_Reel(f.cible)), f.rang});
     }
     const QString journal = fichiers_.front().cible + Suffixe_Journal;
-    if (!Ecrire_Octets(journal, Texte_Journal(j), Dossier::Par_L_Appelant) || !Synchroniser_Dossier_De(journal)) {
+    // A journal too large to be read back as one is never written: the set does not start.
+    const std::string texte = Texte_Journal(j);
+    if (static_cast<qint64>(texte.size()) > Taille_Max_Journal ||
+        !Ecrire_Octets(journal, texte, Dossier::Par_L_Appelant) || !Synchroniser_Dossier_De(journal)) {
         QFile::remove(journal);
         if (echec)
             *echec = fichiers_.front().cible;
@@ -948,7 +1026,7 @@ bool Fichiers_En_Attente::Mettre_En_Place(QString *echec, bool *remis)
     }
     // Put back (and made durable), the set leaves no journal; otherwise the next start puts back
     // what remains.
-    if (tout_remis && (!a_defaire || Synchroniser_Dossier_De(annulation)))
+    if (tout_remis && (!a_defaire || Synchroniser_Dossiers(annulation, j)))
         QFile::remove(a_defaire ? annulation : journal);
     // Those are done with; the others wait as they did.
     fichiers_.erase(fichiers_.begin(), fichiers_.begin() + static_cast<std::ptrdiff_t>(i));

@@ -6,7 +6,7 @@
 // sync's result checked: a failed sync is a failed write), then renamed over it, and the folder
 // synced; a failed write leaves the old file exactly as it was, and a stop leaves at most that
 // scratch file, which Nettoyer_Restes removes. An append syncs the file once its line is written,
-// and takes the line back when the sync fails. A file the operator made read-only is never
+// and takes the line back when the sync fails; what it reports is always what the file holds. A file the operator made read-only is never
 // written: every rewrite and every append below refuses it and leaves it as it is.
 #pragma once
 
@@ -35,6 +35,22 @@ private:
     std::size_t position_ = 0, debut_ = 0, cr_, lf_;
 };
 
+// A file the program wrote itself into one of its folders (a record, a journal), read back only
+// when it is what the program writes there: a regular file under that very name (lstat: not a
+// link) of at most `taille_max` bytes. Anything else under the name (a link, a pipe, a device, a
+// folder, a larger file) is never opened, and nothing blocks.
+struct Fichier_Propre {
+    enum class Etat {
+        Lu,     // `octets` holds the file
+        Absent, // nothing under that name
+        Autre,  // something the program does not write there, left as it is
+        Erreur, // a regular file that cannot be read now
+    };
+    Etat etat;
+    std::string octets;
+};
+Fichier_Propre Lire_Fichier_Propre(const QString &chemin, qint64 taille_max);
+
 // Every line of the file; std::nullopt when the file does not exist or cannot be read.
 std::optional<Lignes> Lire_Lignes(const QString &chemin);
 // Splits raw bytes into lines as Lecteur_Lignes reads them.
@@ -57,16 +73,20 @@ enum class Dossier {
 bool Ecrire_Lignes(const QString &chemin, const Lignes &lignes, Dossier dossier = Dossier::Synchronise);
 // Replaces the file by these bytes atomically.
 bool Ecrire_Octets(const QString &chemin, std::string_view octets, Dossier dossier = Dossier::Synchronise);
-// Appends one line and CR LF (creating the file when absent), synced with the file, and with its
-// folder when the append made the file. False on failure or when the file is read-only; a failed
-// append (its write or its sync) leaves the file as it was.
-bool Ajouter_Ligne(const QString &chemin, std::string_view ligne);
-// The same append to a line file that may have been edited by hand or written by another
-// program: when its last line has no line end, one is written first, so the new line never joins
-// it. An absent file is created when `creer` is true; otherwise the call fails and creates
-// nothing. Synced as Ajouter_Ligne: once it returns true, the line is on the disk. False when the
-// file is read-only or the write or its sync fails (the file is then as it was).
-bool Ajouter_Ligne_Separee(const QString &chemin, std::string_view ligne, bool creer);
+// Appends one line and CR LF to a line file that may have been edited by hand or written by
+// another program: when its last line has no line end, one is written first, so the new line never
+// joins it. An absent file is created when `creer` is true; otherwise the call fails and creates
+// nothing. The line is synced with the file, and with its folder when the append made the file:
+// once the call returns true, the line is on the disk. False when the file is read-only or the
+// write or its sync fails: the line is then taken back, and the file is as it was.
+// What is reported always agrees with what the file holds. A line whose sync failed and that
+// cannot be taken back either is in the file: the append counts as done (true) and the operator is
+// told that the disk did not confirm it. A write cut short whose beginning cannot be taken back
+// leaves that beginning at the file's end: false, and `debut_reste` (when given) set.
+bool Ajouter_Ligne_Separee(const QString &chemin, std::string_view ligne, bool creer, bool *debut_reste = nullptr);
+// Tells the operator that the line just appended to the file is in it, but that the disk did not
+// confirm it (its sync failed, and it could not be taken back).
+void Signaler_Ligne_Non_Confirmee(const QString &fichier);
 // Copies source over destination atomically (the destination keeps its old content on failure).
 bool Copier_Fichier(const QString &source, const QString &destination);
 // Renames the scratch file over the target, replacing it in one step (same folder), then syncs

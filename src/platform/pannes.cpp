@@ -1,5 +1,7 @@
 #include "platform/pannes.h"
 
+#include <QDir>
+#include <array>
 #include <utility>
 
 namespace Pannes_Ecriture {
@@ -22,16 +24,19 @@ struct Compteur {
     }
 };
 
-Compteur &etat()
+// What is counted apart: each kind of operation has its own ranks.
+enum Sorte { Ecriture, Synchronisation, Reprise, Relecture, Nombre_Sortes };
+
+Compteur &compteur(Sorte sorte)
 {
-    static Compteur e;
-    return e;
+    static std::array<Compteur, Nombre_Sortes> compteurs;
+    return compteurs[sorte];
 }
 
-Compteur &synchronisations()
+QString &dossier_en_panne()
 {
-    static Compteur s;
-    return s;
+    static QString d;
+    return d;
 }
 
 Controle Au_Rang(int rang, bool suivantes)
@@ -43,7 +48,7 @@ Controle Au_Rang(int rang, bool suivantes)
 
 void Installer(Controle controle)
 {
-    etat().Installer(std::move(controle));
+    compteur(Ecriture).Installer(std::move(controle));
 }
 
 void Echouer_A(int rang, bool suivantes)
@@ -53,17 +58,17 @@ void Echouer_A(int rang, bool suivantes)
 
 int Ecritures()
 {
-    return etat().rangs;
+    return compteur(Ecriture).rangs;
 }
 
 bool Ecriture_Refusee()
 {
-    return etat().Refuse();
+    return compteur(Ecriture).Refuse();
 }
 
 void Installer_Synchronisations(Controle controle)
 {
-    synchronisations().Installer(std::move(controle));
+    compteur(Synchronisation).Installer(std::move(controle));
 }
 
 void Echouer_Synchronisation_A(int rang, bool suivantes)
@@ -73,12 +78,53 @@ void Echouer_Synchronisation_A(int rang, bool suivantes)
 
 int Synchronisations()
 {
-    return synchronisations().rangs;
+    return compteur(Synchronisation).rangs;
 }
 
 bool Synchronisation_Refusee()
 {
-    return synchronisations().Refuse();
+    return compteur(Synchronisation).Refuse();
+}
+
+void Echouer_Synchronisation_Du_Dossier(const QString &dossier)
+{
+    dossier_en_panne() = dossier.isEmpty() ? QString() : QDir::cleanPath(dossier);
+}
+
+bool Synchronisation_Refusee(const QString &dossier)
+{
+    const bool refusee = Synchronisation_Refusee();
+    return refusee || (!dossier_en_panne().isEmpty() && QDir::cleanPath(dossier) == dossier_en_panne());
+}
+
+void Installer_Reprises(Controle controle)
+{
+    compteur(Reprise).Installer(std::move(controle));
+}
+
+void Echouer_Reprise_A(int rang, bool suivantes)
+{
+    Installer_Reprises(Au_Rang(rang, suivantes));
+}
+
+bool Reprise_Refusee()
+{
+    return compteur(Reprise).Refuse();
+}
+
+void Installer_Relectures(Controle controle)
+{
+    compteur(Relecture).Installer(std::move(controle));
+}
+
+void Echouer_Relecture_A(int rang, bool suivantes)
+{
+    Installer_Relectures(Au_Rang(rang, suivantes));
+}
+
+bool Relecture_Refusee()
+{
+    return compteur(Relecture).Refuse();
 }
 
 } // namespace Pannes_Ecriture

@@ -4,10 +4,13 @@
 // asks Ecriture_Refusee() first, and the settings store writes through those primitives. Every
 // sync that makes such a write durable (a file's bytes, a folder's names) asks
 // Synchronisation_Refusee() first, counted apart: a refused sync fails as the system call does on
-// a disk that answers an I/O error, after the bytes went to the kernel. The program itself
+// a disk that answers an I/O error, after the bytes went to the kernel. The take-back of a failed
+// append (its bytes cut off again, or the file it made removed) and the reading back of another
+// program's file after a failed append to it are counted apart as well. The program itself
 // installs no control: every write and every sync then goes through.
 #pragma once
 
+#include <QString>
 #include <functional>
 
 namespace Pannes_Ecriture {
@@ -32,5 +35,20 @@ void Installer_Synchronisations(Controle controle);
 void Echouer_Synchronisation_A(int rang, bool suivantes = false);
 int Synchronisations();
 bool Synchronisation_Refusee();
+// Every sync of this folder fails, whatever its rank (an empty path: none). A folder sync asks
+// Synchronisation_Refusee(dossier), which counts it among the syncs as well.
+void Echouer_Synchronisation_Du_Dossier(const QString &dossier);
+bool Synchronisation_Refusee(const QString &dossier);
+
+// The same for taking back what a failed append wrote: a refused take-back fails as the system
+// call does on a disk that answers an I/O error, and the bytes stay in the file.
+void Installer_Reprises(Controle controle);
+void Echouer_Reprise_A(int rang, bool suivantes = false);
+bool Reprise_Refusee();
+
+// The same for reading back another program's file once an append to it failed.
+void Installer_Relectures(Controle controle);
+void Echouer_Relecture_A(int rang, bool suivantes = false);
+bool Relecture_Refusee();
 
 } // namespace Pannes_Ecriture

@@ -518,6 +518,49 @@ TEST_F(Enregistrement, UneEcritureQuiEchoueNeMetJamaisLePrefixeEnAvanceSurLeLog)
     }
 }
 
+// The log's sync fails and its take-back fails too: the QSO's line is in the log, so the QSO is
+// recorded as any other (its number in the list, the entry cleared for the next one) and the
+// operator is told that the disk did not confirm it; typing it again would log it twice. A write
+// cut short whose beginning cannot be taken back leaves the QSO in the entry, and the operator is
+// told that the log ends with its beginning, which the next start sets aside.
+TEST_F(Enregistrement, CeQueDitLEnregistrementEstCeQueLeLogTient)
+{
+    Charger(Records(2));
+    Saisir({});
+    w->Enregistrer->setEnabled(true);
+    svc->messages.clear();
+    Pannes_Ecriture::Echouer_Synchronisation_A(1, true);
+    Pannes_Ecriture::Echouer_Reprise_A(1, true);
+    w->Enregistrer_Click();
+    Pannes_Ecriture::Installer_Synchronisations(nullptr);
+    const auto fichier = Lire_Fichier_Test(Fichier_Log());
+    ASSERT_EQ(fichier.size(), 3u);
+    EXPECT_EQ(fichier[2], Record_Attendu);
+    EXPECT_EQ(Records_Liste(), fichier);
+    EXPECT_EQ(Nombre_QSO(), 3);
+    EXPECT_EQ(Ligne_Selectionnee(), "    3 " + Record_Attendu);
+    EXPECT_TRUE(w->Indicatif_A->text().isEmpty());
+    ASSERT_EQ(svc->messages.size(), 1u) << testing::PrintToString(Textes_Messages());
+    EXPECT_TRUE(svc->messages[0].texte.contains(QStringLiteral("a été écrit, mais le système n'a pas pu confirmer")));
+
+    Charger(Records(2));
+    Saisir({});
+    w->Enregistrer->setEnabled(true);
+    svc->messages.clear();
+    const auto log = *Lire_Octets(Fichier_Log());
+    {
+        Limite_Taille_Fichier limite(log.size() + 50);
+        w->Enregistrer_Click();
+    }
+    Pannes_Ecriture::Installer_Reprises(nullptr);
+    EXPECT_EQ(Lire_Octets(Fichier_Log()), log + Record_Attendu.substr(0, 50));
+    EXPECT_EQ(Nombre_QSO(), 2);
+    EXPECT_EQ(w->Indicatif_A->text(), QStringLiteral("F5XYZ"));
+    EXPECT_TRUE(w->Enregistrer->isEnabled());
+    ASSERT_EQ(svc->messages.size(), 1u) << testing::PrintToString(Textes_Messages());
+    EXPECT_TRUE(svc->messages[0].texte.contains(QStringLiteral("le log se termine par un QSO incomplet")));
+}
+
 // A log or prefix file the operator made read-only (mode 444; root could write it all the same)
 // takes no QSO recorded with the automatic date: refused with the message its rewrite gives, both
 // files byte for byte as they were, the QSO still in the entry.

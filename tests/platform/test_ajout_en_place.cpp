@@ -261,7 +261,11 @@ TEST_F(Ajout_En_Place, ARecordWhoseFileChangedSinceLeavesTheFileAlone)
         std::function<void()> changer;
         bool fiche_gardee = false;
     } cas[] = {
-        {"the other program appended its line", [&] { Ajouter_Ligne(fichier, "AUTRE"); }},
+        {"the other program appended its line",
+         [&] {
+             QFile f(fichier);
+             EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Append) && f.write("AUTRE\r\n") == 7);
+         }},
         {"the other program rewrote it, shorter", [&] { Ecrire_Octets(fichier, "A\r\n"); }},
         {"the other program rewrote it, the same size",
          [&] { Ecrire_Octets(fichier, "X\r\nY\r\n" + Lire_Octets(fichier)->substr(avant.size())); }},
@@ -309,7 +313,8 @@ TEST_F(Ajout_En_Place, ARecordWhoseFileChangedSinceLeavesTheFileAlone)
 // looks like one (another case, other digits, another end), even when it holds a record of the
 // program's form naming a file with that file's true size and end; and a record is applied only
 // under the name its own file gives it: one found under another file's record name goes, its file
-// untouched, whether the start or an append to that other file finds it.
+// untouched, whether the start or an append to that other file finds it. What stands under a
+// record's name without being one is neither opened nor replaced.
 TEST_F(Ajout_En_Place, ARecordIsAppliedOnlyUnderItsOwnFilesName)
 {
     const std::string avant = "A\r\nB\r\n", ligne(60, 'L');
@@ -362,6 +367,42 @@ TEST_F(Ajout_En_Place, ARecordIsAppliedOnlyUnderItsOwnFilesName)
     EXPECT_EQ(Lire_Octets(fichier), avant);
     EXPECT_FALSE(QFileInfo::exists(etrangere));
 
+    // What stands under the record's very name without being a record is never opened and stays
+    // as it is: the start goes on past it, and an append to the file does not take its place.
+    const QByteArray nom_fiche = QFile::encodeName(fiche);
+    const QString copie = Chemin("copie de la fiche");
+    ASSERT_TRUE(Ecrire_Octets(copie, *octets));
+    const struct {
+        const char *nom;
+        std::function<bool()> poser;
+    } occupants[] = {
+        {"a pipe", [&] { return ::mkfifo(nom_fiche.constData(), 0600) == 0; }},
+        {"a link to /dev/zero", [&] { return QFile::link(QStringLiteral("/dev/zero"), fiche); }},
+        {"a link to a true copy of the record", [&] { return QFile::link(copie, fiche); }},
+        {"a folder", [&] { return QDir().mkdir(fiche); }},
+        {"the record grown past any record's size",
+         [&] { return Ecrire_Octets(fiche, *octets + std::string(20000, ' ')); }},
+    };
+    for (const auto &o : occupants) {
+        SCOPED_TRACE(o.nom);
+        ASSERT_TRUE(o.poser());
+        struct stat pose {};
+        ASSERT_EQ(::lstat(nom_fiche.constData(), &pose), 0);
+        EXPECT_TRUE(Sans_Blocage([&] {
+            Regler_Ajouts_Interrompus();
+            Echec_Ajout echec = Echec_Ajout::Aucun;
+            return !Regler_Ajout_Interrompu(fichier) && !Ajouter_Ligne_Entiere(fichier, "Y", &echec) &&
+                   echec == Echec_Ajout::Nom_Occupe;
+        }));
+        EXPECT_EQ(Lire_Octets(fichier), avant);
+        struct stat reste {};
+        EXPECT_EQ(::lstat(nom_fiche.constData(), &reste), 0);
+        EXPECT_EQ(reste.st_ino, pose.st_ino);
+        EXPECT_EQ(reste.st_mode, pose.st_mode);
+        EXPECT_EQ(reste.st_size, pose.st_size);
+        QFile::remove(fiche) || QDir().rmdir(fiche);
+    }
+
     // Under its own name, the same record completes its line.
     ASSERT_TRUE(Ecrire_Octets(fiche, *octets));
     Regler_Ajouts_Interrompus();
@@ -369,7 +410,9 @@ TEST_F(Ajout_En_Place, ARecordIsAppliedOnlyUnderItsOwnFilesName)
 }
 
 // An append whose write or sync fails says what the file holds and leaves a record only for what
-// the next start will really do. The other program's own lines are never taken out.
+// the next start will really do. The other program's own lines are never taken out. A line found
+// whole in the file that could not be taken back is in it: the append is done, the operator told
+// that the disk did not confirm it.
 TEST_F(Ajout_En_Place, AFailedAppendLeavesARecordOnlyForALineTheNextStartCompletes)
 {
     const std::string avant = "A\r\nB\r\n";
@@ -386,11 +429,26 @@ TEST_F(Ajout_En_Place, AFailedAppendLeavesARecordOnlyForALineTheNextStartComplet
         return Pannes_Ecriture::Synchronisations();
     }();
     ASSERT_GE(sync_ligne, 3);
+    const auto sync_de_la_ligne = [&](std::function<void()> pendant) -> Pannes_Ecriture::Controle {
+        return [=](int rang) {
+            if (rang != sync_ligne)
+                return false;
+            if (pendant)
+                pendant();
+            return true;
+        };
+    };
+    const Pannes_Ecriture::Controle jamais = [](int) { return false; }, toujours = [](int) { return true; };
+    // Once the line is written, every read of the file fails (the one of its end before it went
+    // through).
+    const Pannes_Ecriture::Controle apres_la_ligne = [](int rang) { return rang > 1; };
     const struct {
         const char *nom;
-        Pannes_Ecriture::Controle ecritures, synchronisations;
-        Echec_Ajout echec;
-        std::string apres; // the file after, then after the next start
+        Pannes_Ecriture::Controle ecritures, synchronisations, reprises, relectures;
+        Echec_Ajout echec;     // Aucun: the append is done
+        std::string apres;     // the file after
+        bool fiche_gardee;     // the record left for the next start
+        std::string demarrage; // the file after the next start
     } cas[] = {
         {"the write refused while the other program appends",
          [&](int) {
@@ -399,31 +457,49 @@ TEST_F(Ajout_En_Place, AFailedAppendLeavesARecordOnlyForALineTheNextStartComplet
              autre_programme();
              return true;
          },
-         nullptr, Echec_Ajout::Fichier, avant + "AUTRE\r\n"},
-        {"the line's sync failed", nullptr,
-         [&](int rang) { return rang == sync_ligne; }, Echec_Ajout::Fichier, avant},
-        {"the line's sync failed once the other program appended after it", nullptr,
-         [&](int rang) {
-             if (rang != sync_ligne)
-                 return false;
-             autre_programme();
-             return true;
-         },
-         Echec_Ajout::Ligne_Laissee, avant + "LIGNE\r\nAUTRE\r\n"},
+         jamais, jamais, jamais, Echec_Ajout::Fichier, avant + "AUTRE\r\n", false, avant + "AUTRE\r\n"},
+        {"the line's sync failed", jamais, sync_de_la_ligne(nullptr), jamais, jamais, Echec_Ajout::Fichier, avant,
+         false, avant},
+        {"the line's sync failed once the other program appended after it", jamais, sync_de_la_ligne(autre_programme),
+         jamais, jamais, Echec_Ajout::Aucun, avant + "LIGNE\r\nAUTRE\r\n", false, avant + "LIGNE\r\nAUTRE\r\n"},
+        {"the line's sync and its take-back failed", jamais, sync_de_la_ligne(nullptr), toujours, jamais,
+         Echec_Ajout::Aucun, avant + "LIGNE\r\n", false, avant + "LIGNE\r\n"},
+        {"the line's sync failed and the file cannot be read back", jamais, sync_de_la_ligne(nullptr), jamais,
+         apres_la_ligne, Echec_Ajout::Ligne_Incertaine, avant + "LIGNE\r\n", true, avant + "LIGNE\r\n"},
+        {"the line's sync failed once the other program rewrote the file in place", jamais,
+         sync_de_la_ligne([&] {
+             QFile f(fichier);
+             EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write("X\r\n") == 3);
+         }),
+         jamais, jamais, Echec_Ajout::Ligne_Laissee, "X\r\n", false, "X\r\n"},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.nom);
         ASSERT_TRUE(Ecrire_Octets(fichier, avant));
+        svc->messages.clear();
         Pannes_Ecriture::Installer(c.ecritures);
         Pannes_Ecriture::Installer_Synchronisations(c.synchronisations);
+        Pannes_Ecriture::Installer_Reprises(c.reprises);
+        Pannes_Ecriture::Installer_Relectures(c.relectures);
         Echec_Ajout echec = Echec_Ajout::Aucun;
-        EXPECT_FALSE(Ajouter_Ligne_Entiere(fichier, "LIGNE", &echec));
+        EXPECT_EQ(Ajouter_Ligne_Entiere(fichier, "LIGNE", &echec), c.echec == Echec_Ajout::Aucun);
         Pannes_Ecriture::Installer(nullptr);
         Pannes_Ecriture::Installer_Synchronisations(nullptr);
+        Pannes_Ecriture::Installer_Reprises(nullptr);
+        Pannes_Ecriture::Installer_Relectures(nullptr);
         EXPECT_EQ(echec, c.echec);
         EXPECT_EQ(Lire_Octets(fichier), c.apres);
-        EXPECT_EQ(Fiches(), QStringList());
+        EXPECT_EQ(Fiches(), c.fiche_gardee ? QStringList{QFileInfo(Fiche_Ajout(fichier)).fileName()} : QStringList());
+        // Done without the disk's word: the operator is told, once.
+        if (c.echec == Echec_Ajout::Aucun) {
+            ASSERT_EQ(svc->messages.size(), 1u);
+            EXPECT_TRUE(svc->messages[0].texte.contains(QStringLiteral("a été écrit, mais le système n'a pas pu confirmer")));
+            EXPECT_TRUE(svc->messages[0].texte.contains(fichier));
+        } else {
+            EXPECT_TRUE(svc->messages.empty());
+        }
         Regler_Ajouts_Interrompus();
-        EXPECT_EQ(Lire_Octets(fichier), c.apres);
+        EXPECT_EQ(Lire_Octets(fichier), c.demarrage);
+        EXPECT_EQ(Fiches(), QStringList());
     }
 }

@@ -42,6 +42,7 @@
 #include <functional>
 #include <optional>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 TEST(Colonnes, MidIsBoundsSafe)
@@ -117,8 +118,6 @@ TEST_F(Fichiers, Windows1252RoundTripAndLineEnds)
     EXPECT_EQ(*Lire_Octets(f), octets + "\r\nB\r\n");
     ASSERT_TRUE(Ecrire_Octets(f, "A\nB\r\nC"));
     EXPECT_EQ(*Lire_Lignes(f), (Lignes{"A", "B", "C"}));
-    ASSERT_TRUE(Ajouter_Ligne(f, "D"));
-    EXPECT_EQ(*Lire_Octets(f), "A\nB\r\nCD\r\n");
     // The separated append ends a last line that lacks its end first, and may create the file.
     ASSERT_TRUE(Ecrire_Octets(f, "A\nB\r\nC"));
     ASSERT_TRUE(Ajouter_Ligne_Separee(f, "D", true));
@@ -179,7 +178,6 @@ TEST_F(Fichiers, TheNthWriteFailsAndOnlyThatOne)
     } cas[] = {
         {"Ecrire_Octets", 3, [&] { return Ecrire_Octets(f, "nouveau\r\n"); }},
         {"Ecrire_Lignes", 3, [&] { return Ecrire_Lignes(f, {"nouveau"}); }},
-        {"Ajouter_Ligne", 1, [&] { return Ajouter_Ligne(f, "nouveau"); }},
         {"Ajouter_Ligne_Separee", 1, [&] { return Ajouter_Ligne_Separee(f, "nouveau", true); }},
         {"Ajouter_Ligne_Entiere", 4, [&] { return Ajouter_Ligne_Entiere(f, "nouveau"); }},
         {"Remplacer_Via_Temporaire", 4, [&] { return Remplacer_Via_Temporaire(temporaire, f, "nouveau\r\n"); }},
@@ -218,6 +216,8 @@ TEST_F(Fichiers, TheNthWriteFailsAndOnlyThatOne)
 // (a file an append made is gone again), no scratch file left, and the caller's own message to
 // show. Once a whole-file write's content is in place, a failed sync of its folder leaves it there
 // and tells the operator that it may not be on the disk. Every sync of a write asks the switch.
+// An append whose line can be taken back no more than it can be synced has it in the file: it is
+// done, and the operator is told that the disk did not confirm it.
 TEST_F(Fichiers, AFailedSyncIsAFailedWrite)
 {
     const QString f = Chemin(QStringLiteral("F4XYZ.log"));
@@ -238,11 +238,9 @@ TEST_F(Fichiers, AFailedSyncIsAFailedWrite)
          {Echec, Fait_Signale}},
         {"Remplacer_Via_Temporaire_Relu", [&] { return Remplacer_Via_Temporaire_Relu(temporaire, f, "nouveau\r\n"); },
          {Echec, Fait_Signale}},
-        {"Ajouter_Ligne", [&] { return Ajouter_Ligne(f, "nouveau"); }, {Echec}},
         {"Ajouter_Ligne_Separee", [&] { return Ajouter_Ligne_Separee(f, "nouveau", true); }, {Echec}},
         {"Ajouter_Ligne_Separee making the file", [&] { return Ajouter_Ligne_Separee(f, "nouveau", true); },
          {Echec, Echec}, false},
-        {"Ajouter_Ligne making the file", [&] { return Ajouter_Ligne(f, "nouveau"); }, {Echec, Echec}, false},
     };
     for (const auto &c : cas) {
         const auto remettre = [&] {
@@ -281,6 +279,21 @@ TEST_F(Fichiers, AFailedSyncIsAFailedWrite)
             EXPECT_EQ(QDir(Dossier()).entryList({QStringLiteral("*.ecriture-en-cours*"), QStringLiteral("Temporaire4.txt")},
                                                 QDir::Files | QDir::Hidden),
                       QStringList());
+            if (!std::string_view(c.nom).starts_with("Ajouter_Ligne"))
+                continue;
+            SCOPED_TRACE("its take-back failed too");
+            remettre();
+            Pannes_Ecriture::Echouer_Synchronisation_A(static_cast<int>(n));
+            Pannes_Ecriture::Echouer_Reprise_A(1);
+            bool debut_reste = true;
+            EXPECT_TRUE(Ajouter_Ligne_Separee(f, "nouveau", true, &debut_reste));
+            Pannes_Ecriture::Installer_Synchronisations(nullptr);
+            Pannes_Ecriture::Installer_Reprises(nullptr);
+            EXPECT_FALSE(debut_reste);
+            EXPECT_EQ(Lire_Octets(f), ancien.value_or("") + "nouveau\r\n");
+            ASSERT_EQ(svc->messages.size(), 1u);
+            EXPECT_TRUE(svc->messages[0].texte.contains(QStringLiteral("a été écrit, mais le système n'a pas pu confirmer")));
+            EXPECT_TRUE(svc->messages[0].texte.contains(f)) << svc->messages[0].texte.toStdString();
         }
     }
 }
@@ -294,25 +307,38 @@ TEST_F(Fichiers, FailedWritesLeaveTheOldFile)
     ASSERT_TRUE(Ecrire_Lignes(f, {"ancien"}));
     ASSERT_TRUE(Ecrire_Octets(source, std::string(1000, 'n')));
     const std::string ancien = *Lire_Octets(f);
-    bool ecrit, copie, ajoute, separe, entiere;
+    bool ecrit, copie, separe, entiere, debut_reste = true;
     Echec_Ajout echec_entiere = Echec_Ajout::Aucun;
     {
         Limite_Taille_Fichier limite(100);
         ecrit = Ecrire_Lignes(f, Lignes(50, "nouveau"));
         copie = Copier_Fichier(source, f);
-        ajoute = Ajouter_Ligne(f, std::string(200, 'a'));
-        separe = Ajouter_Ligne_Separee(f, std::string(200, 'a'), true);
+        separe = Ajouter_Ligne_Separee(f, std::string(200, 'a'), true, &debut_reste);
         // The record of the append, written first, is already past the cap.
         entiere = Ajouter_Ligne_Entiere(f, std::string(200, 'a'), &echec_entiere);
     }
     EXPECT_EQ(echec_entiere, Echec_Ajout::Fiche);
     EXPECT_FALSE(ecrit);
     EXPECT_FALSE(copie);
-    EXPECT_FALSE(ajoute);
     EXPECT_FALSE(separe);
+    EXPECT_FALSE(debut_reste);
     EXPECT_FALSE(entiere);
     EXPECT_EQ(Lire_Octets(f), ancien);
     EXPECT_EQ(QDir(Dossier()).entryList({QStringLiteral("log.txt?*")}, QDir::Files), QStringList());
+
+    // An append cut short whose beginning cannot be taken back says so: that beginning is what
+    // the file now ends with, for the next start's repair of the file's end.
+    {
+        Limite_Taille_Fichier limite(100);
+        Pannes_Ecriture::Echouer_Reprise_A(1);
+        separe = Ajouter_Ligne_Separee(f, std::string(200, 'a'), true, &debut_reste);
+        Pannes_Ecriture::Installer_Reprises(nullptr);
+    }
+    EXPECT_FALSE(separe);
+    EXPECT_TRUE(debut_reste);
+    EXPECT_EQ(Lire_Octets(f), ancien + std::string(100 - ancien.size(), 'a'));
+    EXPECT_TRUE(svc->messages.empty());
+    ASSERT_TRUE(Ecrire_Octets(f, ancien));
 
     // The scratch-file way: write it, then rename it over the target in one step.
     const QString temporaire = Chemin(QStringLiteral("Temporaire4.txt"));
@@ -507,6 +533,67 @@ TEST_F(Fichiers, WhatASetLeftUnderWayNamesIsWhatMakingItWholeReplaces)
     EXPECT_EQ(Fichiers_En_Suspens(lot), QStringList());
     EXPECT_EQ(Achever_Ensembles(lot), QStringList());
     EXPECT_EQ(Fichiers_Du_Dossier(lot), nouveaux);
+
+    // What stands under a journal's name without being one (a pipe, a link to a device) is never
+    // opened: it names nothing, holds nothing up, and stays.
+    const QString tube = lot + "/a.txt.ensemble", lien = lot + "/c.txt.annulation";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), lien));
+    EXPECT_TRUE(Sans_Blocage([&] { return Fichiers_En_Suspens(lot).isEmpty() && Achever_Ensembles(lot).isEmpty(); }));
+    EXPECT_EQ(QFileInfo(tube).isFile(), false);
+    EXPECT_TRUE(QFileInfo::exists(tube));
+    EXPECT_TRUE(QFileInfo(lien).isSymLink());
+}
+
+// Every folder a set renames into is made durable before its journal goes: its own, and the
+// folder of the file a linked target names, where that target's new content goes (and its former
+// one comes back when the set is undone). Should either sync fail, the journal (the undo journal
+// of a set undone) stays, and the next start makes the set whole from it: the new files, or the
+// former ones, the link still a link.
+TEST_F(Fichiers, EveryFolderASetRenamesIntoIsSyncedBeforeItsJournalGoes)
+{
+    const QString ailleurs = Chemin(QStringLiteral("ailleurs"));
+    const auto repartir = [&] {
+        Repartir_Lot();
+        QDir(ailleurs).removeRecursively();
+        QDir().mkpath(ailleurs);
+        ASSERT_TRUE(QFile::rename(lot + "/a.txt", ailleurs + "/a.txt"));
+        ASSERT_TRUE(QFile::link(ailleurs + "/a.txt", lot + "/a.txt"));
+    };
+    const auto generation = [&] {
+        std::map<QString, std::string> f = Fichiers_Du_Dossier(lot);
+        EXPECT_TRUE(QFileInfo(lot + "/a.txt").isSymLink());
+        EXPECT_EQ(QDir(ailleurs).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"a.txt"});
+        return f;
+    };
+    // The set's last write, the rename of c.txt's new content: refused, it undoes the set.
+    repartir();
+    Pannes_Ecriture::Echouer_A(0);
+    Mettre_En_Place_Lot();
+    const int derniere = Pannes_Ecriture::Ecritures();
+    Pannes_Ecriture::Installer(nullptr);
+    ASSERT_EQ(generation(), nouveaux);
+
+    for (const bool defaire : {false, true}) {
+        for (const QString &dossier : {lot, ailleurs}) {
+            SCOPED_TRACE(testing::Message() << (defaire ? "undone" : "put in place") << ", the syncs of "
+                                            << dossier.toStdString() << " failing");
+            repartir();
+            // From the moment the set is under way.
+            Pannes_Ecriture::Installer([&](int rang) {
+                if (QFileInfo::exists(lot + "/a.txt.ensemble"))
+                    Pannes_Ecriture::Echouer_Synchronisation_Du_Dossier(dossier);
+                return defaire && rang == derniere;
+            });
+            Mettre_En_Place_Lot();
+            Pannes_Ecriture::Installer(nullptr);
+            Pannes_Ecriture::Echouer_Synchronisation_Du_Dossier(QString());
+            EXPECT_TRUE(QFileInfo::exists(lot + "/a.txt.ensemble") || QFileInfo::exists(lot + "/a.txt.annulation"));
+            EXPECT_EQ(Achever_Ensembles(lot), QStringList());
+            Nettoyer_Restes({lot + "/a.txt", lot + "/b.txt", lot + "/c.txt"});
+            EXPECT_EQ(generation(), defaire ? anciens : nouveaux);
+        }
+    }
 }
 
 // A target prepared twice takes its two contents in turn: here p.txt holds "milieu" while q.txt
@@ -726,7 +813,6 @@ TEST_F(Fichiers, ReadOnlyFileIsNeverWritten)
         {"Remplacer_Via_Temporaire", [&] { return Remplacer_Via_Temporaire(temporaire, f, Lignes{"nouveau"}); }},
         {"Remplacer_Via_Temporaire_Relu", [&] { return Remplacer_Via_Temporaire_Relu(temporaire, f, "nouveau\r\n"); }},
         {"Remplacer_Par", [&] { return Ecrire_Octets(temporaire, "nouveau\r\n") && Remplacer_Par(temporaire, f); }},
-        {"Ajouter_Ligne", [&] { return Ajouter_Ligne(f, "nouveau"); }},
         {"Ajouter_Ligne_Separee", [&] { return Ajouter_Ligne_Separee(f, "nouveau", true); }},
         {"Ajouter_Ligne_Entiere", [&] { return Ajouter_Ligne_Entiere(f, "nouveau"); }},
         {"Fichiers_En_Attente",

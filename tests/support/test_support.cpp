@@ -261,11 +261,29 @@ bool Tuer_A_L_Ecriture(int tuer, const std::function<void()> &travail, const std
     return WIFSIGNALED(etat) && WTERMSIG(etat) == SIGKILL;
 }
 
+bool Sans_Blocage(const std::function<bool()> &travail)
+{
+    const pid_t enfant = ::fork();
+    if (enfant == 0) {
+        ::alarm(20);
+        ::_exit(travail() ? 0 : 1);
+    }
+    int etat = 0;
+    if (enfant < 0 || ::waitpid(enfant, &etat, 0) != enfant) {
+        ADD_FAILURE() << "no child process";
+        return false;
+    }
+    return WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
+}
+
 void Test_Tervane::TearDown()
 {
-    // Writes and syncs a test made to fail stop failing with it.
+    // Writes, syncs, take-backs and reads back a test made to fail stop failing with it.
     Pannes_Ecriture::Installer(nullptr);
     Pannes_Ecriture::Installer_Synchronisations(nullptr);
+    Pannes_Ecriture::Echouer_Synchronisation_Du_Dossier(QString());
+    Pannes_Ecriture::Installer_Reprises(nullptr);
+    Pannes_Ecriture::Installer_Relectures(nullptr);
     // Back to the program's own services and printer.
     Installer_Services(std::make_unique<Services_Qt>());
     svc = nullptr;

@@ -194,6 +194,10 @@ bool Tuer_A_L_Ecriture(int tuer, const std::function<void()> &travail, int echou
 // The same, the writes before the kill failing where `echouer` says so.
 bool Tuer_A_L_Ecriture(int tuer, const std::function<void()> &travail, const std::function<bool(int)> &echouer);
 
+// Runs the work in a child process given 20 seconds: true when it ended by itself and the work
+// returned true; false when it failed, crashed or was still waiting (on a pipe, say) at the end.
+bool Sans_Blocage(const std::function<bool()> &travail);
+
 // A file of tests/data.
 QString Donnee_Test(const QString &nom);
 // Writes lines with CR LF; fails the test on error.
