@@ -5,6 +5,7 @@
 #include "log/qso.h"
 #include "log/services_principaux.h"
 #include "platform/dossier.h"
+#include "platform/fichiers.h"
 #include "platform/services.h"
 
 #include <QFile>
@@ -44,17 +45,23 @@ Fins_Coupees Reparer_Fins_Coupees(const QString &log)
     };
     // A set left under way that would replace a file takes whatever were written into it: its end
     // is left for the start that makes the set whole, and the file is read as it is.
-    QStringList en_suspens;
-    for (const QString &cible : Fichiers_En_Suspens(Dossier_Programme()))
+    // A journal that cannot be read may be any set's: every file is then left for the start that reads it.
+    QStringList en_suspens, illisibles;
+    for (const QString &cible : Fichiers_En_Suspens(Dossier_Programme(), &illisibles))
         en_suspens << nom(cible);
     const auto reparer = [&](const QString &chemin, const std::function<bool(std::string_view)> &entiere,
                              std::size_t longueur, const QString &quoi, const QString &refaire) {
-        if (en_suspens.contains(nom(chemin)))
+        if (en_suspens.contains(nom(chemin)) || !illisibles.isEmpty())
             return;
-        if (Reparer_Fin_Fichier(chemin, entiere, longueur).etat == Fin_Fichier::Erreur)
-            fins.textes << QStringLiteral("Erreur : la dernière ligne du fichier %1 est incomplète et n'a pas pu être "
-                                          "retirée ; le fichier n'a pas été modifié.")
-                               .arg(nom(chemin));
+        const Fin_Reparee fin = Reparer_Fin_Fichier(chemin, entiere, longueur);
+        if (fin.etat == Fin_Fichier::Erreur) {
+            QString texte = QStringLiteral("Erreur : la dernière ligne du fichier %1 est incomplète et n'a pas pu être "
+                                           "retirée ; le fichier n'a pas été modifié.")
+                                .arg(nom(chemin));
+            for (const QString &occupe : fin.occupes)
+                texte += QStringLiteral("\r\n\r\n") + Noms_Occupes::Texte(occupe);
+            fins.textes << texte;
+        }
         const std::vector<std::size_t> retires = Fins_A_Signaler(chemin);
         for (const std::size_t n : retires) {
             if (longueur > 0 && n > longueur)
@@ -136,6 +143,6 @@ bool Chargement_Log(const QString &indicatif)
         services().Message(t, Boutons::OK, Icone::Exclamation);
     // Told: a later start says no more of them.
     for (const QString &f : reparations.signales)
-        QFile::remove(f);
+        Retirer_Fichier_Propre(f);
     return true;
 }

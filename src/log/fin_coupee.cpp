@@ -17,12 +17,19 @@ QString Fichier_A_Signaler(const QString &chemin)
     return Fichier_Partiel(chemin) + QStringLiteral(".a_signaler");
 }
 
+namespace {
+
+// The most the file of the ends still to be told holds: a few numbers.
+constexpr qint64 Taille_Max_A_Signaler = 64 * 1024;
+
+} // namespace
+
 std::vector<std::size_t> Fins_A_Signaler(const QString &chemin)
 {
     std::vector<std::size_t> fins;
     // Read only when it is the small file the program writes there: a pipe or a link under its
     // name never holds up the start.
-    const Fichier_Propre lu = Lire_Fichier_Propre(Fichier_A_Signaler(chemin), 64 * 1024);
+    const Fichier_Propre lu = Lire_Fichier_Propre(Fichier_A_Signaler(chemin), Taille_Max_A_Signaler);
     for (const std::string &ligne : Decouper_Lignes(lu.octets)) {
         std::size_t n = 0;
         const auto [fin, erreur] = std::from_chars(ligne.data(), ligne.data() + ligne.size(), n);
@@ -54,19 +61,29 @@ bool Fin_De_Ligne(char c)
     return c == '\n' || c == '\r';
 }
 
-// The file's content with these bytes after it (alone when there is no such file); none when the
-// file cannot be read.
-std::optional<std::string> Avec_Ajout(const QString &chemin, std::string_view ajout)
+// The content of the file, one the program keeps for itself that holds at most `taille_max` bytes,
+// with these bytes after it (alone when there is no such file); none when it cannot be read, or
+// when what stands under its name is no file of the program's (told, and left as it is), or when
+// it would grow past that size.
+std::optional<std::string> Avec_Ajout(const QString &chemin, std::string_view ajout, qint64 taille_max)
 {
-    std::string contenu;
-    if (Fichier_Existe(chemin)) {
-        auto avant = Lire_Octets(chemin);
-        if (!avant)
-            return std::nullopt;
-        contenu = std::move(*avant);
+    Fichier_Propre lu = Lire_Fichier_Propre(chemin, taille_max);
+    switch (lu.etat) {
+    case Fichier_Propre::Etat::Absent:
+        lu.octets.clear();
+        break;
+    case Fichier_Propre::Etat::Lu:
+        break;
+    case Fichier_Propre::Etat::Autre:
+        Signaler_Nom_Occupe(chemin);
+        return std::nullopt;
+    case Fichier_Propre::Etat::Erreur:
+        return std::nullopt;
     }
-    contenu.append(ajout);
-    return contenu;
+    if (static_cast<qint64>(lu.octets.size() + ajout.size()) > taille_max)
+        return std::nullopt;
+    lu.octets.append(ajout);
+    return std::move(lu.octets);
 }
 
 } // namespace
@@ -100,20 +117,26 @@ Fin_Reparee Reparer_Fin_Fichier(const QString &chemin, const std::function<bool(
     if (entiere(reste)) {
         nouveau.append(reste);
         nouveau.append("\r\n");
-        return {Ecrire_Octets(chemin, nouveau) ? Fin_Fichier::Completee : Fin_Fichier::Erreur};
+        Noms_Occupes occupes;
+        if (Ecrire_Octets(chemin, nouveau))
+            return {Fin_Fichier::Completee, 0, {}};
+        return {Fin_Fichier::Erreur, 0, occupes.Noms()};
     }
     // The bytes leave the file together with their copy going into the side file and the line that
     // says they are to be told: the three are put in place as one set, the side file first, so
     // that a stop neither loses them, nor sets them aside twice (the file being repaired again at
-    // the next start), nor lets them go untold.
+    // the next start), nor lets them go untold. The side file and the note are the program's own
+    // files: what else stands under their names (or the names the set gives) is left, and so is
+    // the file's end.
+    Noms_Occupes occupes;
     const QString partiel = Fichier_Partiel(chemin), signaler = Fichier_A_Signaler(chemin);
-    const auto cote = Avec_Ajout(partiel, std::string(reste) + "\r\n");
-    const auto a_dire = Avec_Ajout(signaler, std::to_string(reste.size()) + "\r\n");
-    if (!cote || !a_dire)
-        return {Fin_Fichier::Erreur};
+    const auto cote = Avec_Ajout(partiel, std::string(reste) + "\r\n", Taille_Max_Contenu);
+    const auto a_dire = cote ? Avec_Ajout(signaler, std::to_string(reste.size()) + "\r\n", Taille_Max_A_Signaler)
+                             : std::nullopt;
     Fichiers_En_Attente fichiers;
-    if (!fichiers.Preparer(partiel, *cote) || !fichiers.Preparer(signaler, *a_dire) ||
-        !fichiers.Preparer(chemin, nouveau) || !fichiers.Mettre_En_Place())
-        return {Fin_Fichier::Erreur};
-    return {Fin_Fichier::Coupee, reste.size()};
+    if (!cote || !a_dire || !fichiers.Preparer_Propre(partiel, *cote, Taille_Max_Contenu) ||
+        !fichiers.Preparer_Propre(signaler, *a_dire, Taille_Max_A_Signaler) || !fichiers.Preparer(chemin, nouveau) ||
+        !fichiers.Mettre_En_Place())
+        return {Fin_Fichier::Erreur, 0, occupes.Noms()};
+    return {Fin_Fichier::Coupee, reste.size(), {}};
 }

@@ -12,10 +12,13 @@
 // An end taken aside must be told to the operator, who has a QSO or a prefix to type again. What
 // is still to be told goes in the same set as the file and its side file: a line in
 // "<file>.partiel.a_signaler", which the start that tells it removes once told. A start stopped
-// after the set and before the telling leaves it for the next start, which tells it.
+// after the set and before the telling leaves it for the next start, which tells it. The side file
+// and that note are the program's own files, written only as such, never through a link: when
+// anything else stands under one of their names, the end stays in the file, and the repair says so.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -32,6 +35,9 @@ enum class Fin_Fichier {
 struct Fin_Reparee {
     Fin_Fichier etat = Fin_Fichier::Intacte;
     std::size_t retires = 0; // how many bytes were taken aside (Coupee)
+    // (Erreur) The names the program keeps for itself that the repair needed and found holding
+    // something else (a link, a pipe, a folder, a larger file), left as they are.
+    QStringList occupes;
 };
 
 // `entiere` tells whether a line (without its end) is a whole one; `longueur`, when not 0, is the

@@ -209,13 +209,19 @@ Etat_Chargement Lire_Log(const QString &chemin, std::vector<std::string> &lignes
     return Etat_Chargement::OK;
 }
 
-QStringList Fichiers_Station_En_Suspens()
+QStringList Fichiers_Station_En_Suspens(QStringList *illisibles)
 {
     QStringList station;
     for (const QString &f : Fichiers_De_La_Station())
         station << QFileInfo(f).fileName();
+    QStringList journaux;
+    const QStringList cibles = Fichiers_En_Suspens(Dossier_Programme(), &journaux);
+    if (illisibles)
+        *illisibles = journaux;
+    if (!journaux.isEmpty())
+        return station;
     QStringList en_suspens;
-    for (const QString &cible : Fichiers_En_Suspens(Dossier_Programme()))
+    for (const QString &cible : cibles)
         if (station.contains(QFileInfo(cible).fileName()))
             en_suspens << QFileInfo(cible).fileName();
     return en_suspens;
@@ -223,16 +229,33 @@ QStringList Fichiers_Station_En_Suspens()
 
 bool Fichiers_Station_Modifiables()
 {
-    const QStringList en_suspens = Fichiers_Station_En_Suspens();
+    QStringList illisibles;
+    const QStringList en_suspens = Fichiers_Station_En_Suspens(&illisibles);
     if (en_suspens.isEmpty())
         return true;
+    const QString suite = QStringLiteral("\r\n\r\nJusque-là rien n'y est écrit : ce qui vient d'être demandé n'a pas été "
+                                         "fait, et aucun QSO ne peut être enregistré. Quittez le programme puis "
+                                         "relancez-le.");
+    if (!illisibles.isEmpty()) {
+        QStringList noms;
+        for (const QString &j : illisibles)
+            noms << Nom_Affiche(j);
+        services().Message(QStringLiteral("Le journal %1, qu'une opération qui remplaçait des fichiers ensemble "
+                                          "(restauration, remise à zéro…) laisse tant qu'elle n'est pas achevée, n'a pas pu "
+                                          "être lu : les fichiers de la station %2 sont peut-être restés à moitié "
+                                          "remplacés. Le prochain démarrage du programme qui pourra le lire les remettra "
+                                          "tous dans un même état.")
+                                   .arg(noms.join(QStringLiteral(", ")), Indicatif_Affiche()) +
+                               suite + QStringLiteral(" Vérifiez le disque."),
+                           Boutons::OK, Icone::Critique);
+        return false;
+    }
     services().Message(QStringLiteral("Les fichiers de la station %1 sont restés à moitié remplacés : une opération qui "
                                       "les remplaçait ensemble (restauration, remise à zéro…) n'a pu être ni achevée ni "
                                       "défaite. Le prochain démarrage du programme les remettra tous dans un même état, "
-                                      "et remplacera alors %2.\r\n\r\nJusque-là rien n'y est écrit : ce qui vient "
-                                      "d'être demandé n'a pas été fait, et aucun QSO ne peut être enregistré. Quittez le "
-                                      "programme puis relancez-le.")
-                           .arg(Indicatif_Affiche(), en_suspens.join(QStringLiteral(", "))),
+                                      "et remplacera alors %2.")
+                               .arg(Indicatif_Affiche(), en_suspens.join(QStringLiteral(", "))) +
+                           suite,
                        Boutons::OK, Icone::Critique);
     return false;
 }
@@ -244,7 +267,7 @@ bool Ajout_Ligne_Log(const std::string &record)
     const QString chemin = Fichier_Station(QStringLiteral(".log"));
     // A last line without its end (a log edited by hand) is ended first: the new record never
     // joins the last QSO's line.
-    bool debut_reste = false;
+    std::optional<std::string> debut_reste;
     const bool ok = Ajouter_Ligne_Separee(chemin, record, true, &debut_reste);
     if (ok)
         return true;
@@ -252,11 +275,16 @@ bool Ajout_Ligne_Log(const std::string &record)
         Signaler_Echec_Ecriture(chemin);
         return false;
     }
-    services().Message(QStringLiteral("Erreur : le fichier %1 n'a pas pu être écrit, et le début du QSO qui y est allé "
-                                      "n'a pas pu en être retiré : le log se termine par un QSO incomplet. Le QSO n'est "
-                                      "pas enregistré. Vérifiez le disque, puis quittez le programme et relancez-le : au "
-                                      "démarrage, ce début de QSO sera retiré du log et gardé à part.")
-                           .arg(Nom_Affiche(chemin)),
+    // The beginning left is shorter than a QSO: the start sets it aside, and this QSO, refused
+    // until then, is typed again.
+    services().Message(QStringLiteral("Erreur : le fichier %1 se termine par le début d'un QSO (%2 caractères) dont "
+                                      "l'écriture a échoué et qui n'a pas pu en être retiré. Le QSO n'est pas enregistré, "
+                                      "et aucun QSO ne pourra l'être tant que le programme n'aura pas été relancé. "
+                                      "Vérifiez le disque, notez ce QSO, puis quittez le programme et relancez-le : au "
+                                      "démarrage, ce début de QSO sera retiré du log et gardé dans %3, et vous pourrez "
+                                      "saisir ce QSO à nouveau.")
+                           .arg(Nom_Affiche(chemin), QString::number(debut_reste->size()),
+                                Nom_Affiche(Fichier_Partiel(chemin))),
                        Boutons::OK, Icone::Critique);
     return false;
 }

@@ -53,8 +53,10 @@ Etat_Chargement Lire_Log(const QString &chemin, std::vector<std::string> &lignes
 // The running station's files (its log, prefix file, award list, absent list and the two files of
 // its board) that a set left under way will replace (Fichiers_En_Suspens): a restore, a reset or a
 // cut end set aside, stopped or failed, that could be neither finished nor undone, and that the
-// next start finishes or undoes before anything reads them. None in the usual case.
-QStringList Fichiers_Station_En_Suspens();
+// next start finishes or undoes before anything reads them. None in the usual case. A journal of
+// such a set that cannot be read now (an error of the disk) may name any of them: all are then
+// given, and that journal goes in `illisibles` (when given).
+QStringList Fichiers_Station_En_Suspens(QStringList *illisibles = nullptr);
 // While some are, nothing is written to the station's files: whatever were written would go when
 // that start replaces them. True when they may be written; otherwise the operator is told why not,
 // in French, and false.
@@ -63,7 +65,9 @@ bool Fichiers_Station_Modifiables();
 // Appends the record and CR LF to the running station's log (Fichier_Station(".log"), created
 // when absent). On failure, a read-only log included, tells the operator as a failed rewrite does
 // and returns false; the file keeps its former content. The caller adds the list line only when
-// this returns true.
+// this returns true. A write cut short whose beginning could not be taken back leaves the log
+// ending with a beginning of a QSO: that QSO and every later one are refused, the operator told,
+// until the next start has set that beginning aside.
 bool Ajout_Ligne_Log(const std::string &record);
 // False, the operator told as for a failed write, when the running station's log is read-only, or
 // told why, when the station's files may not be written (Fichiers_Station_Modifiables): asked

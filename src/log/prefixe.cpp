@@ -1,5 +1,6 @@
 #include "log/prefixe.h"
 
+#include "log/fin_coupee.h"
 #include "log/globales.h"
 #include "log/journal.h"
 #include "log/qso.h"
@@ -8,6 +9,7 @@
 #include "log/vue_colonnes.h"
 #include "platform/dossier.h"
 #include "platform/evenements.h"
+#include "platform/fichiers.h"
 #include "platform/services.h"
 
 #include <QFile>
@@ -221,7 +223,7 @@ Modif_Prefixe::~Modif_Prefixe()
 void Modif_Prefixe::Abandonner()
 {
     if (!temporaire_.isEmpty())
-        QFile::remove(temporaire_);
+        Retirer_Fichier_Propre(temporaire_);
     temporaire_.clear();
 }
 
@@ -284,9 +286,11 @@ Modif_Prefixe Preparer_Modif_Prefixe(const std::string &indicatif, const std::st
     (*octets)[position_drapeau] = '1';
     const QString temporaire = Chemin_Programme(QStringLiteral("Temporaire1.txt"));
     // A read-only prefix file is refused now, before the QSO is written anywhere. The scratch
-    // file's name is made durable by the folder sync of its putting in place.
-    if (Fichier_Lecture_Seule(Fichier_Reel(chemin)) || !Ecrire_Octets(temporaire, *octets, Dossier::Par_L_Appelant)) {
-        QFile::remove(temporaire);
+    // file, the program's own, is never written through a link; its name is made durable by the
+    // folder sync of its putting in place.
+    if (Fichier_Lecture_Seule(Fichier_Reel(chemin)) ||
+        !Ecrire_Fichier_Propre(temporaire, *octets, Taille_Max_Contenu, Dossier::Par_L_Appelant)) {
+        Retirer_Fichier_Propre(temporaire);
         Refuser_Modif_Prefixe(chemin, QStringLiteral("d'écriture"));
         m.etat_ = Etat_Modif_Prefixe::Erreur;
         return m;
@@ -384,13 +388,26 @@ bool Ajout_Ligne_Prefixe(const std::string &prefixe, const std::string &pays)
         return false;
     const QString chemin = Chemin_Fichier_Prefixe();
     // A last line without its end must not be glued to the new one.
-    bool debut_reste = false;
+    std::optional<std::string> debut_reste;
     if (!Ajouter_Ligne_Separee(chemin, Ligne_Ajout_Prefixe(prefixe, pays), true, &debut_reste)) {
-        Message(QStringLiteral("Erreur d'ecriture du fichier ") + Nom_Fichier(chemin) +
-                QStringLiteral(", le prefixe n'est pas ajoute") +
-                (debut_reste ? QStringLiteral(" : le debut de sa ligne est reste a la fin du fichier. Quittez le "
-                                              "programme et relancez-le, le demarrage le retirera du fichier.")
-                             : QString()));
+        QString texte = QStringLiteral("Erreur d'ecriture du fichier ") + Nom_Fichier(chemin) +
+                        QStringLiteral(", le prefixe n'est pas ajoute");
+        // What the start does with the beginning left is what its repair of the file's end makes
+        // of it: a beginning that looks like a whole line (cut inside its country's name) is kept
+        // as one.
+        if (debut_reste)
+            texte += QStringLiteral(" : le fichier se termine par le debut d'une ligne dont l'ecriture a echoue et "
+                                    "qui n'a pas pu en etre retire, « ") +
+                     Vers_QString(*debut_reste) +
+                     QStringLiteral(" ». Aucun prefixe ne peut y etre ajoute tant que le programme n'a pas ete "
+                                    "relance. Quittez le programme et relancez-le : ") +
+                     (Ligne_Prefixe_Entiere(*debut_reste)
+                          ? QStringLiteral("le demarrage gardera ce debut de ligne comme une ligne entiere, avec le pays "
+                                           "tel qu'il y est coupe ; corrigez ensuite ce pays dans le fichier.")
+                          : QStringLiteral("le demarrage retirera ce debut de ligne du fichier et le gardera dans ") +
+                                Nom_Fichier(Fichier_Partiel(chemin)) +
+                                QStringLiteral(", puis vous pourrez ajouter ce prefixe a nouveau."));
+        Message(texte);
         return false;
     }
     return true;

@@ -93,14 +93,14 @@ void DDFM::Remettre_En_Etat_Fichiers()
     QStringList fichiers;
     for (const char *nom : {"Temporaire1.txt", "Temporaire4.txt", "Temporaire5.txt", "Temporaire7.txt", "Temporaire8.txt"}) {
         fichiers << Chemin_Programme(QString::fromLatin1(nom));
-        QFile::remove(fichiers.back());
+        Retirer_Fichier_Propre(fichiers.back());
     }
     // The installed files (templates, nomenclature), the settings store's file and the scratch
     // file it is written through.
     for (const QString &nom : Fichiers_Installes())
         fichiers << Chemin_Programme(nom);
     const QString reglages = Base_Registre::Fichier(Reglages::Application);
-    QFile::remove(reglages + QStringLiteral(".tmp"));
+    Retirer_Fichier_Propre(reglages + QStringLiteral(".tmp"));
     fichiers << reglages << reglages + QStringLiteral(".tmp");
     const QString &indicatif = G().Indicatif_Station;
     if (indicatif != Reglages::Pas_De_Station) {
@@ -116,12 +116,19 @@ void DDFM::Remettre_En_Etat_Fichiers()
         return;
     // Files of the station left so would be replaced by the next start, with whatever were written
     // into them from now: nothing is.
-    const bool station = !Fichiers_Station_En_Suspens().isEmpty();
+    QStringList illisibles;
+    const bool station = !Fichiers_Station_En_Suspens(&illisibles).isEmpty();
+    for (QString &j : illisibles)
+        j = Natif(j);
     services().Message(QStringLiteral("Des fichiers que le programme remplaçait ensemble quand il a été arrêté n'ont "
                                       "pas pu être remis en état :\r\n\r\n") +
                            restes.join(QStringLiteral("\r\n")) +
                            QStringLiteral("\r\n\r\nIls restent tels quels : leurs anciens contenus sont gardés à côté "
                                           "d'eux, sous leur nom suivi de « .precedent ».") +
+                           (illisibles.isEmpty() ? QString()
+                                                 : QStringLiteral(" Le journal de l'opération n'a pas pu être lu (") +
+                                                       illisibles.join(QStringLiteral(", ")) +
+                                                       QStringLiteral(") : vérifiez le disque.")) +
                            (station ? QStringLiteral("\r\n\r\nJusqu'à ce qu'un démarrage les remette en état, rien n'est "
                                                      "écrit dans les fichiers de la station : aucun QSO ne peut être "
                                                      "enregistré. Quittez le programme puis relancez-le.")

@@ -169,7 +169,7 @@ bool Creation_Fichiers_Station(const QString &indicatif, Fichiers_Station &fichi
     std::vector<Copie_Modele> copies = Copies_Station(indicatif);
     // Files an earlier validation of this call prepared and never stored are not this one's.
     for (const Copie_Modele &c : copies)
-        QFile::remove(Fichiers_En_Attente::Nom_En_Attente(c.cible, Suffixe_Station_En_Attente));
+        Retirer_Fichier_Propre(Fichiers_En_Attente::Nom_En_Attente(c.cible, Suffixe_Station_En_Attente));
     QStringList existants;
     for (const Copie_Modele &c : copies)
         if (Taille_Fichier(c.cible) > 0)
@@ -251,7 +251,7 @@ bool Achever_Station_En_Attente(const QString &indicatif)
     for (const QString &nom : dossier.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         const QRegularExpressionMatch m = prepare.match(nom);
         if (m.hasMatch() && reste.match(nom.mid(m.capturedLength())).hasMatch())
-            QFile::remove(dossier.filePath(nom));
+            Retirer_Fichier_Propre(dossier.filePath(nom));
     }
     return true;
 }

@@ -94,12 +94,13 @@ std::optional<Fiche> Analyser_Fiche(std::string_view octets)
     return f;
 }
 
-// The record whole under its name, and that name durable, before the file is touched.
+// The record whole under its name, the program's own file (never written through a link), and
+// that name durable, before the file is touched.
 bool Ecrire_Fiche(const QString &nom, std::string_view texte)
 {
-    if (Ecrire_Octets(nom, texte, Dossier::Par_L_Appelant) && Synchroniser_Dossier_De(nom))
+    if (Ecrire_Fichier_Propre(nom, texte, Taille_Max_Fiche, Dossier::Par_L_Appelant) && Synchroniser_Dossier_De(nom))
         return true;
-    QFile::remove(nom);
+    Retirer_Fichier_Propre(nom, Taille_Max_Fiche);
     return false;
 }
 
@@ -352,6 +353,6 @@ void Regler_Ajouts_Interrompus()
         if (nom.endsWith(Suffixe_Fiche))
             Regler(d.filePath(nom));
         else
-            QFile::remove(d.filePath(nom));
+            Retirer_Fichier_Propre(d.filePath(nom), Taille_Max_Fiche);
     }
 }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -92,6 +93,14 @@ std::optional<std::string> Lire_Octets(const QString &chemin)
     return std::string(b.constData(), static_cast<std::size_t>(b.size()));
 }
 
+Etat_Nom Examiner_Nom(const QString &chemin, qint64 taille_max)
+{
+    struct stat e;
+    if (::lstat(QFile::encodeName(chemin).constData(), &e) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? Etat_Nom::Absent : Etat_Nom::Erreur;
+    return S_ISREG(e.st_mode) && e.st_size <= taille_max ? Etat_Nom::Propre : Etat_Nom::Autre;
+}
+
 Fichier_Propre Lire_Fichier_Propre(const QString &chemin, qint64 taille_max)
 {
     using Etat = Fichier_Propre::Etat;
@@ -101,39 +110,43 @@ Fichier_Propre Lire_Fichier_Propre(const QString &chemin, qint64 taille_max)
         return {errno == ENOENT || errno == ENOTDIR ? Etat::Absent : Etat::Erreur, {}};
     if (!S_ISREG(avant.st_mode) || avant.st_size > taille_max)
         return {Etat::Autre, {}};
+    if (Pannes_Ecriture::Lecture_Refusee())
+        return {Etat::Erreur, {}};
     // Should the name have been changed since, the open neither follows a link nor waits on a
     // pipe, and what it opened is checked to be the file looked at.
     const int fd = ::open(nom.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return {errno == ENOENT ? Etat::Absent : errno == ELOOP ? Etat::Autre : Etat::Erreur, {}};
-    // The descriptor is Qt's to close: a program that links the web engine would otherwise take
-    // close(2) from it.
-    QFile f;
-    if (!f.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        if (std::FILE *flux = ::fdopen(fd, "r"))
-            std::fclose(flux);
-        return {Etat::Erreur, {}};
-    }
+    const auto fermer = [fd](Fichier_Propre lu) {
+        ::close(fd);
+        return lu;
+    };
     struct stat ouvert;
     if (::fstat(fd, &ouvert) != 0)
-        return {Etat::Erreur, {}};
+        return fermer({Etat::Erreur, {}});
     if (!S_ISREG(ouvert.st_mode) || ouvert.st_dev != avant.st_dev || ouvert.st_ino != avant.st_ino)
-        return {Etat::Autre, {}};
-    // Read up to one byte past the size allowed: a file that grew past it meanwhile is told.
-    Fichier_Propre lu{Etat::Lu, std::string(static_cast<std::size_t>(taille_max) + 1, '\0')};
-    qint64 total = 0;
-    while (total <= taille_max) {
-        const qint64 n = f.read(lu.octets.data() + total, taille_max + 1 - total);
+        return fermer({Etat::Autre, {}});
+    // Read up to one byte past the size allowed: a file that grew past it meanwhile is told. The
+    // room taken is the file's size, not the size allowed.
+    Fichier_Propre lu{Etat::Lu, {}};
+    lu.octets.resize(static_cast<std::size_t>(std::min<qint64>(ouvert.st_size, taille_max)) + 1);
+    std::size_t total = 0;
+    while (total <= static_cast<std::size_t>(taille_max)) {
+        if (total == lu.octets.size())
+            lu.octets.resize(std::min(2 * total, static_cast<std::size_t>(taille_max) + 1));
+        const ssize_t n = ::read(fd, lu.octets.data() + total, lu.octets.size() - total);
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n < 0)
-            return {Etat::Erreur, {}};
+            return fermer({Etat::Erreur, {}});
         if (n == 0)
             break;
-        total += n;
+        total += static_cast<std::size_t>(n);
     }
-    if (total > taille_max)
-        return {Etat::Autre, {}};
-    lu.octets.resize(static_cast<std::size_t>(total));
-    return lu;
+    if (total > static_cast<std::size_t>(taille_max))
+        return fermer({Etat::Autre, {}});
+    lu.octets.resize(total);
+    return fermer(std::move(lu));
 }
 
 std::optional<Lignes> Lire_Lignes(const QString &chemin)
@@ -159,21 +172,16 @@ namespace {
 // from any file the operator keeps beside the station's files.
 const QString Suffixe_Ecriture = QStringLiteral(".ecriture-en-cours");
 
-// The scratch file of a whole-file write: the new content goes to a file named after the written
-// file (the file a link names) with Suffixe_Ecriture, and is renamed over it once whole and synced.
-QString Nom_Ecriture(const QString &chemin)
-{
-    return Fichier_Reel(chemin) + Suffixe_Ecriture;
-}
+// What a whole-file write is asked to replace: a file of the station, which may be a symbolic
+// link to a file kept elsewhere (the file it names is then replaced, and the link stays), or a
+// file under a name the program keeps for itself, which is only ever its own regular file.
+struct Cible_Ecriture {
+    QString chemin;
+    qint64 propre = 0; // the most the program's own file there holds; 0 for a file of the station
 
-// The same name, freed of what an earlier stop left under it (written through, a link there
-// would send the new content elsewhere).
-QString Preparer_Nom_Ecriture(const QString &chemin)
-{
-    const QString nom = Nom_Ecriture(chemin);
-    QFile::remove(nom);
-    return nom;
-}
+    // The file the new content replaces.
+    QString Reelle() const { return propre ? chemin : Fichier_Reel(chemin); }
+};
 
 void Signaler_Nom_Non_Durable(const QString &fichier)
 {
@@ -186,15 +194,43 @@ void Signaler_Nom_Non_Durable(const QString &fichier)
                        Boutons::OK, Icone::Exclamation);
 }
 
+// True when the name may take the program's own file: nothing stands there, or its own regular
+// file. Anything else is told and left.
+bool Nom_Libre(const QString &chemin, qint64 taille_max)
+{
+    switch (Examiner_Nom(chemin, taille_max)) {
+    case Etat_Nom::Absent:
+    case Etat_Nom::Propre:
+        return true;
+    case Etat_Nom::Autre:
+        Signaler_Nom_Occupe(chemin);
+        return false;
+    case Etat_Nom::Erreur:
+        return false;
+    }
+    return false;
+}
+
+// Closes the file, true when the close reported no error: a disk may tell only then that a write
+// it had delayed failed.
+bool Fermer(QFile &f)
+{
+    f.unsetError();
+    f.close();
+    return !Pannes_Ecriture::Fermeture_Refusee() && f.error() == QFileDevice::NoError;
+}
+
 bool Renommer_Sur(const QString &fichier_temporaire, const QString &reelle);
 
-// The scratch file of a whole-file write: made new beside the written file (never through a link
-// an earlier stop left under its name), written, synced and closed through its own descriptor,
-// each step's result checked. Whatever fails, it goes, and the written file keeps its content.
+// The scratch file of a whole-file write: made new beside the file it replaces, named after it with
+// Suffixe_Ecriture (what an earlier stop left under that name goes first, when it is the program's
+// own file; anything else there is left and the write refused), written, synced and closed through
+// its own descriptor, each step's result checked. Whatever fails, it goes, and the written file
+// keeps its content.
 class Ecriture_A_Cote
 {
 public:
-    explicit Ecriture_A_Cote(const QString &chemin) : cible_(chemin), fichier_(Preparer_Nom_Ecriture(chemin)) {}
+    explicit Ecriture_A_Cote(const Cible_Ecriture &cible) : cible_(cible), fichier_(cible.Reelle() + Suffixe_Ecriture) {}
     ~Ecriture_A_Cote()
     {
         if (fichier_.isOpen())
@@ -206,9 +242,12 @@ public:
     Ecriture_A_Cote &operator=(const Ecriture_A_Cote &) = delete;
 
     // Unbuffered: every byte goes to the kernel by the write that hands it over, whose result is
-    // the write's own.
+    // the write's own. The scratch file is made new (never opened through a link).
     bool Ouvrir()
     {
+        if ((cible_.propre && !Nom_Libre(cible_.chemin, cible_.propre)) || !Nom_Libre(fichier_.fileName(), Taille_Max_Contenu) ||
+            !Retirer_Fichier_Propre(fichier_.fileName()))
+            return false;
         cree_ = !Pannes_Ecriture::Ecriture_Refusee() &&
                 fichier_.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
         return cree_;
@@ -223,12 +262,12 @@ public:
     // and the operator told that it may not be on the disk.
     bool Valider(Dossier dossier)
     {
-        if (Pannes_Ecriture::Ecriture_Refusee() || !Synchroniser_Contenu(fichier_.handle()))
+        if (Pannes_Ecriture::Ecriture_Refusee() || !Synchroniser_Contenu(fichier_.handle()) || !Fermer(fichier_))
             return false;
-        fichier_.unsetError();
-        fichier_.close();
-        const QString reelle = Fichier_Reel(cible_);
-        if (fichier_.error() != QFileDevice::NoError || Pannes_Ecriture::Ecriture_Refusee() ||
+        // The program's own name is looked at again right before the rename, which replaces the
+        // name itself, never a file a link there names.
+        const QString reelle = cible_.Reelle();
+        if (Pannes_Ecriture::Ecriture_Refusee() || (cible_.propre && !Nom_Libre(reelle, cible_.propre)) ||
             !Renommer_Sur(fichier_.fileName(), reelle))
             return false;
         cree_ = false;
@@ -238,26 +277,107 @@ public:
     }
 
 private:
-    QString cible_;
+    Cible_Ecriture cible_;
     QFile fichier_;
     bool cree_ = false;
 };
 
-} // namespace
-
-bool Ecrire_Octets(const QString &chemin, std::string_view octets, Dossier dossier)
+// The whole file written with these bytes.
+bool Ecrire_Entier(const Cible_Ecriture &cible, std::string_view octets, Dossier dossier)
 {
-    if (Fichier_Lecture_Seule(chemin))
+    if (Fichier_Lecture_Seule(cible.chemin))
         return false;
-    Ecriture_A_Cote f(chemin);
+    Ecriture_A_Cote f(cible);
     return f.Ouvrir() && f.Ecrire(octets) && f.Valider(dossier);
 }
 
-bool Ecrire_Lignes(const QString &chemin, const Lignes &lignes, Dossier dossier)
+// The names taken that the innermost Noms_Occupes alive gathers.
+Noms_Occupes *&Recueil_Noms_Occupes()
 {
-    if (Fichier_Lecture_Seule(chemin))
+    static Noms_Occupes *recueil = nullptr;
+    return recueil;
+}
+
+} // namespace
+
+Noms_Occupes::Noms_Occupes() : avant_(Recueil_Noms_Occupes())
+{
+    Recueil_Noms_Occupes() = this;
+}
+
+Noms_Occupes::~Noms_Occupes()
+{
+    Recueil_Noms_Occupes() = avant_;
+}
+
+QString Noms_Occupes::Texte(const QString &chemin)
+{
+    const QByteArray nom = QFile::encodeName(chemin);
+    struct stat e;
+    QString quoi;
+    if (::lstat(nom.constData(), &e) != 0)
+        quoi = QStringLiteral("quelque chose que le programme n'y a pas écrit");
+    else if (S_ISLNK(e.st_mode))
+        quoi = QStringLiteral("un lien vers %1").arg(QDir::toNativeSeparators(QFileInfo(chemin).symLinkTarget()));
+    else if (S_ISDIR(e.st_mode))
+        quoi = QStringLiteral("un dossier");
+    else if (S_ISFIFO(e.st_mode))
+        quoi = QStringLiteral("un tube");
+    else if (S_ISCHR(e.st_mode) || S_ISBLK(e.st_mode))
+        quoi = QStringLiteral("un périphérique");
+    else if (S_ISREG(e.st_mode))
+        quoi = QStringLiteral("un fichier de %1 octets, bien plus gros que ce que le programme y écrit")
+                   .arg(QLocale(QLocale::French).toString(static_cast<qlonglong>(e.st_size)));
+    else
+        quoi = QStringLiteral("un fichier spécial");
+    return QStringLiteral("Le nom %1 est un nom que le programme réserve à ses propres fichiers, mais il désigne %2. "
+                          "Il a été laissé tel quel, et ce qui avait besoin de ce nom n'a pas été fait. Déplacez-le "
+                          "ou renommez-le, puis recommencez.")
+        .arg(QDir::toNativeSeparators(chemin), quoi);
+}
+
+void Signaler_Nom_Occupe(const QString &chemin)
+{
+    if (Noms_Occupes *recueil = Recueil_Noms_Occupes()) {
+        if (!recueil->noms_.contains(chemin))
+            recueil->noms_ << chemin;
+        return;
+    }
+    services().Message(Noms_Occupes::Texte(chemin), Boutons::OK, Icone::Exclamation);
+}
+
+bool Retirer_Fichier_Propre(const QString &chemin, qint64 taille_max)
+{
+    switch (Examiner_Nom(chemin, taille_max)) {
+    case Etat_Nom::Absent:
+    case Etat_Nom::Autre:
+        return true;
+    case Etat_Nom::Propre:
+        return ::unlink(QFile::encodeName(chemin).constData()) == 0 || errno == ENOENT;
+    case Etat_Nom::Erreur:
         return false;
-    Ecriture_A_Cote f(chemin);
+    }
+    return false;
+}
+
+bool Ecrire_Octets(const QString &chemin, std::string_view octets, Dossier dossier)
+{
+    return Ecrire_Entier({chemin}, octets, dossier);
+}
+
+bool Ecrire_Fichier_Propre(const QString &chemin, std::string_view octets, qint64 taille_max, Dossier dossier)
+{
+    return static_cast<qint64>(octets.size()) <= taille_max && Ecrire_Entier({chemin, taille_max}, octets, dossier);
+}
+
+namespace {
+
+// The whole file written with these lines, each followed by CR LF.
+bool Ecrire_Lignes_A(const Cible_Ecriture &cible, const Lignes &lignes, Dossier dossier)
+{
+    if (Fichier_Lecture_Seule(cible.chemin))
+        return false;
+    Ecriture_A_Cote f(cible);
     if (!f.Ouvrir())
         return false;
     // The lines go out through one buffer of moderate size: a log of 99,999 lines is never
@@ -275,6 +395,13 @@ bool Ecrire_Lignes(const QString &chemin, const Lignes &lignes, Dossier dossier)
         tampon += "\r\n";
     }
     return f.Ecrire(tampon) && f.Valider(dossier);
+}
+
+} // namespace
+
+bool Ecrire_Lignes(const QString &chemin, const Lignes &lignes, Dossier dossier)
+{
+    return Ecrire_Lignes_A({chemin}, lignes, dossier);
 }
 
 namespace {
@@ -296,12 +423,29 @@ bool Reprendre_Ajout(QFile &f, qint64 avant, bool cree)
     return coupe;
 }
 
+// The beginnings of lines that appends cut short left at the end of files, unable to take them
+// back: each file (its device and inode) takes no more appends while it ends with one.
+struct Debut_Laisse {
+    dev_t peripherique;
+    ino_t inode;
+    std::string debut;
+};
+std::vector<Debut_Laisse> &Debuts_Laisses()
+{
+    static std::vector<Debut_Laisse> debuts;
+    return debuts;
+}
+
 // Writes the bytes at `avant` in one write and makes them durable: the file's bytes synced and,
 // for a file the append made, its name in its folder. Otherwise the append is taken back and
 // false returned: a line the disk did not confirm is not reported as written. When it cannot be
-// taken back, what was written stays: a whole line is then reported as written, the operator
-// told that the disk did not confirm it, and a beginning of a line in `debut_reste`.
-bool Ajouter_A(QFile &f, qint64 avant, bool cree, std::string_view octets, bool *debut_reste)
+// taken back, what was written stays. The bytes hold the line from `debut_ligne` to `fin_ligne`,
+// its line end after it, and before it, when the file's last line lacked its end, that end: the
+// line found whole in the file is reported as written, the operator told that the disk did not
+// confirm it; a beginning of it goes in `debut_reste`, and no append is made to the file while it
+// ends with it; nothing of the line leaves the file as it was but for its last line's end.
+bool Ajouter_A(QFile &f, qint64 avant, bool cree, std::string_view octets, qint64 debut_ligne, qint64 fin_ligne,
+               std::optional<std::string> *debut_reste)
 {
     const qint64 ecrit = f.write(octets.data(), static_cast<qint64>(octets.size()));
     const bool entier = ecrit == static_cast<qint64>(octets.size());
@@ -309,15 +453,38 @@ bool Ajouter_A(QFile &f, qint64 avant, bool cree, std::string_view octets, bool 
         f.close();
         return true;
     }
-    if (Reprendre_Ajout(f, avant, cree) || ecrit <= 0)
+    struct stat fichier {};
+    const bool identifie = ::fstat(f.handle(), &fichier) == 0;
+    if (Reprendre_Ajout(f, avant, cree) || ecrit <= debut_ligne)
         return false;
-    if (entier) {
+    if (ecrit >= fin_ligne) {
         Signaler_Ligne_Non_Confirmee(Fichier_Reel(f.fileName()));
         return true;
     }
+    const std::string debut(octets.substr(static_cast<std::size_t>(debut_ligne), static_cast<std::size_t>(ecrit - debut_ligne)));
+    if (identifie)
+        Debuts_Laisses().push_back({fichier.st_dev, fichier.st_ino, debut});
     if (debut_reste)
-        *debut_reste = true;
+        *debut_reste = debut;
     return false;
+}
+
+// The beginning of a line an earlier append left at the end of this open file, when it still ends
+// with it; a file whose end is a line end again (repaired, or rewritten) is forgotten.
+std::optional<std::string> Debut_Laisse_Dans(const QFile &f, bool fin_de_ligne)
+{
+    auto &debuts = Debuts_Laisses();
+    struct stat e {};
+    if (debuts.empty() || ::fstat(f.handle(), &e) != 0)
+        return std::nullopt;
+    const auto d = std::find_if(debuts.begin(), debuts.end(),
+                                [&](const Debut_Laisse &l) { return l.peripherique == e.st_dev && l.inode == e.st_ino; });
+    if (d == debuts.end())
+        return std::nullopt;
+    if (!fin_de_ligne)
+        return d->debut;
+    debuts.erase(d);
+    return std::nullopt;
 }
 
 } // namespace
@@ -325,18 +492,19 @@ bool Ajouter_A(QFile &f, qint64 avant, bool cree, std::string_view octets, bool 
 void Signaler_Ligne_Non_Confirmee(const QString &fichier)
 {
     services().Message(QStringLiteral("Le fichier %1 a été écrit, mais le système n'a pas pu confirmer qu'il est "
-                                      "enregistré sur le disque : la synchronisation de la ligne qui vient d'y être "
-                                      "ajoutée a échoué, et cette ligne n'a pas pu en être retirée. Elle est dans le "
+                                      "enregistré sur le disque : l'écriture de la ligne qui vient d'y être ajoutée "
+                                      "n'a pas pu être menée à son terme (sa synchronisation ou l'écriture de sa fin de "
+                                      "ligne a échoué), et cette ligne n'a pas pu en être retirée. Elle est dans le "
                                       "fichier, mais une coupure de courant pourrait la faire disparaître. Vérifiez le "
                                       "disque.")
                            .arg(QDir::toNativeSeparators(fichier)),
                        Boutons::OK, Icone::Exclamation);
 }
 
-bool Ajouter_Ligne_Separee(const QString &chemin, std::string_view ligne, bool creer, bool *debut_reste)
+bool Ajouter_Ligne_Separee(const QString &chemin, std::string_view ligne, bool creer, std::optional<std::string> *debut_reste)
 {
     if (debut_reste)
-        *debut_reste = false;
+        debut_reste->reset();
     if (Fichier_Lecture_Seule(chemin) || Pannes_Ecriture::Ecriture_Refusee())
         return false;
     QFile f(chemin);
@@ -347,21 +515,27 @@ bool Ajouter_Ligne_Separee(const QString &chemin, std::string_view ligne, bool c
     if (!f.open(mode))
         return false;
     const qint64 avant = f.size();
-    std::string l;
-    if (avant > 0) {
-        // One byte tells whether the last line has its end, without reading the file.
-        char dernier = 0;
-        if (!f.seek(avant - 1) || f.read(&dernier, 1) != 1)
-            return false;
-        if (dernier != '\n' && dernier != '\r')
-            l = "\r\n";
+    // One byte tells whether the last line has its end, without reading the file.
+    char dernier = '\n';
+    if (avant > 0 && (!f.seek(avant - 1) || f.read(&dernier, 1) != 1))
+        return false;
+    const bool fin_de_ligne = dernier == '\n' || dernier == '\r';
+    // The beginning of a line that an earlier append left is never ended by this one's line end,
+    // which would make it a line of its own: the file waits for the start that sets it aside.
+    if (auto debut = Debut_Laisse_Dans(f, fin_de_ligne)) {
+        if (debut_reste)
+            *debut_reste = std::move(debut);
+        return false;
     }
+    std::string l = fin_de_ligne ? std::string() : std::string("\r\n");
+    const qint64 debut_ligne = static_cast<qint64>(l.size());
     l.append(ligne);
+    const qint64 fin_ligne = static_cast<qint64>(l.size());
     l += "\r\n";
     if (!f.seek(avant))
         return false;
     // One write: a failed one is taken back, so the file keeps only whole lines.
-    return Ajouter_A(f, avant, cree, l, debut_reste);
+    return Ajouter_A(f, avant, cree, l, debut_ligne, fin_ligne, debut_reste);
 }
 
 bool Copier_Fichier(const QString &source, const QString &destination)
@@ -407,20 +581,26 @@ bool Renommer_Sur(const QString &fichier_temporaire, const QString &reelle)
 
 namespace {
 
-// Renames the scratch file over the target, its folder left to the caller to sync.
-bool Mettre_A_La_Place(const QString &fichier_temporaire, const QString &cible)
+// Renames the scratch file (the program's own regular file: a link or anything else put under its
+// name is never renamed onto a target) over the target, its folder left to the caller to sync.
+bool Mettre_A_La_Place(const QString &fichier_temporaire, const Cible_Ecriture &cible)
 {
-    // The replacement goes to the file a link names, so that the link stays a link.
-    const QString reelle = Fichier_Reel(cible);
-    if (Fichier_Lecture_Seule(reelle) || Pannes_Ecriture::Ecriture_Refusee())
+    // The replacement goes to the file a link names, so that the link stays a link; a name the
+    // program keeps for itself takes it only over nothing or its own file.
+    const QString reelle = cible.Reelle();
+    const Etat_Nom temporaire = Examiner_Nom(fichier_temporaire, Taille_Max_Contenu);
+    if (temporaire == Etat_Nom::Autre)
+        Signaler_Nom_Occupe(fichier_temporaire);
+    if (temporaire != Etat_Nom::Propre || (cible.propre && !Nom_Libre(reelle, cible.propre)) ||
+        Fichier_Lecture_Seule(reelle) || Pannes_Ecriture::Ecriture_Refusee())
         return false;
     if (Renommer_Sur(fichier_temporaire, reelle))
         return true;
-    if (reelle == cible)
+    if (reelle == cible.chemin)
         return false;
     // A linked file on another file system: an atomic write beside it, then the scratch file goes.
-    const auto octets = Lire_Octets(fichier_temporaire);
-    if (!octets || !Ecrire_Octets(reelle, *octets, Dossier::Par_L_Appelant))
+    const Fichier_Propre lu = Lire_Fichier_Propre(fichier_temporaire, Taille_Max_Contenu);
+    if (lu.etat != Fichier_Propre::Etat::Lu || !Ecrire_Octets(reelle, lu.octets, Dossier::Par_L_Appelant))
         return false;
     QFile::remove(fichier_temporaire);
     return true;
@@ -430,7 +610,7 @@ bool Mettre_A_La_Place(const QString &fichier_temporaire, const QString &cible)
 
 bool Remplacer_Par(const QString &fichier_temporaire, const QString &cible)
 {
-    if (!Mettre_A_La_Place(fichier_temporaire, cible))
+    if (!Mettre_A_La_Place(fichier_temporaire, {cible}))
         return false;
     const QString reelle = Fichier_Reel(cible);
     if (!Synchroniser_Dossier_De(reelle))
@@ -440,8 +620,9 @@ bool Remplacer_Par(const QString &fichier_temporaire, const QString &cible)
 
 namespace {
 
-// The scratch-file replacement around a writer of the scratch file: a read-only target is refused
-// before anything is written, and the scratch file never outlives a failure.
+// The scratch-file replacement around a writer of the scratch file, a name the program keeps for
+// itself: a read-only target is refused before anything is written, and the scratch file never
+// outlives a failure.
 template <typename Ecrire_Temporaire>
 bool Remplacer(const QString &fichier_temporaire, const QString &cible, Ecrire_Temporaire ecrire)
 {
@@ -449,7 +630,7 @@ bool Remplacer(const QString &fichier_temporaire, const QString &cible, Ecrire_T
         return false;
     if (ecrire() && Remplacer_Par(fichier_temporaire, cible))
         return true;
-    QFile::remove(fichier_temporaire);
+    Retirer_Fichier_Propre(fichier_temporaire);
     return false;
 }
 
@@ -457,21 +638,25 @@ bool Remplacer(const QString &fichier_temporaire, const QString &cible, Ecrire_T
 
 bool Remplacer_Via_Temporaire(const QString &fichier_temporaire, const QString &cible, std::string_view octets)
 {
-    return Remplacer(fichier_temporaire, cible, [&] { return Ecrire_Octets(fichier_temporaire, octets, Dossier::Par_L_Appelant); });
+    return Remplacer(fichier_temporaire, cible, [&] {
+        return Ecrire_Fichier_Propre(fichier_temporaire, octets, Taille_Max_Contenu, Dossier::Par_L_Appelant);
+    });
 }
 
 bool Remplacer_Via_Temporaire(const QString &fichier_temporaire, const QString &cible, const Lignes &lignes)
 {
-    return Remplacer(fichier_temporaire, cible, [&] { return Ecrire_Lignes(fichier_temporaire, lignes, Dossier::Par_L_Appelant); });
+    return Remplacer(fichier_temporaire, cible, [&] {
+        return Ecrire_Lignes_A({fichier_temporaire, Taille_Max_Contenu}, lignes, Dossier::Par_L_Appelant);
+    });
 }
 
 bool Remplacer_Via_Temporaire_Relu(const QString &fichier_temporaire, const QString &cible, std::string_view octets)
 {
     return Remplacer(fichier_temporaire, cible, [&] {
-        if (!Ecrire_Octets(fichier_temporaire, octets, Dossier::Par_L_Appelant))
+        if (!Ecrire_Fichier_Propre(fichier_temporaire, octets, Taille_Max_Contenu, Dossier::Par_L_Appelant))
             return false;
-        const std::optional<std::string> relu = Lire_Octets(fichier_temporaire);
-        return relu && *relu == octets;
+        const Fichier_Propre relu = Lire_Fichier_Propre(fichier_temporaire, Taille_Max_Contenu);
+        return relu.etat == Fichier_Propre::Etat::Lu && relu.octets == octets;
     });
 }
 
@@ -495,6 +680,11 @@ bool Remplacer_Via_Temporaire_Relu(const QString &fichier_temporaire, const QStr
 // journal (every target not yet replaced still has its new content waiting: the set can be
 // finished) or an undo journal (every replaced target still has its former content beside it: the
 // set can be undone).
+// Every name the set itself gives (the waiting files, the journals, the second names) is written
+// only as the program's own file, never through a link, and so is a target under a name the
+// program keeps for itself (marked "!" in the journal): such a target is replaced only over nothing
+// or its own regular file. A target that is a file of the station follows its link: the file the
+// link names takes the new content, and its second name is made beside it.
 
 namespace {
 
@@ -555,11 +745,20 @@ bool Existe(const QString &chemin)
     return ::lstat(Nom_Systeme(chemin).constData(), &e) == 0;
 }
 
-// True when the name is a file of its own (the files a set puts in place are always whole).
-bool Fichier_Ordinaire(const QString &chemin)
+// True when the name is a file of its own (the files a set puts in place are always whole); under
+// a name the program keeps for itself, never a link.
+bool Fichier_Ordinaire(const QString &chemin, bool propre = false)
 {
     struct stat e;
-    return ::stat(Nom_Systeme(chemin).constData(), &e) == 0 && S_ISREG(e.st_mode);
+    const QByteArray nom = Nom_Systeme(chemin);
+    return (propre ? ::lstat(nom.constData(), &e) : ::stat(nom.constData(), &e)) == 0 && S_ISREG(e.st_mode);
+}
+
+// The file a target of a set names: the target itself under a name the program keeps for itself,
+// the file a link names for a file of the station.
+QString Reelle(const QString &cible, bool propre)
+{
+    return propre ? cible : Fichier_Reel(cible);
 }
 
 // The name of a target's content of rank `rang` in a set (1: its first), with this suffix.
@@ -569,39 +768,47 @@ QString Nom_De_Rang(const QString &cible, int rang, const QString &suffixe)
 }
 
 // Where the content that the target's content of rank `rang` replaces is kept.
-QString Precedent_De(const QString &cible, int rang = 1)
+QString Precedent_De(const QString &cible, int rang = 1, bool propre = false)
 {
-    return Nom_De_Rang(Fichier_Reel(cible), rang, Suffixe_Precedent);
+    return Nom_De_Rang(Reelle(cible, propre), rang, Suffixe_Precedent);
 }
 
 // A former content found beside a target before its set starts: kept when it is the only copy of
-// something (then false), dropped when the target still is that very file.
-bool Liberer_Precedent(const QString &cible, int rang)
+// something (then false), dropped when the target still is that very file. Anything but a regular
+// file under that name is none of the program's: it is told and left, and the set does not start.
+bool Liberer_Precedent(const QString &cible, int rang, bool propre)
 {
-    const QString precedent = Precedent_De(cible, rang);
+    const QString precedent = Precedent_De(cible, rang, propre);
     if (!Existe(precedent))
         return true;
-    return Meme_Fichier(precedent, Fichier_Reel(cible)) && QFile::remove(precedent);
+    if (!Fichier_Ordinaire(precedent, true)) {
+        Signaler_Nom_Occupe(precedent);
+        return false;
+    }
+    return Meme_Fichier(precedent, Reelle(cible, propre)) && QFile::remove(precedent);
 }
 
 // Drops the former content kept beside a target, only once the target holds a file: otherwise it
-// may be the only copy left of that file, and stays (false).
-bool Lacher_Precedent(const QString &cible, int rang = 1)
+// may be the only copy left of that file, and stays (false). Anything but a regular file under
+// that name is none of the program's, and is left.
+bool Lacher_Precedent(const QString &cible, int rang = 1, bool propre = false)
 {
-    const QString precedent = Precedent_De(cible, rang);
-    if (!Existe(precedent))
+    const QString precedent = Precedent_De(cible, rang, propre);
+    if (!Existe(precedent) || !Fichier_Ordinaire(precedent, true))
         return true;
-    return Fichier_Ordinaire(Fichier_Reel(cible)) && QFile::remove(precedent);
+    return Fichier_Ordinaire(Reelle(cible, propre), propre) && QFile::remove(precedent);
 }
 
 // Step 3 for one target: its former content (when it exists) keeps a second name, then the new
 // content is renamed over it. False when the target is as it was (the second name dropped or the
 // target back in its place, unless `remis` says otherwise).
-bool Remplacer_Un(const QString &cible, const QString &attente, const QString &precedent, bool &remis)
+bool Remplacer_Un(const QString &cible, bool propre, const QString &attente, const QString &precedent, bool &remis)
 {
-    const QString reelle = Fichier_Reel(cible);
+    const QString reelle = Reelle(cible, propre);
     bool deplace = false;
     remis = true;
+    if (propre && !Nom_Libre(cible, Taille_Max_Contenu))
+        return false;
     if (Existe(reelle) && !Existe(precedent)) {
         // The link is a write of its own: refused, it fails as where the file system has no hard
         // links, and the target itself moves aside (a file only).
@@ -613,7 +820,7 @@ bool Remplacer_Un(const QString &cible, const QString &attente, const QString &p
             deplace = true;
         }
     }
-    if (Mettre_A_La_Place(attente, cible))
+    if (Mettre_A_La_Place(attente, {cible, propre ? Taille_Max_Contenu : 0}))
         return true;
     if (deplace)
         remis = Renommer(precedent, reelle);
@@ -627,7 +834,8 @@ struct Journal {
     struct Entree {
         QString cible;
         bool existait;
-        int rang; // 1 for the target's first content in the set, 2 for its second…
+        int rang;    // 1 for the target's first content in the set, 2 for its second…
+        bool propre; // under a name the program keeps for itself
     };
     std::vector<Entree> entrees;
 
@@ -638,7 +846,7 @@ std::string Texte_Journal(const Journal &j)
 {
     std::string t = Entete_Journal + "\r\n" + j.suffixe.toStdString() + "\r\n";
     for (const Journal::Entree &e : j.entrees)
-        t += (e.existait ? "+" : "-") + QFileInfo(e.cible).fileName().toStdString() + "\r\n";
+        t += (e.existait ? "+" : "-") + std::string(e.propre ? "!" : "") + QFileInfo(e.cible).fileName().toStdString() + "\r\n";
     return t;
 }
 
@@ -658,10 +866,13 @@ bool Nom_De_Fichier_Sur(const QString &nom)
 }
 
 // The journal as written by Mettre_En_Place; std::nullopt for any other file, which is then left
-// alone. Its targets are files of its own folder, the first being the one it is named after.
-std::optional<Journal> Lire_Journal(const QString &chemin, const QString &suffixe_journal)
+// alone, and when it cannot be read now, which `illisible` (when given) tells. Its targets are
+// files of its own folder, the first being the one it is named after.
+std::optional<Journal> Lire_Journal(const QString &chemin, const QString &suffixe_journal, bool *illisible = nullptr)
 {
     const Fichier_Propre lu = Lire_Fichier_Propre(chemin, Taille_Max_Journal);
+    if (illisible)
+        *illisible = lu.etat == Fichier_Propre::Etat::Erreur;
     if (lu.etat != Fichier_Propre::Etat::Lu)
         return std::nullopt;
     const Lignes lignes = Decouper_Lignes(lu.octets);
@@ -674,11 +885,12 @@ std::optional<Journal> Lire_Journal(const QString &chemin, const QString &suffix
     const QFileInfo f(chemin);
     for (std::size_t i = 2; i < lignes.size(); ++i) {
         const std::string &l = lignes[i];
-        const QString nom = QString::fromStdString(l.substr(std::min<std::size_t>(1, l.size())));
+        const bool propre = l.size() > 1 && l[1] == '!';
+        const QString nom = QString::fromStdString(l.substr(std::min<std::size_t>(propre ? 2 : 1, l.size())));
         if (l.empty() || (l[0] != '+' && l[0] != '-') || !Nom_De_Fichier_Sur(nom))
             return std::nullopt;
         const QString cible = f.dir().filePath(nom);
-        j.entrees.push_back({cible, l[0] == '+', Rang_Suivant(j.entrees, cible)});
+        j.entrees.push_back({cible, l[0] == '+', Rang_Suivant(j.entrees, cible), propre});
     }
     if (QFileInfo(j.entrees.front().cible).fileName() + suffixe_journal != f.fileName())
         return std::nullopt;
@@ -688,23 +900,23 @@ std::optional<Journal> Lire_Journal(const QString &chemin, const QString &suffix
 // Undoes a set from what is on disk, the last target first: each replaced target gets its former
 // content back, the one that did not exist goes; a target not yet replaced keeps its second name
 // no longer. The waiting files of a set without a name of its own go with it. False when a target
-// could not be put back.
+// could not be put back (or what stands under its second name is no file the set made).
 bool Annuler_Journal(const Journal &j)
 {
     bool ok = true;
     for (auto e = j.entrees.rbegin(); e != j.entrees.rend(); ++e) {
-        const QString reelle = Fichier_Reel(e->cible), precedent = Precedent_De(e->cible, e->rang);
+        const QString reelle = Reelle(e->cible, e->propre), precedent = Precedent_De(e->cible, e->rang, e->propre);
         const QString attente = j.Attente(*e);
         if (Existe(precedent)) {
             if (Meme_Fichier(precedent, reelle))
                 QFile::remove(precedent);
             else
-                ok = Renommer(precedent, reelle) && ok;
+                ok = Fichier_Ordinaire(precedent, true) && Renommer(precedent, reelle) && ok;
         } else if (!e->existait && !Existe(attente) && Existe(reelle)) {
-            ok = QFile::remove(reelle) && ok;
+            ok = (e->propre ? Retirer_Fichier_Propre(reelle) : QFile::remove(reelle)) && ok;
         }
         if (j.suffixe == Suffixe_Attente)
-            QFile::remove(attente);
+            Retirer_Fichier_Propre(attente);
     }
     return ok;
 }
@@ -718,48 +930,58 @@ bool Finir_Journal(const Journal &j)
     for (const Journal::Entree &e : j.entrees) {
         const QString attente = j.Attente(e);
         bool remis = true;
-        if (Existe(attente) && !Remplacer_Un(e.cible, attente, Precedent_De(e.cible, e.rang), remis))
+        if (Existe(attente) && !Remplacer_Un(e.cible, e.propre, attente, Precedent_De(e.cible, e.rang, e.propre), remis))
             return false;
     }
     return std::all_of(j.entrees.begin(), j.entrees.end(), [](const Journal::Entree &e) {
-        return !Existe(Precedent_De(e.cible, e.rang)) || Fichier_Ordinaire(Fichier_Reel(e.cible));
+        return !Existe(Precedent_De(e.cible, e.rang, e.propre)) || Fichier_Ordinaire(Reelle(e.cible, e.propre), e.propre);
     });
 }
 
 // Makes durable the names of every folder the set renames into: the journal's own, and the
 // folder of each target's real file (a target that is a link to a file elsewhere takes its new
-// content, and gets its former one back, beside that file).
-bool Synchroniser_Dossiers(const QString &journal, const Journal &j)
+// content, and gets its former one back, beside that file). False, `non_durable` (when given)
+// naming a file of the first folder that could not be synced, when one could not be.
+bool Synchroniser_Dossiers(const QString &journal, const Journal &j, QString *non_durable = nullptr)
 {
-    // One file of each folder, the folder named once.
-    QStringList dossiers{QFileInfo(journal).absolutePath()}, fichiers{journal};
+    // One file of each folder, the folder named once: the first target stands for the journal's.
+    QStringList dossiers{QFileInfo(journal).absolutePath()}, fichiers{j.entrees.front().cible};
     for (const Journal::Entree &e : j.entrees) {
-        const QString reelle = Fichier_Reel(e.cible), dossier = QFileInfo(reelle).absolutePath();
+        const QString reelle = Reelle(e.cible, e.propre), dossier = QFileInfo(reelle).absolutePath();
         if (!dossiers.contains(dossier)) {
             dossiers << dossier;
             fichiers << reelle;
         }
     }
-    return std::all_of(fichiers.begin(), fichiers.end(), [](const QString &f) { return Synchroniser_Dossier_De(f); });
+    for (const QString &f : fichiers) {
+        if (!Synchroniser_Dossier_De(f)) {
+            if (non_durable)
+                *non_durable = f;
+            return false;
+        }
+    }
+    return true;
 }
 
 // Step 4: once every target is in place, the new names are made durable, then the former contents
-// go, then the journal. False, the journal left for the next start to finish, when one step fails.
-bool Clore_Journal(const QString &journal, const Journal &j)
+// go, then the journal. False, the journal left for the next start to finish, when one step fails;
+// `non_durable` (when given) then names a file whose folder could not be synced.
+bool Clore_Journal(const QString &journal, const Journal &j, QString *non_durable = nullptr)
 {
-    if (!Synchroniser_Dossiers(journal, j))
+    if (!Synchroniser_Dossiers(journal, j, non_durable))
         return false;
     bool ok = true;
     for (const Journal::Entree &e : j.entrees)
-        ok = Lacher_Precedent(e.cible, e.rang) && ok;
+        ok = Lacher_Precedent(e.cible, e.rang, e.propre) && ok;
     return ok && QFile::remove(journal);
 }
 
 // Renames the journal of a set under way into the journal of its undoing, made durable: only then
-// may the set be undone.
+// may the set be undone. The undo journal's name takes it only over nothing or the program's own
+// file.
 bool Annoncer_Annulation(const QString &journal, const QString &annulation)
 {
-    return Renommer(journal, annulation) && Synchroniser_Dossier_De(annulation);
+    return Nom_Libre(annulation, Taille_Max_Journal) && Renommer(journal, annulation) && Synchroniser_Dossier_De(annulation);
 }
 
 } // namespace
@@ -768,17 +990,21 @@ bool Achever_Ensemble(const QString &premiere_cible)
 {
     const QString journal = premiere_cible + Suffixe_Journal, annulation = premiere_cible + Suffixe_Annulation;
     // A file of that name that the program did not write (its journals are written whole) is
-    // no journal: it is left as it is.
-    if (const auto j = Lire_Journal(journal, Suffixe_Journal)) {
+    // no journal: it is left as it is. One that cannot be read now may be the journal of any set:
+    // nothing is made of it, and the set stays under way.
+    bool illisible = false;
+    if (const auto j = Lire_Journal(journal, Suffixe_Journal, &illisible)) {
         if (Finir_Journal(*j))
             return Clore_Journal(journal, *j);
         // What cannot be finished is undone.
         if (!Annoncer_Annulation(journal, annulation))
             return false;
     }
-    const auto j = Lire_Journal(annulation, Suffixe_Annulation);
+    if (illisible)
+        return false;
+    const auto j = Lire_Journal(annulation, Suffixe_Annulation, &illisible);
     if (!j)
-        return true;
+        return !illisible;
     // The former contents put back are made durable before the undo journal goes.
     return Annuler_Journal(*j) && Synchroniser_Dossiers(annulation, *j) && QFile::remove(annulation);
 }
@@ -812,12 +1038,15 @@ QStringList Achever_Ensembles(const QString &dossier)
     return restes;
 }
 
-QStringList Fichiers_En_Suspens(const QString &dossier)
+QStringList Fichiers_En_Suspens(const QString &dossier, QStringList *illisibles)
 {
     QStringList cibles;
     for (const QString &premiere : Premieres_Cibles_En_Cours(dossier)) {
         for (const QString &suffixe : {Suffixe_Journal, Suffixe_Annulation}) {
-            const auto j = Lire_Journal(premiere + suffixe, suffixe);
+            bool illisible = false;
+            const auto j = Lire_Journal(premiere + suffixe, suffixe, &illisible);
+            if (illisible && illisibles)
+                *illisibles << premiere + suffixe;
             if (!j)
                 continue;
             // A set whose targets are all in place (only its end was not seen to) is finished
@@ -825,7 +1054,8 @@ QStringList Fichiers_En_Suspens(const QString &dossier)
             const bool a_remplacer = suffixe == Suffixe_Annulation ||
                                      std::any_of(j->entrees.begin(), j->entrees.end(), [&](const Journal::Entree &e) {
                                          return Existe(j->Attente(e)) ||
-                                                (Existe(Precedent_De(e.cible, e.rang)) && !Fichier_Ordinaire(Fichier_Reel(e.cible)));
+                                                (Existe(Precedent_De(e.cible, e.rang, e.propre)) &&
+                                                 !Fichier_Ordinaire(Reelle(e.cible, e.propre), e.propre));
                                      });
             if (a_remplacer)
                 for (const Journal::Entree &e : j->entrees)
@@ -883,9 +1113,11 @@ void Nettoyer_Restes(const QStringList &fichiers)
         const bool ensemble_en_cours = std::any_of(noms.begin(), noms.end(), [](const QString &n) {
             return n.endsWith(Suffixe_Journal) || n.endsWith(Suffixe_Annulation);
         });
+        // Only the program's own files go: anything else under such a name (a link, a pipe, a
+        // folder…) is left as it is.
         for (const QString &n : noms)
             if (ecriture.match(n).hasMatch() || (!ensemble_en_cours && attente.match(n).hasMatch()))
-                QFile::remove(d.filePath(n));
+                Retirer_Fichier_Propre(d.filePath(n));
     }
 }
 
@@ -893,6 +1125,7 @@ struct Fichiers_En_Attente::Fichier {
     QString cible;
     int rang;        // 1 for the target's first content in the set, 2 for its second…
     QString attente; // the scratch file that holds the new content
+    qint64 propre;   // the most the target holds under a name the program keeps for itself; 0 for a station file
 };
 
 Fichiers_En_Attente::Fichiers_En_Attente() : suffixe_(Suffixe_Attente) {}
@@ -904,7 +1137,7 @@ Fichiers_En_Attente::~Fichiers_En_Attente()
 {
     if (!garder_)
         for (const Fichier &f : fichiers_)
-            QFile::remove(f.attente);
+            Retirer_Fichier_Propre(f.attente);
 }
 
 Fichiers_En_Attente::Fichiers_En_Attente(Fichiers_En_Attente &&autre) noexcept
@@ -937,7 +1170,12 @@ void Fichiers_En_Attente::Garder()
 
 bool Fichiers_En_Attente::Preparer(const QString &chemin, std::string_view octets)
 {
-    if (Fichier_Lecture_Seule(chemin))
+    return Preparer_Propre(chemin, octets, 0);
+}
+
+bool Fichiers_En_Attente::Preparer_Propre(const QString &chemin, std::string_view octets, qint64 taille_max)
+{
+    if (Fichier_Lecture_Seule(chemin) || (taille_max > 0 && !Nom_Libre(chemin, taille_max)))
         return false;
     // A set that a stop left under way in this folder is made whole first: its waiting files may
     // bear the names this set's are about to take.
@@ -947,9 +1185,11 @@ bool Fichiers_En_Attente::Preparer(const QString &chemin, std::string_view octet
     f.cible = chemin;
     f.rang = Rang_Suivant(fichiers_, chemin);
     f.attente = Nom_De_Rang(chemin, f.rang, suffixe_);
-    // Whole and synced under its own name (Ecrire_Octets), and that name made durable.
-    if (!Ecrire_Octets(f.attente, octets, Dossier::Par_L_Appelant) || !Synchroniser_Dossier_De(f.attente)) {
-        QFile::remove(f.attente);
+    f.propre = taille_max;
+    // Whole and synced under its own name, the program's own file, and that name made durable.
+    if (!Ecrire_Fichier_Propre(f.attente, octets, Taille_Max_Contenu, Dossier::Par_L_Appelant) ||
+        !Synchroniser_Dossier_De(f.attente)) {
+        Retirer_Fichier_Propre(f.attente);
         return false;
     }
     fichiers_.push_back(std::move(f));
@@ -968,20 +1208,20 @@ bool Fichiers_En_Attente::Mettre_En_Place(QString *echec, bool *remis)
     for (const Fichier &f : fichiers_) {
         // A former content left beside a target by an earlier stop is never dropped: the set
         // does not start.
-        if (QFileInfo(f.cible).absoluteDir() != dossier || !Liberer_Precedent(f.cible, f.rang)) {
+        const bool propre = f.propre > 0;
+        if (QFileInfo(f.cible).absoluteDir() != dossier || !Liberer_Precedent(f.cible, f.rang, propre)) {
             if (echec)
                 *echec = f.cible;
             return false;
         }
         // A target's later contents each replace the one before.
-        j.entrees.push_back({f.cible, f.rang > 1 || Existe(Fichier_Reel(f.cible)), f.rang});
+        j.entrees.push_back({f.cible, f.rang > 1 || Existe(Reelle(f.cible, propre)), f.rang, propre});
     }
     const QString journal = fichiers_.front().cible + Suffixe_Journal;
     // A journal too large to be read back as one is never written: the set does not start.
-    const std::string texte = Texte_Journal(j);
-    if (static_cast<qint64>(texte.size()) > Taille_Max_Journal ||
-        !Ecrire_Octets(journal, texte, Dossier::Par_L_Appelant) || !Synchroniser_Dossier_De(journal)) {
-        QFile::remove(journal);
+    if (!Ecrire_Fichier_Propre(journal, Texte_Journal(j), Taille_Max_Journal, Dossier::Par_L_Appelant) ||
+        !Synchroniser_Dossier_De(journal)) {
+        Retirer_Fichier_Propre(journal, Taille_Max_Journal);
         if (echec)
             *echec = fichiers_.front().cible;
         return false;
@@ -992,14 +1232,17 @@ bool Fichiers_En_Attente::Mettre_En_Place(QString *echec, bool *remis)
     for (; i < fichiers_.size(); ++i) {
         const Fichier &f = fichiers_[i];
         bool remis_un = true;
-        if (!Remplacer_Un(f.cible, f.attente, Precedent_De(f.cible, f.rang), remis_un)) {
+        if (!Remplacer_Un(f.cible, f.propre > 0, f.attente, Precedent_De(f.cible, f.rang, f.propre > 0), remis_un)) {
             tout_remis = remis_un;
             break;
         }
     }
     if (i == fichiers_.size()) {
-        // Should the end fail, the next start finishes it from the journal left.
-        Clore_Journal(journal, j);
+        // Should the end fail, the next start finishes it from the journal left. Every target holds
+        // its new content: a folder that could not be synced is told, as after a whole-file write.
+        QString non_durable;
+        if (!Clore_Journal(journal, j, &non_durable) && !non_durable.isEmpty())
+            Signaler_Nom_Non_Durable(non_durable);
         fichiers_.clear();
         return true;
     }
@@ -1021,8 +1264,10 @@ bool Fichiers_En_Attente::Mettre_En_Place(QString *echec, bool *remis)
     // The targets already replaced are put back, the last first.
     for (std::size_t k = i; k-- > 0;) {
         const Journal::Entree &e = j.entrees[k];
-        const QString reelle = Fichier_Reel(e.cible);
-        tout_remis = (e.existait ? Renommer(Precedent_De(e.cible, e.rang), reelle) : QFile::remove(reelle)) && tout_remis;
+        const QString reelle = Reelle(e.cible, e.propre);
+        tout_remis = (e.existait ? Renommer(Precedent_De(e.cible, e.rang, e.propre), reelle)
+                                 : e.propre ? Retirer_Fichier_Propre(reelle) : QFile::remove(reelle)) &&
+                     tout_remis;
     }
     // Put back (and made durable), the set leaves no journal; otherwise the next start puts back
     // what remains.

@@ -2,15 +2,19 @@
 //
 // Readers take CR LF, LF alone and CR alone as line ends. Writers always end each line with CR LF.
 // A write reports done only once the disk has its bytes. Whole-file writes go through an atomic
-// replace: the new content is written beside the file as "<file>.ecriture-en-cours", synced (the
-// sync's result checked: a failed sync is a failed write), then renamed over it, and the folder
-// synced; a failed write leaves the old file exactly as it was, and a stop leaves at most that
-// scratch file, which Nettoyer_Restes removes. An append syncs the file once its line is written,
+// replace: the new content is written beside the file as "<file>.ecriture-en-cours", synced and
+// closed (each result checked: a failed sync is a failed write), then renamed over it, and the
+// folder synced; a failed write leaves the old file exactly as it was, and a stop leaves at most
+// that scratch file, which Nettoyer_Restes removes. A file of the station that is a symbolic link
+// is written in the file it names; a name the program keeps for itself (a journal, a record, a
+// note, a scratch file) is written only as its own regular file, never through a link, and what
+// else stands under it is left and told. An append syncs the file once its line is written,
 // and takes the line back when the sync fails; what it reports is always what the file holds. A file the operator made read-only is never
 // written: every rewrite and every append below refuses it and leaves it as it is.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +55,22 @@ struct Fichier_Propre {
 };
 Fichier_Propre Lire_Fichier_Propre(const QString &chemin, qint64 taille_max);
 
+// The most a file under a name the program keeps for itself may hold where that name takes the
+// content of a file of the station (a whole-file write's scratch file, a set's waiting file, the
+// side file of the ends taken out of a log): well above the largest file the program writes (a
+// log of 99,999 QSOs, some 20 MB; its ADIF export, some 50 MB).
+constexpr qint64 Taille_Max_Contenu = 128LL * 1024 * 1024;
+
+// What stands under a name the program keeps for itself, looked at with lstat (never through a
+// link), as a file of the program's own that may hold at most `taille_max` bytes.
+enum class Etat_Nom {
+    Absent, // nothing
+    Propre, // a regular file (not a link) of at most that size: the program's own
+    Autre,  // anything else (a link, a pipe, a device, a folder, a larger file), never touched
+    Erreur, // the name cannot be looked at now
+};
+Etat_Nom Examiner_Nom(const QString &chemin, qint64 taille_max);
+
 // Every line of the file; std::nullopt when the file does not exist or cannot be read.
 std::optional<Lignes> Lire_Lignes(const QString &chemin);
 // Splits raw bytes into lines as Lecteur_Lignes reads them.
@@ -73,6 +93,39 @@ enum class Dossier {
 bool Ecrire_Lignes(const QString &chemin, const Lignes &lignes, Dossier dossier = Dossier::Synchronise);
 // Replaces the file by these bytes atomically.
 bool Ecrire_Octets(const QString &chemin, std::string_view octets, Dossier dossier = Dossier::Synchronise);
+// Writes the bytes as the program's own file under a name it keeps for itself (a journal, a
+// record, a note, a scratch or waiting file): only over nothing or its own regular file
+// (Examiner_Nom), by a scratch file of that very folder synced, then renamed onto the name, which
+// is never followed when it is a link. Anything else under the name (or under the scratch file's)
+// stays as it is: the write is refused and the operator told which file is in the way
+// (Signaler_Nom_Occupe). False on failure, the name then holding what it held.
+bool Ecrire_Fichier_Propre(const QString &chemin, std::string_view octets, qint64 taille_max,
+                           Dossier dossier = Dossier::Synchronise);
+// Removes the program's own file under that name (Examiner_Nom); whatever else stands there is left.
+// True when nothing of the program's own is left under the name.
+bool Retirer_Fichier_Propre(const QString &chemin, qint64 taille_max = Taille_Max_Contenu);
+
+// Tells the operator that the name, one the program keeps for itself, holds something the program
+// does not write there, left as it is, and that what needed the name was not done.
+void Signaler_Nom_Occupe(const QString &chemin);
+// While one lives, the names found taken are gathered instead of told one by one: its owner tells
+// them in its own message.
+class Noms_Occupes
+{
+public:
+    Noms_Occupes();
+    ~Noms_Occupes();
+    Noms_Occupes(const Noms_Occupes &) = delete;
+    Noms_Occupes &operator=(const Noms_Occupes &) = delete;
+    const QStringList &Noms() const { return noms_; }
+    // What Signaler_Nom_Occupe says of one of them.
+    static QString Texte(const QString &chemin);
+
+private:
+    friend void Signaler_Nom_Occupe(const QString &chemin);
+    QStringList noms_;
+    Noms_Occupes *avant_;
+};
 // Appends one line and CR LF to a line file that may have been edited by hand or written by
 // another program: when its last line has no line end, one is written first, so the new line never
 // joins it. An absent file is created when `creer` is true; otherwise the call fails and creates
@@ -80,12 +133,18 @@ bool Ecrire_Octets(const QString &chemin, std::string_view octets, Dossier dossi
 // once the call returns true, the line is on the disk. False when the file is read-only or the
 // write or its sync fails: the line is then taken back, and the file is as it was.
 // What is reported always agrees with what the file holds. A line whose sync failed and that
-// cannot be taken back either is in the file: the append counts as done (true) and the operator is
-// told that the disk did not confirm it. A write cut short whose beginning cannot be taken back
-// leaves that beginning at the file's end: false, and `debut_reste` (when given) set.
-bool Ajouter_Ligne_Separee(const QString &chemin, std::string_view ligne, bool creer, bool *debut_reste = nullptr);
+// cannot be taken back either is in the file, as is a line whose write stopped only short of its
+// line end: the append counts as done (true) and the operator is told that the disk did not
+// confirm it. A write cut short inside the line whose beginning cannot be taken back leaves that
+// beginning at the file's end: false, and `debut_reste` (when given) holds it. Nothing more is then
+// appended to that file, whose end the next start sets aside (Reparer_Fin_Fichier), until its end
+// is a line end again (the file repaired or rewritten): every later append to it is refused, false
+// with `debut_reste` holding that beginning still.
+bool Ajouter_Ligne_Separee(const QString &chemin, std::string_view ligne, bool creer,
+                           std::optional<std::string> *debut_reste = nullptr);
 // Tells the operator that the line just appended to the file is in it, but that the disk did not
-// confirm it (its sync failed, and it could not be taken back).
+// confirm it (its sync failed, or its line end could not be written, and it could not be taken
+// back).
 void Signaler_Ligne_Non_Confirmee(const QString &fichier);
 // Copies source over destination atomically (the destination keeps its old content on failure).
 bool Copier_Fichier(const QString &source, const QString &destination);
@@ -136,8 +195,14 @@ public:
     Fichiers_En_Attente(Fichiers_En_Attente &&) noexcept;
     Fichiers_En_Attente &operator=(Fichiers_En_Attente &&) noexcept;
     // Writes the bytes beside the target. False when the target is read-only or the write fails
-    // (nothing of this file is then kept).
+    // (nothing of this file is then kept). A target that is a symbolic link (a station file kept
+    // elsewhere) gets its new content in the file the link names.
     bool Preparer(const QString &chemin, std::string_view octets);
+    // The same for a target under a name the program keeps for itself (a note, the side file of
+    // the ends taken out of a file), which holds at most `taille_max` bytes: it is replaced only as
+    // the program's own file, never through a link. Anything else under its name (Examiner_Nom)
+    // stays as it is: the preparation is refused and the operator told (Signaler_Nom_Occupe).
+    bool Preparer_Propre(const QString &chemin, std::string_view octets, qint64 taille_max);
     // Replaces each target by its new content, in the order prepared, as one step: when one
     // cannot be put in place (or a former content left beside a target by an earlier stop would
     // be lost), those already replaced get their former content back (or go, when
@@ -165,7 +230,7 @@ private:
 // being put in place (every target then holds its new content), undone when it was being put back
 // or cannot be finished (every target then holds its former content, a target that did not exist
 // goes). True when nothing was under way or the set is whole again; false leaves the files as they
-// are.
+// are, and so does a journal that cannot be read now.
 bool Achever_Ensemble(const QString &premiere_cible);
 // The same for every set found under way in the folder; the first targets of those that could not
 // be made whole.
@@ -174,8 +239,10 @@ QStringList Achever_Ensembles(const QString &dossier);
 // stopped on the way, or a failure whose undo failed as well), that making the set whole, as the
 // next start does, may replace: whatever were written into them meanwhile would go. A set whose
 // targets all hold their new content already (only its former contents and its journal were left)
-// replaces none.
-QStringList Fichiers_En_Suspens(const QString &dossier);
+// replaces none. A journal that cannot be read now (an error of the disk) may be any set's under
+// way: it goes in `illisibles` (when given), for the caller to take every file for one that may be
+// replaced, and Achever_Ensemble cannot make its set whole either.
+QStringList Fichiers_En_Suspens(const QString &dossier, QStringList *illisibles = nullptr);
 // Former contents ("<target>.precedent") that a set of these targets, in this order, left without
 // a journal (a program of an earlier version stopped on the way): a second name the target still
 // is goes; the others are put back when they are the first targets' (the set was stopped while
@@ -185,8 +252,9 @@ bool Reparer_Precedents(const QStringList &cibles);
 // Removes, beside each of these files, what the program's own writes leave when stopped on the
 // way, known by their names alone: the scratch file of a whole-file write of the file or of any
 // file named after it ("<file>[.…].ecriture-en-cours"), and the waiting files of a set that did
-// not start ("<file>[.…].remplacement-en-attente"). No other file is touched (not
-// "<file>.backup", "<file>.suivant", nor a former content kept beside it).
+// not start ("<file>[.…].remplacement-en-attente"), when they are the program's own regular files.
+// No other file is touched (not "<file>.backup", "<file>.suivant", nor a former content kept beside
+// it, nor a link, a pipe or a folder under one of those names).
 void Nettoyer_Restes(const QStringList &fichiers);
 
 // What a whole-file write adds to the written file's name while it is under way, as a regular

@@ -25,7 +25,7 @@ struct Compteur {
 };
 
 // What is counted apart: each kind of operation has its own ranks.
-enum Sorte { Ecriture, Synchronisation, Reprise, Relecture, Nombre_Sortes };
+enum Sorte { Ecriture, Synchronisation, Reprise, Relecture, Fermeture, Lecture, Nombre_Sortes };
 
 Compteur &compteur(Sorte sorte)
 {
@@ -125,6 +125,36 @@ void Echouer_Relecture_A(int rang, bool suivantes)
 bool Relecture_Refusee()
 {
     return compteur(Relecture).Refuse();
+}
+
+void Installer_Fermetures(Controle controle)
+{
+    compteur(Fermeture).Installer(std::move(controle));
+}
+
+void Echouer_Fermeture_A(int rang, bool suivantes)
+{
+    Installer_Fermetures(Au_Rang(rang, suivantes));
+}
+
+bool Fermeture_Refusee()
+{
+    return compteur(Fermeture).Refuse();
+}
+
+void Installer_Lectures(Controle controle)
+{
+    compteur(Lecture).Installer(std::move(controle));
+}
+
+void Echouer_Lecture_A(int rang, bool suivantes)
+{
+    Installer_Lectures(Au_Rang(rang, suivantes));
+}
+
+bool Lecture_Refusee()
+{
+    return compteur(Lecture).Refuse();
 }
 
 } // namespace Pannes_Ecriture

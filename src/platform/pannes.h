@@ -6,8 +6,10 @@
 // Synchronisation_Refusee() first, counted apart: a refused sync fails as the system call does on
 // a disk that answers an I/O error, after the bytes went to the kernel. The take-back of a failed
 // append (its bytes cut off again, or the file it made removed) and the reading back of another
-// program's file after a failed append to it are counted apart as well. The program itself
-// installs no control: every write and every sync then goes through.
+// program's file after a failed append to it are counted apart as well, and so are the closes of
+// the scratch files of whole-file writes and the reads of the files the program keeps for itself
+// (a set's journal, a record). The program itself installs no control: every write and every sync
+// then goes through.
 #pragma once
 
 #include <QString>
@@ -50,5 +52,17 @@ bool Reprise_Refusee();
 void Installer_Relectures(Controle controle);
 void Echouer_Relecture_A(int rang, bool suivantes = false);
 bool Relecture_Refusee();
+
+// The same for closing the scratch file of a whole-file write: a refused close fails as close(2)
+// does when the disk reports an error of a write it had delayed.
+void Installer_Fermetures(Controle controle);
+void Echouer_Fermeture_A(int rang, bool suivantes = false);
+bool Fermeture_Refusee();
+
+// The same for reading a file the program keeps for itself in its folder (Lire_Fichier_Propre): a
+// refused read fails as on a disk that answers an I/O error.
+void Installer_Lectures(Controle controle);
+void Echouer_Lecture_A(int rang, bool suivantes = false);
+bool Lecture_Refusee();
 
 } // namespace Pannes_Ecriture

@@ -2,6 +2,7 @@
 // the nomenclature question, the export rule, the periodic backup and the failures that must
 // lose nothing.
 #include "main_window/ddfm_log_test.h"
+#include "log/chargement_log.h"
 #include "support/reglages_test.h"
 
 #include "interchange/export_adif.h"
@@ -522,7 +523,9 @@ TEST_F(Enregistrement, UneEcritureQuiEchoueNeMetJamaisLePrefixeEnAvanceSurLeLog)
 // recorded as any other (its number in the list, the entry cleared for the next one) and the
 // operator is told that the disk did not confirm it; typing it again would log it twice. A write
 // cut short whose beginning cannot be taken back leaves the QSO in the entry, and the operator is
-// told that the log ends with its beginning, which the next start sets aside.
+// told that the log ends with its beginning, which the next start sets aside: recorded again
+// meanwhile, the QSO is refused the same way, the beginning never ended by a line end that would
+// make a QSO of it; once the load of the log has set it aside, the QSO goes in.
 TEST_F(Enregistrement, CeQueDitLEnregistrementEstCeQueLeLogTient)
 {
     Charger(Records(2));
@@ -553,12 +556,29 @@ TEST_F(Enregistrement, CeQueDitLEnregistrementEstCeQueLeLogTient)
         w->Enregistrer_Click();
     }
     Pannes_Ecriture::Installer_Reprises(nullptr);
+    for (const char *fois : {"first", "again"}) {
+        SCOPED_TRACE(fois);
+        EXPECT_EQ(Lire_Octets(Fichier_Log()), log + Record_Attendu.substr(0, 50));
+        EXPECT_EQ(Nombre_QSO(), 2);
+        EXPECT_EQ(w->Indicatif_A->text(), QStringLiteral("F5XYZ"));
+        EXPECT_TRUE(w->Enregistrer->isEnabled());
+        ASSERT_EQ(svc->messages.size(), 1u) << testing::PrintToString(Textes_Messages());
+        EXPECT_TRUE(svc->messages[0].texte.contains(QStringLiteral("se termine par le début d'un QSO (50 caractères)")));
+        EXPECT_TRUE(svc->messages[0].texte.contains(QStringLiteral("gardé dans ") + Fichier_Log() + QStringLiteral(".partiel")));
+        svc->messages.clear();
+        w->Enregistrer_Click();
+    }
     EXPECT_EQ(Lire_Octets(Fichier_Log()), log + Record_Attendu.substr(0, 50));
-    EXPECT_EQ(Nombre_QSO(), 2);
-    EXPECT_EQ(w->Indicatif_A->text(), QStringLiteral("F5XYZ"));
-    EXPECT_TRUE(w->Enregistrer->isEnabled());
-    ASSERT_EQ(svc->messages.size(), 1u) << testing::PrintToString(Textes_Messages());
-    EXPECT_TRUE(svc->messages[0].texte.contains(QStringLiteral("le log se termine par un QSO incomplet")));
+    // The next start: the beginning set aside, told, and the QSO recorded at last.
+    ASSERT_TRUE(Chargement_Log(QStringLiteral("F6ABC")));
+    EXPECT_EQ(Lire_Octets(Fichier_Log()), log);
+    EXPECT_EQ(Lire_Octets(Fichier_Log() + ".partiel"), Record_Attendu.substr(0, 50) + "\r\n");
+    Saisir({});
+    w->Enregistrer->setEnabled(true);
+    svc->messages.clear();
+    w->Enregistrer_Click();
+    EXPECT_EQ(Lire_Octets(Fichier_Log()), log + Record_Attendu + "\r\n");
+    EXPECT_EQ(Nombre_QSO(), 3);
 }
 
 // A log or prefix file the operator made read-only (mode 444; root could write it all the same)

@@ -285,7 +285,7 @@ TEST_F(Fichiers, AFailedSyncIsAFailedWrite)
             remettre();
             Pannes_Ecriture::Echouer_Synchronisation_A(static_cast<int>(n));
             Pannes_Ecriture::Echouer_Reprise_A(1);
-            bool debut_reste = true;
+            std::optional<std::string> debut_reste = "?";
             EXPECT_TRUE(Ajouter_Ligne_Separee(f, "nouveau", true, &debut_reste));
             Pannes_Ecriture::Installer_Synchronisations(nullptr);
             Pannes_Ecriture::Installer_Reprises(nullptr);
@@ -307,7 +307,8 @@ TEST_F(Fichiers, FailedWritesLeaveTheOldFile)
     ASSERT_TRUE(Ecrire_Lignes(f, {"ancien"}));
     ASSERT_TRUE(Ecrire_Octets(source, std::string(1000, 'n')));
     const std::string ancien = *Lire_Octets(f);
-    bool ecrit, copie, separe, entiere, debut_reste = true;
+    bool ecrit, copie, separe, entiere;
+    std::optional<std::string> debut_reste = "?";
     Echec_Ajout echec_entiere = Echec_Ajout::Aucun;
     {
         Limite_Taille_Fichier limite(100);
@@ -326,18 +327,68 @@ TEST_F(Fichiers, FailedWritesLeaveTheOldFile)
     EXPECT_EQ(Lire_Octets(f), ancien);
     EXPECT_EQ(QDir(Dossier()).entryList({QStringLiteral("log.txt?*")}, QDir::Files), QStringList());
 
-    // An append cut short whose beginning cannot be taken back says so: that beginning is what
-    // the file now ends with, for the next start's repair of the file's end.
+    // An append cut short that cannot be taken back: what it reports is what the file holds. A
+    // beginning of the line left at the file's end is never ended by a later append's line end,
+    // which would make a line of it: every append to that file is refused while it ends so, and
+    // goes again once its end is a line end (repaired in place, or the file rewritten). A line
+    // whole but for its line end is in the file: done, and told; and only the end of the last
+    // line written first leaves nothing of the line.
+    const std::string ligne(200, 'a');
+    const struct {
+        const char *nom;
+        std::string avant;
+        std::size_t garde;            // the bytes of the append that fit
+        bool fait;                    // reported done
+        std::optional<std::string> debut; // the beginning reported left
+    } coupes[] = {
+        {"cut inside the line", ancien, 50, false, std::string(50, 'a')},
+        {"cut before its line end", ancien, 200, true, std::nullopt},
+        {"cut inside its line end", ancien, 201, true, std::nullopt},
+        {"cut inside the line end written first", "ancien", 1, false, std::nullopt},
+    };
+    for (const auto &c : coupes) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_TRUE(Ecrire_Octets(f, c.avant));
+        svc->messages.clear();
+        {
+            Limite_Taille_Fichier limite(c.avant.size() + c.garde);
+            Pannes_Ecriture::Echouer_Reprise_A(1);
+            separe = Ajouter_Ligne_Separee(f, ligne, true, &debut_reste);
+            Pannes_Ecriture::Installer_Reprises(nullptr);
+        }
+        const std::string fin = c.avant.size() < ancien.size() ? "\r\n" : "";
+        const std::string laisse = c.avant + (fin + ligne + "\r\n").substr(0, c.garde);
+        EXPECT_EQ(separe, c.fait);
+        EXPECT_EQ(debut_reste, c.debut);
+        EXPECT_EQ(Lire_Octets(f), laisse);
+        EXPECT_EQ(svc->messages.size(), c.fait ? 1u : 0u);
+        // The same line again.
+        separe = Ajouter_Ligne_Separee(f, ligne, true, &debut_reste);
+        EXPECT_EQ(separe, !c.debut);
+        EXPECT_EQ(debut_reste, c.debut);
+        if (c.debut) {
+            EXPECT_EQ(Lire_Octets(f), laisse) << "a beginning left is never ended";
+            // Its end repaired in place, the file takes lines again.
+            QFile a(f);
+            ASSERT_TRUE(a.open(QIODevice::Append) && a.write("\r\n") == 2);
+            a.close();
+            EXPECT_TRUE(Ajouter_Ligne_Separee(f, "b", true, &debut_reste));
+            EXPECT_EQ(Lire_Octets(f), laisse + "\r\nb\r\n");
+        } else {
+            const std::string suite = laisse.ends_with('\r') || laisse.ends_with('\n') ? "" : "\r\n";
+            EXPECT_EQ(Lire_Octets(f), laisse + suite + ligne + "\r\n");
+        }
+    }
+    // The file rewritten whole (a new file under its name) takes lines at once.
+    ASSERT_TRUE(Ecrire_Octets(f, ancien));
     {
-        Limite_Taille_Fichier limite(100);
+        Limite_Taille_Fichier limite(ancien.size() + 10);
         Pannes_Ecriture::Echouer_Reprise_A(1);
-        separe = Ajouter_Ligne_Separee(f, std::string(200, 'a'), true, &debut_reste);
+        EXPECT_FALSE(Ajouter_Ligne_Separee(f, ligne, true, &debut_reste));
         Pannes_Ecriture::Installer_Reprises(nullptr);
     }
-    EXPECT_FALSE(separe);
-    EXPECT_TRUE(debut_reste);
-    EXPECT_EQ(Lire_Octets(f), ancien + std::string(100 - ancien.size(), 'a'));
-    EXPECT_TRUE(svc->messages.empty());
+    ASSERT_TRUE(Ecrire_Octets(f, ancien));
+    EXPECT_TRUE(Ajouter_Ligne_Separee(f, "b", true));
     ASSERT_TRUE(Ecrire_Octets(f, ancien));
 
     // The scratch-file way: write it, then rename it over the target in one step.

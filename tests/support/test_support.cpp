@@ -278,12 +278,14 @@ bool Sans_Blocage(const std::function<bool()> &travail)
 
 void Test_Tervane::TearDown()
 {
-    // Writes, syncs, take-backs and reads back a test made to fail stop failing with it.
+    // Writes, syncs, take-backs, closes and reads a test made to fail stop failing with it.
     Pannes_Ecriture::Installer(nullptr);
     Pannes_Ecriture::Installer_Synchronisations(nullptr);
     Pannes_Ecriture::Echouer_Synchronisation_Du_Dossier(QString());
     Pannes_Ecriture::Installer_Reprises(nullptr);
     Pannes_Ecriture::Installer_Relectures(nullptr);
+    Pannes_Ecriture::Installer_Fermetures(nullptr);
+    Pannes_Ecriture::Installer_Lectures(nullptr);
     // Back to the program's own services and printer.
     Installer_Services(std::make_unique<Services_Qt>());
     svc = nullptr;
