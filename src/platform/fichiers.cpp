@@ -781,7 +781,7 @@ bool Liberer_Precedent(const QString &cible, int rang, bool propre)
     const QString precedent = Precedent_De(cible, rang, propre);
     if (!Existe(precedent))
         return true;
-    if (!Fichier_Ordinaire(precedent, true)) {
+    if (Examiner_Nom(precedent, Taille_Max_Contenu) != Etat_Nom::Propre) {
         Signaler_Nom_Occupe(precedent);
         return false;
     }
@@ -794,7 +794,7 @@ bool Liberer_Precedent(const QString &cible, int rang, bool propre)
 bool Lacher_Precedent(const QString &cible, int rang = 1, bool propre = false)
 {
     const QString precedent = Precedent_De(cible, rang, propre);
-    if (!Existe(precedent) || !Fichier_Ordinaire(precedent, true))
+    if (Examiner_Nom(precedent, Taille_Max_Contenu) != Etat_Nom::Propre)
         return true;
     return Fichier_Ordinaire(Reelle(cible, propre), propre) && QFile::remove(precedent);
 }
@@ -911,7 +911,7 @@ bool Annuler_Journal(const Journal &j)
             if (Meme_Fichier(precedent, reelle))
                 QFile::remove(precedent);
             else
-                ok = Fichier_Ordinaire(precedent, true) && Renommer(precedent, reelle) && ok;
+                ok = Examiner_Nom(precedent, Taille_Max_Contenu) == Etat_Nom::Propre && Renommer(precedent, reelle) && ok;
         } else if (!e->existait && !Existe(attente) && Existe(reelle)) {
             ok = (e->propre ? Retirer_Fichier_Propre(reelle) : QFile::remove(reelle)) && ok;
         }

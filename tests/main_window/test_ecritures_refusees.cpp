@@ -1,7 +1,7 @@
 // While a set that replaces the station's files together is left under way (neither finished nor
-// undone, for the next start to make whole), every way the operator has of writing into those
-// files is refused with the one message that says why: the program folder keeps every byte, and
-// the log list stays as it was.
+// undone, for the next start to make whole), or its journal cannot be read (it may then be any
+// set's), every way the operator has of writing into those files is refused with the one message
+// that says why: the program folder keeps every byte, and the log list stays as it was.
 #include "main_window/ddfm_log_test.h"
 
 #include "log/chargement_log.h"
@@ -55,6 +55,7 @@ protected:
     void Repartir()
     {
         Pannes_Ecriture::Installer(nullptr);
+        Pannes_Ecriture::Installer_Lectures(nullptr);
         Fermer_Fenetres();
         ASSERT_EQ(Achever_Ensembles(Dossier()), QStringList());
         Ouvrir_Fenetre();
@@ -82,6 +83,30 @@ protected:
         ASSERT_FALSE(remis);
         ASSERT_EQ(Fichiers_Station_En_Suspens(), (QStringList{QStringLiteral("F6ABC.log"), QStringLiteral("F6ABC_Prefixe.txt")}));
     }
+
+    // The journal of a set whose targets all hold their new content (only its end was not seen to,
+    // which replaces none of them), but which cannot be read now: every read of the program's own
+    // files fails, as on a disk that answers an I/O error. It may be any set's: every file of the
+    // station is taken for one it may replace.
+    void Laisser_Journal_Illisible()
+    {
+        ASSERT_TRUE(Ecrire_Octets(Fichier_Log() + ".ensemble",
+                                  "Tervane : fichiers mis en place ensemble\r\n.remplacement-en-attente\r\n+F6ABC.log\r\n"));
+        ASSERT_EQ(Fichiers_Station_En_Suspens(), QStringList());
+        Pannes_Ecriture::Installer_Lectures([](int) { return true; });
+        QStringList illisibles;
+        ASSERT_EQ(Fichiers_Station_En_Suspens(&illisibles).size(), Fichiers_De_La_Station().size());
+        ASSERT_EQ(illisibles, QStringList{Fichier_Log() + ".ensemble"});
+    }
+    // The two ways the station's files are left to the next start.
+    struct En_Suspens {
+        const char *quoi;
+        void (Ecritures_Refusees::*laisser)();
+    };
+    static constexpr En_Suspens Suspens[] = {
+        {"a restore left under way", &Ecritures_Refusees::Laisser_Restauration_En_Suspens},
+        {"a journal that cannot be read", &Ecritures_Refusees::Laisser_Journal_Illisible},
+    };
 
     // The message every refused write shows.
     QString Refus()
@@ -196,24 +221,26 @@ TEST_F(Ecritures_Refusees, NothingIsWrittenIntoTheStationsFilesWhileASetReplacin
              EXPECT_EQ(Modif_Prefixe_Nouveau("F5XYZ", "144 Mhz", drapeau, pays, prefixe), Etat_Modif_Prefixe::Erreur);
          }},
     };
-    for (const auto &c : cas) {
-        SCOPED_TRACE(c.quoi);
-        Repartir();
-        Laisser_Restauration_En_Suspens();
-        const QString refus = Refus();
-        const auto fichiers = Fichiers_Du_Dossier(Dossier());
-        const auto liste = Lignes_Liste();
-        const std::string selection = Principal()->Log().Ligne_Selectionnee();
+    for (const auto &e : Suspens) {
+        for (const auto &c : cas) {
+            SCOPED_TRACE(testing::Message() << e.quoi << ", " << c.quoi);
+            Repartir();
+            (this->*e.laisser)();
+            const QString refus = Refus();
+            const auto fichiers = Fichiers_Du_Dossier(Dossier());
+            const auto liste = Lignes_Liste();
+            const std::string selection = Principal()->Log().Ligne_Selectionnee();
 
-        c.faire();
+            c.faire();
 
-        const std::vector<QString> textes = svc->Textes();
-        EXPECT_EQ(textes.size(), c.questions + 1) << testing::PrintToString(textes);
-        if (!textes.empty())
-            EXPECT_EQ(textes.back(), refus);
-        EXPECT_EQ(Fichiers_Du_Dossier(Dossier()), fichiers);
-        EXPECT_EQ(Lignes_Liste(), liste);
-        EXPECT_EQ(Principal()->Log().Ligne_Selectionnee(), selection);
+            const std::vector<QString> textes = svc->Textes();
+            EXPECT_EQ(textes.size(), c.questions + 1) << testing::PrintToString(textes);
+            if (!textes.empty())
+                EXPECT_EQ(textes.back(), refus);
+            EXPECT_EQ(Fichiers_Du_Dossier(Dossier()), fichiers);
+            EXPECT_EQ(Lignes_Liste(), liste);
+            EXPECT_EQ(Principal()->Log().Ligne_Selectionnee(), selection);
+        }
     }
 }
 
@@ -225,23 +252,27 @@ TEST_F(Ecritures_Refusees, TheLogLoadedMeanwhileIsReadAsItStands)
     const struct {
         const char *quoi;
         std::function<std::string(const std::string &)> couper;
-        std::size_t lignes; // the lines the list then shows: the cut one too, as it stands
+        std::size_t lignes; // the lines the list then shows beyond the log's QSOs: the cut one too, as it stands
     } cas[] = {
-        {"the last QSO without its line end", [](const std::string &log) { return log.substr(0, log.size() - 2); }, 4},
-        {"a QSO cut short", [](const std::string &log) { return log + Record_Test("11/01/21", "F8YYY").substr(0, 30); }, 5},
+        {"the last QSO without its line end", [](const std::string &log) { return log.substr(0, log.size() - 2); }, 0},
+        {"a QSO cut short", [](const std::string &log) { return log + Record_Test("11/01/21", "F8YYY").substr(0, 30); }, 1},
     };
-    for (const auto &c : cas) {
-        SCOPED_TRACE(c.quoi);
-        Repartir();
-        Laisser_Restauration_En_Suspens();
-        ASSERT_TRUE(Ecrire_Octets(Fichier_Log(), c.couper(Lire_Octets(Fichier_Log()).value_or(""))));
-        const auto fichiers = Fichiers_Du_Dossier(Dossier());
-        svc->messages.clear();
+    for (const auto &e : Suspens) {
+        for (const auto &c : cas) {
+            SCOPED_TRACE(testing::Message() << e.quoi << ", " << c.quoi);
+            Repartir();
+            (this->*e.laisser)();
+            const std::string log = Lire_Octets(Fichier_Log()).value_or("");
+            const std::size_t qso = log.size() / (Longueur_Enregistrement + 2);
+            ASSERT_TRUE(Ecrire_Octets(Fichier_Log(), c.couper(log)));
+            const auto fichiers = Fichiers_Du_Dossier(Dossier());
+            svc->messages.clear();
 
-        ASSERT_TRUE(Chargement_Log(QStringLiteral("F6ABC")));
+            ASSERT_TRUE(Chargement_Log(QStringLiteral("F6ABC")));
 
-        EXPECT_EQ(Fichiers_Du_Dossier(Dossier()), fichiers);
-        EXPECT_TRUE(svc->messages.empty()) << testing::PrintToString(svc->Textes());
-        EXPECT_EQ(Lignes_Liste().size(), c.lignes);
+            EXPECT_EQ(Fichiers_Du_Dossier(Dossier()), fichiers);
+            EXPECT_TRUE(svc->messages.empty()) << testing::PrintToString(svc->Textes());
+            EXPECT_EQ(Lignes_Liste().size(), qso + c.lignes);
+        }
     }
 }

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 std::string Fichier(const std::vector<std::string> &lignes, std::string_view fin = {})
@@ -69,6 +70,46 @@ TEST_F(Fin_Coupee, RecordCoupeRetireDuLogGardeACoteEtSignaleUneFois)
         w.Form_Load();
     }
     EXPECT_EQ(Lire_Octets(Chemin("F4ABC.log.partiel")), coupe + "\r\n03/02/21  F5\r\n");
+}
+
+// The side file, the note of what is still to be told, the journal of the set that takes the end
+// out and the log's waiting file are names the program keeps for itself: whatever else stands
+// under one of them (a link to a file elsewhere or to a device node, a file larger than any it
+// writes, a pipe, a folder) is left as it is, and so is the cut end, in the log; the start says
+// why, naming it. Once it is gone, the next start takes the end aside and tells it.
+TEST_F(Fin_Coupee, UnNomQueLeProgrammeGardePourLuiOccupeLaisseLaFinDansLeLogEtLeDit)
+{
+    EXIGER_LECTEUR_LOG();
+    const std::vector<std::string> records = {Record_Test("01/02/21", "F1AAA"), Record_Test("02/02/21", "F2BBB")};
+    Installer_Station("F4ABC", "JN18DU", records);
+    const std::string coupe = Record_Test("03/02/21", "F3CCC").substr(0, 110);
+    const QStringList noms = {Chemin("F4ABC.log.partiel"), Chemin("F4ABC.log.partiel.a_signaler"),
+                              Chemin("F4ABC.log.partiel.ensemble"), Chemin("F4ABC.log.remplacement-en-attente")};
+    for (const auto &o : Occupants(temp->path() + QStringLiteral("/ailleurs"))) {
+        for (const QString &nom : noms) {
+            SCOPED_TRACE(testing::Message() << o.nom << " under " << QFileInfo(nom).fileName().toStdString());
+            ASSERT_TRUE(o.poser(nom));
+            const std::string occupant = Empreinte(nom);
+            svc->messages.clear();
+            ASSERT_TRUE(Ecrire_Octets(Chemin("F4ABC.log"), Fichier(records, coupe)));
+            {
+                DDFM w;
+                w.Form_Load();
+            }
+            EXPECT_EQ(Empreinte(nom), occupant);
+            EXPECT_EQ(Lire_Octets(Chemin("F4ABC.log")), Fichier(records, coupe));
+            ASSERT_EQ(svc->messages.size(), 1u) << testing::PrintToString(svc->Textes());
+            EXPECT_TRUE(svc->messages[0].texte.contains(QStringLiteral("n'a pas pu être retirée")));
+            EXPECT_TRUE(svc->messages[0].texte.contains(QStringLiteral("Le nom ") + nom));
+            Retirer_Occupant(nom);
+        }
+    }
+    DDFM w;
+    Demarrer(w, Fichier(records, coupe));
+    EXPECT_EQ(Lire_Octets(Chemin("F4ABC.log")), Fichier(records));
+    EXPECT_EQ(Lire_Octets(Chemin("F4ABC.log.partiel")), coupe + "\r\n");
+    ASSERT_EQ(svc->messages.size(), 1u);
+    EXPECT_TRUE(svc->messages[0].texte.startsWith(QStringLiteral("Le dernier QSO saisi avant l'interruption")));
 }
 
 namespace {

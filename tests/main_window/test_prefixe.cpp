@@ -1,10 +1,12 @@
 #include "main_window/ddfm_log_test.h"
 
+#include "log/chargement_log.h"
 #include "log/globales.h"
 #include "log/prefixe.h"
 #include "main_window/ajout_prefixe.h"
 #include "main_window/progression.h"
 #include "platform/fichiers.h"
+#include "platform/pannes.h"
 
 #include <QTest>
 
@@ -79,6 +81,59 @@ TEST_F(Ajout_Prefixes, AddWindowRefusesThenAppendsTheExactLine)
     ASSERT_EQ(lignes.size(), 3u);
     EXPECT_EQ(lignes[2], "qq     00000000000000000  \xCEle  test ");
     EXPECT_EQ(Ligne_Du_Prefixe(lignes, "QQ1AA"), -1);
+}
+
+// A prefix line cut short by a full disk, its beginning not taken back: the operator is told what
+// the next start makes of it (a beginning that looks like a whole line, cut inside its country's
+// name, is kept as a line; any other is set aside), no prefix is added meanwhile (the beginning
+// is never ended), and the start does what was said.
+TEST_F(Fenetre_Log, APrefixLineCutShortSaysWhatTheStartMakesOfItAndTakesNoOtherMeanwhile)
+{
+    const std::string avant = "F      00000000000000000  France\r\n";
+    const std::string ligne = "ZZ9PQR 00000000000000000  Zedland";
+    const struct {
+        const char *quoi;
+        std::size_t garde;
+        const char *dit;
+        bool gardee_comme_ligne;
+    } cas[] = {
+        {"cut inside the flags", 12, "le demarrage retirera ce debut de ligne", false},
+        {"cut inside the country's name", 29, "le demarrage gardera ce debut de ligne comme une ligne entiere", true},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.quoi);
+        Charger({});
+        QFile::remove(Chemin_Fichier_Prefixe() + ".partiel");
+        ASSERT_TRUE(Ecrire_Octets(Chemin_Fichier_Prefixe(), avant));
+        Ajout_Prefixe &a = Fenetre<Ajout_Prefixe>();
+        a.show();
+        a.N_Prefixe->setText(QStringLiteral("ZZ9PQR"));
+        a.N_Pays->setText(QStringLiteral("Zedland"));
+        const std::string laisse = avant + ligne.substr(0, c.garde);
+        for (const char *fois : {"first", "again"}) {
+            SCOPED_TRACE(fois);
+            svc->messages.clear();
+            {
+                Limite_Taille_Fichier limite(laisse.size());
+                Pannes_Ecriture::Echouer_Reprise_A(1);
+                QTest::mouseClick(a.Ajouter, Qt::LeftButton);
+                Pannes_Ecriture::Installer_Reprises(nullptr);
+            }
+            EXPECT_EQ(Octets(Chemin_Fichier_Prefixe()), laisse);
+            const std::vector<QString> textes = svc->Textes();
+            ASSERT_EQ(textes.size(), 1u) << testing::PrintToString(textes);
+            EXPECT_TRUE(textes[0].contains(QString::fromUtf8(c.dit))) << textes[0].toStdString();
+            EXPECT_TRUE(textes[0].contains(QString::fromStdString(ligne.substr(0, c.garde))));
+        }
+        Decharger<Ajout_Prefixe>();
+        ASSERT_TRUE(Chargement_Log(QStringLiteral("F6ABC")));
+        if (c.gardee_comme_ligne) {
+            EXPECT_EQ(Octets(Chemin_Fichier_Prefixe()), laisse + "\r\n");
+        } else {
+            EXPECT_EQ(Octets(Chemin_Fichier_Prefixe()), avant);
+            EXPECT_EQ(Octets(Chemin_Fichier_Prefixe() + ".partiel"), ligne.substr(0, c.garde) + "\r\n");
+        }
+    }
 }
 
 // The rebuild from the menu shows its notice until it ends, brought back to the front before QSOs

@@ -268,6 +268,49 @@ TEST_F(Sauvegarde, RestoreThatCannotWriteAFilePutsBackTheOthers)
     EXPECT_EQ(Station(2), std::vector<std::string>{"v2_Activite.txt"});
 }
 
+// The journal of the restore's set is a name the program keeps for itself: a link there (to a file
+// of the operator's elsewhere) is left as it is, and the restore is not done, the operator told
+// why. A restore into a log kept in another folder whose sync fails is done and told as an edit
+// of that file is: the disk may not have it yet.
+TEST_F(Sauvegarde, RestoreToldWhatItsNamesAndTheDiskDid)
+{
+    DDFM w;
+    ASSERT_TRUE(w.Sauvegarde_Auto());
+    Ecrire_Station_Fichiers("v2");
+    const QString ailleurs = temp->path() + QStringLiteral("/ailleurs");
+    const QString operateur = ailleurs + QStringLiteral("/a garder.txt");
+    QDir().mkpath(ailleurs);
+    ASSERT_TRUE(Ecrire_Octets(operateur, "a garder\r\n"));
+    for (const char *nom : {"F1ABC.log.ensemble", "F1ABC_Prefixe.txt.ensemble"})
+        ASSERT_TRUE(QFile::link(operateur, Chemin(nom)));
+    const auto station = Fichiers_Du_Dossier(Dossier());
+    w.Mnu_Restauration_Click();
+    const std::vector<QString> textes = svc->Textes();
+    ASSERT_EQ(textes.size(), 3u) << testing::PrintToString(textes);
+    EXPECT_TRUE(textes[1].contains(QStringLiteral("réserve à ses propres fichiers")));
+    EXPECT_TRUE(textes[2].contains(QStringLiteral("restés tels qu'ils étaient")));
+    EXPECT_EQ(Fichiers_Du_Dossier(Dossier()), station);
+    EXPECT_EQ(Lire_Octets(operateur), "a garder\r\n");
+    for (const char *nom : {"F1ABC.log.ensemble", "F1ABC_Prefixe.txt.ensemble"}) {
+        EXPECT_TRUE(QFileInfo(Chemin(nom)).isSymLink());
+        QFile::remove(Chemin(nom));
+    }
+
+    ASSERT_TRUE(QFile::rename(Chemin("F1ABC.log"), ailleurs + QStringLiteral("/F1ABC.log")));
+    ASSERT_TRUE(QFile::link(ailleurs + QStringLiteral("/F1ABC.log"), Chemin("F1ABC.log")));
+    svc->messages.clear();
+    Pannes_Ecriture::Echouer_Synchronisation_Du_Dossier(ailleurs);
+    w.Mnu_Restauration_Click();
+    Pannes_Ecriture::Echouer_Synchronisation_Du_Dossier(QString());
+    const std::vector<QString> dits = svc->Textes();
+    ASSERT_EQ(dits.size(), 3u) << testing::PrintToString(dits);
+    EXPECT_TRUE(dits[1].contains(QStringLiteral("le système n'a pas pu confirmer")));
+    EXPECT_TRUE(dits[1].contains(ailleurs + QStringLiteral("/F1ABC.log")));
+    EXPECT_TRUE(dits[2].contains(QStringLiteral("restaurés")));
+    EXPECT_TRUE(QFileInfo(Chemin("F1ABC.log")).isSymLink());
+    EXPECT_EQ(Lire_Octets(Chemin("F1ABC.log")), Lire_Octets(prefixe + ".bak"));
+}
+
 // A restore failing at any of its writes, or killed at any of them, alone or while a failure is
 // undone: at every write the prefix file is not ahead of the log that stands, whether the backup
 // holds fewer QSOs than the station (an older backup), more (a backup brought back after a reset)

@@ -442,6 +442,13 @@ TEST_F(Ajout_En_Place, AFailedAppendLeavesARecordOnlyForALineTheNextStartComplet
     // Once the line is written, every read of the file fails (the one of its end before it went
     // through).
     const Pannes_Ecriture::Controle apres_la_ligne = [](int rang) { return rang > 1; };
+    // The line's write cut after its first 2 bytes (a disk full there).
+    std::optional<Limite_Taille_Fichier> limite;
+    const Pannes_Ecriture::Controle coupee = [&](int) {
+        if (QFileInfo::exists(Fiche_Ajout(fichier)) && !limite)
+            limite.emplace(static_cast<rlim_t>(avant.size()) + 2);
+        return false;
+    };
     const struct {
         const char *nom;
         Pannes_Ecriture::Controle ecritures, synchronisations, reprises, relectures;
@@ -466,6 +473,8 @@ TEST_F(Ajout_En_Place, AFailedAppendLeavesARecordOnlyForALineTheNextStartComplet
          Echec_Ajout::Aucun, avant + "LIGNE\r\n", false, avant + "LIGNE\r\n"},
         {"the line's sync failed and the file cannot be read back", jamais, sync_de_la_ligne(nullptr), jamais,
          apres_la_ligne, Echec_Ajout::Ligne_Incertaine, avant + "LIGNE\r\n", true, avant + "LIGNE\r\n"},
+        {"the line's write cut short and not taken back", coupee, jamais, toujours, jamais, Echec_Ajout::Ligne_Partielle,
+         avant + "LI", true, avant + "LIGNE\r\n"},
         {"the line's sync failed once the other program rewrote the file in place", jamais,
          sync_de_la_ligne([&] {
              QFile f(fichier);
@@ -483,6 +492,7 @@ TEST_F(Ajout_En_Place, AFailedAppendLeavesARecordOnlyForALineTheNextStartComplet
         Pannes_Ecriture::Installer_Relectures(c.relectures);
         Echec_Ajout echec = Echec_Ajout::Aucun;
         EXPECT_EQ(Ajouter_Ligne_Entiere(fichier, "LIGNE", &echec), c.echec == Echec_Ajout::Aucun);
+        limite.reset();
         Pannes_Ecriture::Installer(nullptr);
         Pannes_Ecriture::Installer_Synchronisations(nullptr);
         Pannes_Ecriture::Installer_Reprises(nullptr);

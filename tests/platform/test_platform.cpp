@@ -217,7 +217,10 @@ TEST_F(Fichiers, TheNthWriteFailsAndOnlyThatOne)
 // show. Once a whole-file write's content is in place, a failed sync of its folder leaves it there
 // and tells the operator that it may not be on the disk. Every sync of a write asks the switch.
 // An append whose line can be taken back no more than it can be synced has it in the file: it is
-// done, and the operator is told that the disk did not confirm it.
+// done, and the operator is told that the disk did not confirm it. A set syncs each waiting file
+// and its folder, its journal and its folder, then, all in place, the folder it renamed into: a
+// failure before is a failed set, the files as they were; after, the set is done and told as a
+// whole-file write is. A scratch file whose close reports an error is a failed write as well.
 TEST_F(Fichiers, AFailedSyncIsAFailedWrite)
 {
     const QString f = Chemin(QStringLiteral("F4XYZ.log"));
@@ -241,9 +244,17 @@ TEST_F(Fichiers, AFailedSyncIsAFailedWrite)
         {"Ajouter_Ligne_Separee", [&] { return Ajouter_Ligne_Separee(f, "nouveau", true); }, {Echec}},
         {"Ajouter_Ligne_Separee making the file", [&] { return Ajouter_Ligne_Separee(f, "nouveau", true); },
          {Echec, Echec}, false},
+        {"Fichiers_En_Attente",
+         [&] {
+             Fichiers_En_Attente fichiers;
+             return fichiers.Preparer(f, "nouveau\r\n") && fichiers.Mettre_En_Place();
+         },
+         {Echec, Echec, Echec, Echec, Fait_Signale}},
     };
     for (const auto &c : cas) {
+        // A set whose end was not made durable is finished first.
         const auto remettre = [&] {
+            EXPECT_EQ(Achever_Ensembles(Dossier()), QStringList());
             QFile::remove(f);
             if (c.existe)
                 ASSERT_TRUE(Ecrire_Octets(f, "ancien\r\n"));
@@ -276,7 +287,8 @@ TEST_F(Fichiers, AFailedSyncIsAFailedWrite)
                 EXPECT_TRUE(svc->messages[0].texte.contains(QStringLiteral("la synchronisation de son dossier")));
                 EXPECT_TRUE(svc->messages[0].texte.contains(f)) << svc->messages[0].texte.toStdString();
             }
-            EXPECT_EQ(QDir(Dossier()).entryList({QStringLiteral("*.ecriture-en-cours*"), QStringLiteral("Temporaire4.txt")},
+            EXPECT_EQ(QDir(Dossier()).entryList({QStringLiteral("*.ecriture-en-cours*"), QStringLiteral("Temporaire4.txt"),
+                                                 QStringLiteral("*.remplacement-en-attente")},
                                                 QDir::Files | QDir::Hidden),
                       QStringList());
             if (!std::string_view(c.nom).starts_with("Ajouter_Ligne"))
@@ -295,6 +307,19 @@ TEST_F(Fichiers, AFailedSyncIsAFailedWrite)
             EXPECT_TRUE(svc->messages[0].texte.contains(QStringLiteral("a été écrit, mais le système n'a pas pu confirmer")));
             EXPECT_TRUE(svc->messages[0].texte.contains(f)) << svc->messages[0].texte.toStdString();
         }
+        if (std::string_view(c.nom).starts_with("Ajouter_Ligne"))
+            continue;
+        SCOPED_TRACE(std::string(c.nom) + ", a scratch file's close reporting an error");
+        remettre();
+        Pannes_Ecriture::Echouer_Fermeture_A(1);
+        EXPECT_FALSE(c.ecrire());
+        Pannes_Ecriture::Installer_Fermetures(nullptr);
+        EXPECT_EQ(Lire_Octets(f), ancien);
+        EXPECT_TRUE(svc->messages.empty());
+        EXPECT_EQ(QDir(Dossier()).entryList({QStringLiteral("*.ecriture-en-cours*"), QStringLiteral("Temporaire4.txt"),
+                                             QStringLiteral("*.remplacement-en-attente")},
+                                            QDir::Files | QDir::Hidden),
+                  QStringList());
     }
 }
 
@@ -585,6 +610,21 @@ TEST_F(Fichiers, WhatASetLeftUnderWayNamesIsWhatMakingItWholeReplaces)
     EXPECT_EQ(Achever_Ensembles(lot), QStringList());
     EXPECT_EQ(Fichiers_Du_Dossier(lot), nouveaux);
 
+    // A journal that cannot be read now (an error of the disk) may be any set's: it is given as
+    // such, and nothing is made of it, every file left as it is, until it can be read.
+    Repartir_Lot();
+    ASSERT_TRUE(Tuer_A_L_Ecriture(ecritures, mettre_en_place));
+    const auto laisse = Fichiers_Du_Dossier(lot);
+    Pannes_Ecriture::Installer_Lectures([](int) { return true; });
+    QStringList illisibles;
+    Fichiers_En_Suspens(lot, &illisibles);
+    EXPECT_EQ(illisibles, QStringList{lot + "/a.txt.ensemble"});
+    EXPECT_EQ(Achever_Ensembles(lot), QStringList{lot + "/a.txt"});
+    Pannes_Ecriture::Installer_Lectures(nullptr);
+    EXPECT_EQ(Fichiers_Du_Dossier(lot), laisse);
+    EXPECT_EQ(Achever_Ensembles(lot), QStringList());
+    EXPECT_EQ(Fichiers_Du_Dossier(lot), nouveaux);
+
     // What stands under a journal's name without being one (a pipe, a link to a device) is never
     // opened: it names nothing, holds nothing up, and stays.
     const QString tube = lot + "/a.txt.ensemble", lien = lot + "/c.txt.annulation";
@@ -644,6 +684,25 @@ TEST_F(Fichiers, EveryFolderASetRenamesIntoIsSyncedBeforeItsJournalGoes)
             Nettoyer_Restes({lot + "/a.txt", lot + "/b.txt", lot + "/c.txt"});
             EXPECT_EQ(generation(), defaire ? anciens : nouveaux);
         }
+    }
+
+    // A set left for the start to undo (its own undo refused once announced): the start puts the
+    // former files back, but keeps the undo journal while either folder cannot be synced.
+    for (const QString &dossier : {lot, ailleurs}) {
+        SCOPED_TRACE(testing::Message() << "undone by the start, the syncs of " << dossier.toStdString() << " failing");
+        repartir();
+        Pannes_Ecriture::Installer(
+            [&](int rang) { return rang == derniere || (rang > derniere && QFileInfo::exists(lot + "/a.txt.annulation")); });
+        Mettre_En_Place_Lot();
+        Pannes_Ecriture::Installer(nullptr);
+        ASSERT_TRUE(QFileInfo::exists(lot + "/a.txt.annulation"));
+        Pannes_Ecriture::Echouer_Synchronisation_Du_Dossier(dossier);
+        EXPECT_EQ(Achever_Ensembles(lot), QStringList{lot + "/a.txt"});
+        Pannes_Ecriture::Echouer_Synchronisation_Du_Dossier(QString());
+        EXPECT_TRUE(QFileInfo::exists(lot + "/a.txt.annulation"));
+        EXPECT_EQ(Achever_Ensembles(lot), QStringList());
+        Nettoyer_Restes({lot + "/a.txt", lot + "/b.txt", lot + "/c.txt"});
+        EXPECT_EQ(generation(), anciens);
     }
 }
 
@@ -841,6 +900,102 @@ TEST_F(Fichiers, LeftoversOfTheProgramsOwnWritesGoAndNothingElse)
     for (const auto &c : cas)
         EXPECT_EQ(QFile::exists(Chemin(c.nom)), c.reste) << c.nom;
     EXPECT_EQ(Lire_Octets(Chemin("F4XYZ.log.precedent")), "F4XYZ.log.precedent");
+}
+
+// Every name the program keeps for itself beside the files it writes (a whole-file write's scratch
+// file, a scratch file of its own name, a set's waiting file, journal, undo journal and second
+// name, a target under such a name) is written only as the program's own file: whatever else
+// stands there (a link to a file elsewhere or to a device node, a file larger than any it writes,
+// a pipe, a folder) is neither followed, nor read, nor replaced, nor removed; the operation that
+// needed the name is refused, its files as they were, and the operator told which name is in
+// the way. The start's clean-up leaves such a thing too. Once it is gone, the operation goes
+// through.
+TEST_F(Fichiers, NamesTheProgramKeepsForItselfAreWrittenOnlyAsItsOwnFiles)
+{
+    const QString f = Chemin(QStringLiteral("F4XYZ.log")), temporaire = Chemin(QStringLiteral("Temporaire4.txt"));
+    const QString a = lot + "/a.txt", b = lot + "/b.txt";
+    const auto ensemble = [&](const std::function<bool(Fichiers_En_Attente &)> &preparer, QString *echec = nullptr,
+                              bool *remis = nullptr) {
+        Fichiers_En_Attente fichiers;
+        return preparer(fichiers) && fichiers.Mettre_En_Place(echec, remis);
+    };
+    const auto lot_entier = [&](Fichiers_En_Attente &fichiers) {
+        for (const auto &[nom, octets] : nouveaux)
+            if (!fichiers.Preparer(lot + "/" + nom, octets))
+                return false;
+        return true;
+    };
+    const struct {
+        const char *quoi;
+        QString nom; // the name kept by the program
+        std::function<bool()> faire;
+        std::map<QString, std::string> lot_apres; // the set's folder after it (empty: f as it was)
+    } cas[] = {
+        {"a whole-file write's scratch file", f + ".ecriture-en-cours", [&] { return Ecrire_Octets(f, "nouveau\r\n"); }},
+        {"a scratch file of the program's own name", temporaire,
+         [&] { return Remplacer_Via_Temporaire(temporaire, f, "nouveau\r\n"); }},
+        {"the scratch file of a scratch file", temporaire + ".ecriture-en-cours",
+         [&] { return Remplacer_Via_Temporaire(temporaire, f, Lignes{"nouveau"}); }},
+        {"a set's waiting file", a + ".remplacement-en-attente", [&] { return ensemble(lot_entier); }, anciens},
+        {"a set's journal", a + ".ensemble", [&] { return ensemble(lot_entier); }, anciens},
+        {"a set's second name", a + ".precedent", [&] { return ensemble(lot_entier); }, anciens},
+        {"a target under a name of the program's own", b,
+         [&] { return ensemble([&](Fichiers_En_Attente &e) { return e.Preparer_Propre(b, "b nouveau\r\n", 1024); }); },
+         anciens},
+        // The set's last rename refused: its undo cannot be announced, and the set stays under way
+        // for the next start, which finishes it.
+        {"a set's undo journal", a + ".annulation",
+         [&] {
+             Pannes_Ecriture::Installer([&](int) {
+                 return QFileInfo::exists(a + ".ensemble") && Lire_Octets(a) == "a nouveau\r\n" &&
+                        !QFileInfo::exists(lot + "/c.txt.precedent") && QFileInfo::exists(lot + "/c.txt.remplacement-en-attente");
+             });
+             bool remis = true;
+             const bool ok = ensemble(lot_entier, nullptr, &remis);
+             Pannes_Ecriture::Installer(nullptr);
+             EXPECT_FALSE(remis);
+             EXPECT_EQ(Achever_Ensembles(lot), QStringList());
+             return ok;
+         },
+         nouveaux},
+    };
+    for (const auto &o : Occupants(temp->path() + QStringLiteral("/ailleurs"))) {
+        for (const auto &c : cas) {
+            SCOPED_TRACE(testing::Message() << o.nom << " under " << c.quoi);
+            Repartir_Lot();
+            ASSERT_TRUE(Ecrire_Octets(f, "ancien\r\n"));
+            QFile::remove(temporaire);
+            ASSERT_TRUE(o.poser(c.nom));
+            const std::string occupant = Empreinte(c.nom);
+            svc->messages.clear();
+            EXPECT_FALSE(c.faire());
+            EXPECT_EQ(Empreinte(c.nom), occupant);
+            // What the start removes of the program's own leftovers leaves it too.
+            Nettoyer_Restes({f, temporaire, a, b});
+            EXPECT_EQ(Empreinte(c.nom), occupant);
+            EXPECT_EQ(Lire_Octets(f), "ancien\r\n");
+            EXPECT_FALSE(QFileInfo::exists(temporaire) && c.nom != temporaire);
+            if (!c.lot_apres.empty()) {
+                for (const auto &[nom, octets] : c.lot_apres)
+                    EXPECT_EQ(Lire_Octets(lot + "/" + nom), octets) << nom.toStdString();
+                EXPECT_EQ(Fichiers_En_Suspens(lot), QStringList());
+            }
+            const std::vector<QString> textes = svc->Textes();
+            EXPECT_TRUE(std::any_of(textes.begin(), textes.end(), [&](const QString &t) {
+                return t.contains(c.nom) && t.contains(QStringLiteral("réserve à ses propres fichiers"));
+            })) << testing::PrintToString(textes);
+            Retirer_Occupant(c.nom);
+        }
+    }
+    // The names free, every operation goes through.
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.quoi);
+        if (std::string_view(c.quoi) == "a set's undo journal")
+            continue;
+        Repartir_Lot();
+        ASSERT_TRUE(Ecrire_Octets(f, "ancien\r\n"));
+        EXPECT_TRUE(c.faire());
+    }
 }
 
 // A file the operator made read-only (mode 444, which root could write all the same) is refused by

@@ -16,6 +16,8 @@
 #include <QPrinter>
 
 #include <csignal>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -274,6 +276,62 @@ bool Sans_Blocage(const std::function<bool()> &travail)
         return false;
     }
     return WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
+}
+
+std::vector<Occupant> Occupants(const QString &ailleurs)
+{
+    QDir().mkpath(ailleurs);
+    const QString fichier = ailleurs + QStringLiteral("/fichier de l'opérateur.txt");
+    const QString peripherique = ailleurs + QStringLiteral("/peripherique");
+    const auto nom = [](const QString &c) { return QFile::encodeName(c); };
+    return {
+        {"a link to a file of another folder",
+         [=](const QString &c) {
+             return (QFileInfo::exists(fichier) || Ecrire_Octets(fichier, "ne pas toucher\r\n")) && QFile::link(fichier, c);
+         }},
+        // A node of the null device of its own (root may make one): should it be replaced, the
+        // system's own stays as it is. Otherwise the system's, which only root could replace.
+        {"a link to a device node",
+         [=](const QString &c) {
+             struct stat e;
+             const bool noeud = ::lstat(nom(peripherique).constData(), &e) == 0 ||
+                                ::mknod(nom(peripherique).constData(), S_IFCHR | 0600, ::makedev(1, 3)) == 0;
+             return QFile::link(noeud ? peripherique : QStringLiteral("/dev/null"), c);
+         }},
+        {"a file of 200 MB",
+         [=](const QString &c) {
+             QFile f(c);
+             return f.open(QIODevice::WriteOnly | QIODevice::NewOnly) && f.resize(200LL << 20);
+         }},
+        {"a pipe", [=](const QString &c) { return ::mkfifo(nom(c).constData(), 0600) == 0; }},
+        {"a folder", [](const QString &c) { return QDir().mkdir(c); }},
+    };
+}
+
+std::string Empreinte(const QString &chemin)
+{
+    const QByteArray nom = QFile::encodeName(chemin);
+    struct stat e {};
+    if (::lstat(nom.constData(), &e) != 0)
+        return "absent";
+    std::string t = std::to_string(e.st_ino) + " " + std::to_string(e.st_mode) + " " + std::to_string(e.st_size);
+    if (S_ISLNK(e.st_mode)) {
+        struct stat cible {};
+        const QString lien = QFileInfo(chemin).symLinkTarget();
+        t += " -> " + lien.toStdString();
+        if (::lstat(QFile::encodeName(lien).constData(), &cible) == 0) {
+            t += " " + std::to_string(cible.st_ino) + " " + std::to_string(cible.st_mode) + " " + std::to_string(cible.st_size);
+            if (S_ISREG(cible.st_mode))
+                t += " " + Lire_Octets(lien).value_or("<illisible>");
+        }
+    }
+    return t;
+}
+
+void Retirer_Occupant(const QString &chemin)
+{
+    if (!QFile::remove(chemin))
+        QDir().rmdir(chemin);
 }
 
 void Test_Tervane::TearDown()

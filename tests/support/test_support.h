@@ -198,6 +198,20 @@ bool Tuer_A_L_Ecriture(int tuer, const std::function<void()> &travail, const std
 // returned true; false when it failed, crashed or was still waiting (on a pipe, say) at the end.
 bool Sans_Blocage(const std::function<bool()> &travail);
 
+// Something that is no file of the program's, put under a name the program keeps for itself: a
+// link to a file of another folder, a link to a device node, a file larger than any the program
+// writes (sparse), a pipe, a folder. Their targets are made in `ailleurs`.
+struct Occupant {
+    const char *nom;
+    std::function<bool(const QString &chemin)> poser;
+};
+std::vector<Occupant> Occupants(const QString &ailleurs);
+// What lstat shows under the name and, through a link, of the file it names and its bytes: the
+// same before and after shows that nothing was followed, read whole, replaced or removed.
+std::string Empreinte(const QString &chemin);
+// Takes the occupant away again.
+void Retirer_Occupant(const QString &chemin);
+
 // A file of tests/data.
 QString Donnee_Test(const QString &nom);
 // Writes lines with CR LF; fails the test on error.
