@@ -59,7 +59,9 @@ Fins_Coupees Reparer_Fins_Coupees(const QString &log)
                                            "retirée ; le fichier n'a pas été modifié.")
                                 .arg(nom(chemin));
             for (const QString &occupe : fin.occupes)
-                texte += QStringLiteral("\r\n\r\n") + Noms_Occupes::Texte(occupe);
+                texte += QStringLiteral("\r\n\r\n") +
+                         Noms_Occupes::Texte(occupe, QStringLiteral("puis relancez le programme, qui réparera alors la "
+                                                                    "fin de ce fichier"));
             fins.textes << texte;
         }
         const std::vector<std::size_t> retires = Fins_A_Signaler(chemin);

@@ -117,8 +117,17 @@ Fichier_Propre Lire_Fichier_Propre(const QString &chemin, qint64 taille_max)
     const int fd = ::open(nom.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return {errno == ENOENT ? Etat::Absent : errno == ELOOP ? Etat::Autre : Etat::Erreur, {}};
-    const auto fermer = [fd](Fichier_Propre lu) {
-        ::close(fd);
+    // The descriptor is closed by Qt (QFile), never by a call to close(2) from this library: the web
+    // engine's library, on the link line of the project's programs, exports a close of its own, and
+    // such a call would make a program without any window (compte_ddfm) need that library.
+    QFile descripteur;
+    if (!descripteur.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        if (std::FILE *flux = ::fdopen(fd, "r"))
+            std::fclose(flux);
+        return {Etat::Erreur, {}};
+    }
+    const auto fermer = [&descripteur](Fichier_Propre lu) {
+        descripteur.close();
         return lu;
     };
     struct stat ouvert;
@@ -245,8 +254,10 @@ public:
     // the write's own. The scratch file is made new (never opened through a link).
     bool Ouvrir()
     {
-        if ((cible_.propre && !Nom_Libre(cible_.chemin, cible_.propre)) || !Nom_Libre(fichier_.fileName(), Taille_Max_Contenu) ||
-            !Retirer_Fichier_Propre(fichier_.fileName()))
+        // A file the operator made read-only is refused, as is, under a name the program keeps for
+        // itself, anything but its own file (looked at first, never through a link).
+        if ((cible_.propre && !Nom_Libre(cible_.chemin, cible_.propre)) || Fichier_Lecture_Seule(cible_.chemin) ||
+            !Nom_Libre(fichier_.fileName(), Taille_Max_Contenu) || !Retirer_Fichier_Propre(fichier_.fileName()))
             return false;
         cree_ = !Pannes_Ecriture::Ecriture_Refusee() &&
                 fichier_.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
@@ -285,8 +296,6 @@ private:
 // The whole file written with these bytes.
 bool Ecrire_Entier(const Cible_Ecriture &cible, std::string_view octets, Dossier dossier)
 {
-    if (Fichier_Lecture_Seule(cible.chemin))
-        return false;
     Ecriture_A_Cote f(cible);
     return f.Ouvrir() && f.Ecrire(octets) && f.Valider(dossier);
 }
@@ -310,7 +319,7 @@ Noms_Occupes::~Noms_Occupes()
     Recueil_Noms_Occupes() = avant_;
 }
 
-QString Noms_Occupes::Texte(const QString &chemin)
+QString Noms_Occupes::Texte(const QString &chemin, const QString &suite)
 {
     const QByteArray nom = QFile::encodeName(chemin);
     struct stat e;
@@ -332,8 +341,8 @@ QString Noms_Occupes::Texte(const QString &chemin)
         quoi = QStringLiteral("un fichier spécial");
     return QStringLiteral("Le nom %1 est un nom que le programme réserve à ses propres fichiers, mais il désigne %2. "
                           "Il a été laissé tel quel, et ce qui avait besoin de ce nom n'a pas été fait. Déplacez-le "
-                          "ou renommez-le, puis recommencez.")
-        .arg(QDir::toNativeSeparators(chemin), quoi);
+                          "ou renommez-le, %3.")
+        .arg(QDir::toNativeSeparators(chemin), quoi, suite);
 }
 
 void Signaler_Nom_Occupe(const QString &chemin)
@@ -375,8 +384,6 @@ namespace {
 // The whole file written with these lines, each followed by CR LF.
 bool Ecrire_Lignes_A(const Cible_Ecriture &cible, const Lignes &lignes, Dossier dossier)
 {
-    if (Fichier_Lecture_Seule(cible.chemin))
-        return false;
     Ecriture_A_Cote f(cible);
     if (!f.Ouvrir())
         return false;
@@ -708,8 +715,8 @@ QByteArray Nom_Systeme(const QString &chemin)
 
 } // namespace
 
-// The folder is opened through stdio: a program that links the web engine would otherwise take
-// close(2) from it.
+// The folder is opened and closed through stdio, never by a call to close(2) from this library (see
+// Lire_Fichier_Propre).
 bool Synchroniser_Dossier_De(const QString &chemin)
 {
     const QString nom_dossier = QFileInfo(chemin).absolutePath();
@@ -1175,7 +1182,7 @@ bool Fichiers_En_Attente::Preparer(const QString &chemin, std::string_view octet
 
 bool Fichiers_En_Attente::Preparer_Propre(const QString &chemin, std::string_view octets, qint64 taille_max)
 {
-    if (Fichier_Lecture_Seule(chemin) || (taille_max > 0 && !Nom_Libre(chemin, taille_max)))
+    if ((taille_max > 0 && !Nom_Libre(chemin, taille_max)) || Fichier_Lecture_Seule(chemin))
         return false;
     // A set that a stop left under way in this folder is made whole first: its waiting files may
     // bear the names this set's are about to take.

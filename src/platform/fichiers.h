@@ -118,8 +118,8 @@ public:
     Noms_Occupes(const Noms_Occupes &) = delete;
     Noms_Occupes &operator=(const Noms_Occupes &) = delete;
     const QStringList &Noms() const { return noms_; }
-    // What Signaler_Nom_Occupe says of one of them.
-    static QString Texte(const QString &chemin);
+    // What Signaler_Nom_Occupe says of one of them; `suite` tells what to do once it is moved away.
+    static QString Texte(const QString &chemin, const QString &suite = QStringLiteral("puis recommencez"));
 
 private:
     friend void Signaler_Nom_Occupe(const QString &chemin);
