@@ -372,20 +372,18 @@ TEST_F(Ajout_En_Place, ARecordIsAppliedOnlyUnderItsOwnFilesName)
     const QByteArray nom_fiche = QFile::encodeName(fiche);
     const QString copie = Chemin("copie de la fiche");
     ASSERT_TRUE(Ecrire_Octets(copie, *octets));
-    const struct {
-        const char *nom;
-        std::function<bool()> poser;
-    } occupants[] = {
-        {"a pipe", [&] { return ::mkfifo(nom_fiche.constData(), 0600) == 0; }},
-        {"a link to /dev/zero", [&] { return QFile::link(QStringLiteral("/dev/zero"), fiche); }},
-        {"a link to a true copy of the record", [&] { return QFile::link(copie, fiche); }},
-        {"a folder", [&] { return QDir().mkdir(fiche); }},
+    std::vector<Occupant> occupants = {
+        {"a link to /dev/zero", [](const QString &c) { return QFile::link(QStringLiteral("/dev/zero"), c); }},
+        {"a link to a true copy of the record", [&](const QString &c) { return QFile::link(copie, c); }},
         {"the record grown past any record's size",
-         [&] { return Ecrire_Octets(fiche, *octets + std::string(20000, ' ')); }},
+         [&](const QString &c) { return Ecrire_Octets(c, *octets + std::string(20000, ' ')); }},
     };
+    for (const Occupant &o : Occupants(temp->path() + QStringLiteral("/ailleurs")))
+        occupants.push_back(o);
     for (const auto &o : occupants) {
         SCOPED_TRACE(o.nom);
-        ASSERT_TRUE(o.poser());
+        ASSERT_TRUE(o.poser(fiche));
+        const std::string empreinte = Empreinte(fiche);
         struct stat pose {};
         ASSERT_EQ(::lstat(nom_fiche.constData(), &pose), 0);
         EXPECT_TRUE(Sans_Blocage([&] {
@@ -400,7 +398,8 @@ TEST_F(Ajout_En_Place, ARecordIsAppliedOnlyUnderItsOwnFilesName)
         EXPECT_EQ(reste.st_ino, pose.st_ino);
         EXPECT_EQ(reste.st_mode, pose.st_mode);
         EXPECT_EQ(reste.st_size, pose.st_size);
-        QFile::remove(fiche) || QDir().rmdir(fiche);
+        EXPECT_EQ(Empreinte(fiche), empreinte);
+        Retirer_Occupant(fiche);
     }
 
     // Under its own name, the same record completes its line.
