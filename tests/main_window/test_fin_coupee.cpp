@@ -92,15 +92,19 @@ TEST_F(Fin_Coupee, UnNomQueLeProgrammeGardePourLuiOccupeLaisseLaFinDansLeLogEtLe
             const std::string occupant = Empreinte(nom);
             svc->messages.clear();
             ASSERT_TRUE(Ecrire_Octets(Chemin("F4ABC.log"), Fichier(records, coupe)));
-            {
-                DDFM w;
-                w.Form_Load();
-            }
+            // The start runs in a child process, so that one waiting on a pipe fails the test
+            // instead of holding it up; it says, once, why the end stays.
+            EXPECT_TRUE(Sans_Blocage([&] {
+                {
+                    DDFM w;
+                    w.Form_Load();
+                }
+                const std::vector<QString> textes = svc->Textes();
+                return textes.size() == 1u && textes[0].contains(QStringLiteral("n'a pas pu être retirée")) &&
+                       textes[0].contains(QStringLiteral("Le nom ") + nom);
+            }));
             EXPECT_EQ(Empreinte(nom), occupant);
             EXPECT_EQ(Lire_Octets(Chemin("F4ABC.log")), Fichier(records, coupe));
-            ASSERT_EQ(svc->messages.size(), 1u) << testing::PrintToString(svc->Textes());
-            EXPECT_TRUE(svc->messages[0].texte.contains(QStringLiteral("n'a pas pu être retirée")));
-            EXPECT_TRUE(svc->messages[0].texte.contains(QStringLiteral("Le nom ") + nom));
             Retirer_Occupant(nom);
         }
     }

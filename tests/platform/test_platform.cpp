@@ -939,8 +939,24 @@ TEST_F(Fichiers, NamesTheProgramKeepsForItselfAreWrittenOnlyAsItsOwnFiles)
         {"a set's waiting file", a + ".remplacement-en-attente", [&] { return ensemble(lot_entier); }, anciens},
         {"a set's journal", a + ".ensemble", [&] { return ensemble(lot_entier); }, anciens},
         {"a set's second name", a + ".precedent", [&] { return ensemble(lot_entier); }, anciens},
+        // Refused as soon as it is prepared: nothing of the set is written.
         {"a target under a name of the program's own", b,
-         [&] { return ensemble([&](Fichiers_En_Attente &e) { return e.Preparer_Propre(b, "b nouveau\r\n", 1024); }); },
+         [&] {
+             Fichiers_En_Attente e;
+             const bool prepare = e.Preparer_Propre(b, "b nouveau\r\n", 1024);
+             EXPECT_TRUE(prepare || !QFileInfo::exists(b + ".remplacement-en-attente"));
+             return prepare;
+         },
+         anciens},
+        // A set a stop left under way, whose waiting file the start finds swapped for something
+        // else: it is undone, never renamed onto its target.
+        {"a set's waiting file found by the start", a + ".remplacement-en-attente",
+         [&] {
+             EXPECT_TRUE(Ecrire_Octets(a + ".ensemble", "Tervane : fichiers mis en place ensemble\r\n"
+                                                        ".remplacement-en-attente\r\n+a.txt\r\n"));
+             Achever_Ensembles(lot);
+             return Lire_Octets(a) != "a ancien\r\n";
+         },
          anciens},
         // The set's last rename refused: its undo cannot be announced, and the set stays under way
         // for the next start, which finishes it.
@@ -990,7 +1006,7 @@ TEST_F(Fichiers, NamesTheProgramKeepsForItselfAreWrittenOnlyAsItsOwnFiles)
     // The names free, every operation goes through.
     for (const auto &c : cas) {
         SCOPED_TRACE(c.quoi);
-        if (std::string_view(c.quoi) == "a set's undo journal")
+        if (std::string_view(c.quoi) == "a set's undo journal" || std::string_view(c.quoi).ends_with("found by the start"))
             continue;
         Repartir_Lot();
         ASSERT_TRUE(Ecrire_Octets(f, "ancien\r\n"));
