@@ -431,10 +431,12 @@ bool Reprendre_Ajout(QFile &f, qint64 avant, bool cree)
 }
 
 // The beginnings of lines that appends cut short left at the end of files, unable to take them
-// back: each file (its device and inode) takes no more appends while it ends with one.
+// back: each file (its device and inode) takes no more appends while it ends with one (its size
+// the one it had then, its last byte no line end).
 struct Debut_Laisse {
     dev_t peripherique;
     ino_t inode;
+    qint64 taille;
     std::string debut;
 };
 std::vector<Debut_Laisse> &Debuts_Laisses()
@@ -470,15 +472,16 @@ bool Ajouter_A(QFile &f, qint64 avant, bool cree, std::string_view octets, qint6
     }
     const std::string debut(octets.substr(static_cast<std::size_t>(debut_ligne), static_cast<std::size_t>(ecrit - debut_ligne)));
     if (identifie)
-        Debuts_Laisses().push_back({fichier.st_dev, fichier.st_ino, debut});
+        Debuts_Laisses().push_back({fichier.st_dev, fichier.st_ino, avant + ecrit, debut});
     if (debut_reste)
         *debut_reste = debut;
     return false;
 }
 
-// The beginning of a line an earlier append left at the end of this open file, when it still ends
-// with it; a file whose end is a line end again (repaired, or rewritten) is forgotten.
-std::optional<std::string> Debut_Laisse_Dans(const QFile &f, bool fin_de_ligne)
+// The beginning of a line an earlier append left at the end of this open file of this size, when
+// it still ends with it; a file whose end is a line end again, or whose size changed (repaired, or
+// rewritten), is forgotten.
+std::optional<std::string> Debut_Laisse_Dans(const QFile &f, qint64 taille, bool fin_de_ligne)
 {
     auto &debuts = Debuts_Laisses();
     struct stat e {};
@@ -488,7 +491,7 @@ std::optional<std::string> Debut_Laisse_Dans(const QFile &f, bool fin_de_ligne)
                                 [&](const Debut_Laisse &l) { return l.peripherique == e.st_dev && l.inode == e.st_ino; });
     if (d == debuts.end())
         return std::nullopt;
-    if (!fin_de_ligne)
+    if (!fin_de_ligne && d->taille == taille)
         return d->debut;
     debuts.erase(d);
     return std::nullopt;
@@ -529,7 +532,7 @@ bool Ajouter_Ligne_Separee(const QString &chemin, std::string_view ligne, bool c
     const bool fin_de_ligne = dernier == '\n' || dernier == '\r';
     // The beginning of a line that an earlier append left is never ended by this one's line end,
     // which would make it a line of its own: the file waits for the start that sets it aside.
-    if (auto debut = Debut_Laisse_Dans(f, fin_de_ligne)) {
+    if (auto debut = Debut_Laisse_Dans(f, avant, fin_de_ligne)) {
         if (debut_reste)
             *debut_reste = std::move(debut);
         return false;
@@ -918,7 +921,7 @@ bool Annuler_Journal(const Journal &j)
             if (Meme_Fichier(precedent, reelle))
                 QFile::remove(precedent);
             else
-                ok = Examiner_Nom(precedent, Taille_Max_Contenu) == Etat_Nom::Propre && Renommer(precedent, reelle) && ok;
+                ok = Nom_Libre(precedent, Taille_Max_Contenu) && Renommer(precedent, reelle) && ok;
         } else if (!e->existait && !Existe(attente) && Existe(reelle)) {
             ok = (e->propre ? Retirer_Fichier_Propre(reelle) : QFile::remove(reelle)) && ok;
         }
