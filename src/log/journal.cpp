@@ -277,13 +277,15 @@ bool Ajout_Ligne_Log(const std::string &record)
     }
     // The beginning left is shorter than a QSO: the start sets it aside, and this QSO, refused
     // until then, is typed again.
-    services().Message(QStringLiteral("Erreur : le fichier %1 se termine par le début d'un QSO (%2 caractères) dont "
+    services().Message(QStringLiteral("Erreur : le fichier %1 se termine par le début d'un QSO (%2) dont "
                                       "l'écriture a échoué et qui n'a pas pu en être retiré. Le QSO n'est pas enregistré, "
                                       "et aucun QSO ne pourra l'être tant que le programme n'aura pas été relancé. "
                                       "Vérifiez le disque, notez ce QSO, puis quittez le programme et relancez-le : au "
                                       "démarrage, ce début de QSO sera retiré du log et gardé dans %3, et vous pourrez "
                                       "saisir ce QSO à nouveau.")
-                           .arg(Nom_Affiche(chemin), QString::number(debut_reste->size()),
+                           .arg(Nom_Affiche(chemin),
+                                QString::number(debut_reste->size()) +
+                                    (debut_reste->size() > 1 ? QStringLiteral(" caractères") : QStringLiteral(" caractère")),
                                 Nom_Affiche(Fichier_Partiel(chemin))),
                        Boutons::OK, Icone::Critique);
     return false;

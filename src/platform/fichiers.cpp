@@ -220,6 +220,24 @@ bool Nom_Libre(const QString &chemin, qint64 taille_max)
     return false;
 }
 
+// Frees the name for a new file of the program's own: what an earlier stop left there of its own
+// goes; anything else is told and left (false).
+bool Vider_Nom(const QString &chemin, qint64 taille_max)
+{
+    switch (Examiner_Nom(chemin, taille_max)) {
+    case Etat_Nom::Absent:
+        return true;
+    case Etat_Nom::Propre:
+        return ::unlink(QFile::encodeName(chemin).constData()) == 0 || errno == ENOENT;
+    case Etat_Nom::Autre:
+        Signaler_Nom_Occupe(chemin);
+        return false;
+    case Etat_Nom::Erreur:
+        return false;
+    }
+    return false;
+}
+
 // Closes the file, true when the close reported no error: a disk may tell only then that a write
 // it had delayed failed.
 bool Fermer(QFile &f)
@@ -257,7 +275,7 @@ public:
         // A file the operator made read-only is refused, as is, under a name the program keeps for
         // itself, anything but its own file (looked at first, never through a link).
         if ((cible_.propre && !Nom_Libre(cible_.chemin, cible_.propre)) || Fichier_Lecture_Seule(cible_.chemin) ||
-            !Nom_Libre(fichier_.fileName(), Taille_Max_Contenu) || !Retirer_Fichier_Propre(fichier_.fileName()))
+            !Vider_Nom(fichier_.fileName(), Taille_Max_Contenu))
             return false;
         cree_ = !Pannes_Ecriture::Ecriture_Refusee() &&
                 fichier_.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
