@@ -216,7 +216,8 @@ int Ajouter_QSO(Fichier_Diplome f, const std::string &reference, const std::stri
         // The file stays the award program's: the line is appended in place, and made whole by
         // the next start or export should this program be stopped while it is written.
         Echec_Ajout echec = Echec_Ajout::Aucun;
-        if (!Ajouter_Ligne_Entiere(cible.chemin, ligne, &echec)) {
+        QString occupe;
+        if (!Ajouter_Ligne_Entiere(cible.chemin, ligne, &echec, &occupe)) {
             const QString fichier = QDir::toNativeSeparators(cible.chemin);
             switch (echec) {
             case Echec_Ajout::Ligne_Partielle:
@@ -242,13 +243,10 @@ int Ajouter_QSO(Fichier_Diplome f, const std::string &reference, const std::stri
                 break;
             case Echec_Ajout::Nom_Occupe:
                 Dire(regle, QStringLiteral("la ligne n'a pas pu être ajoutée à son fichier ") + fichier +
-                                QStringLiteral(" (fichier inchangé) : dans le dossier du programme, le nom ") +
-                                QDir::toNativeSeparators(Fiche_Ajout(cible.chemin)) +
-                                QStringLiteral(", que prend la fiche de chaque ajout à ce fichier, est occupé par "
-                                               "autre chose qu'une fiche (un lien, un tube, un dossier, un trop gros "
-                                               "fichier…), auquel le programme ne touche pas."),
-                     QStringLiteral("Le QSO n'a pas été exporté vers ce programme : déplacez ou supprimez ce qui "
-                                    "porte ce nom pour pouvoir le faire."));
+                                QStringLiteral(" (fichier inchangé) : la fiche que le programme garde de chaque ajout à "
+                                               "ce fichier n'a pas pu être écrite.\r\n\r\n") +
+                                Noms_Occupes::Texte(occupe, QStringLiteral("puis exportez ce QSO à nouveau")),
+                     QStringLiteral("Le QSO n'a pas été exporté vers ce programme."));
                 break;
             case Echec_Ajout::Fiche:
                 Dire(regle, QStringLiteral("la ligne n'a pas pu être ajoutée à son fichier ") + fichier +

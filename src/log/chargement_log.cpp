@@ -49,11 +49,11 @@ Fins_Coupees Reparer_Fins_Coupees(const QString &log)
     QStringList en_suspens, illisibles;
     for (const QString &cible : Fichiers_En_Suspens(Dossier_Programme(), &illisibles))
         en_suspens << nom(cible);
-    const auto reparer = [&](const QString &chemin, const std::function<bool(std::string_view)> &entiere,
-                             std::size_t longueur, const QString &quoi, const QString &refaire) {
+    const auto reparer = [&](const QString &chemin, const Regle_Lignes &regle, const QString &quoi,
+                             const QString &refaire) {
         if (en_suspens.contains(nom(chemin)) || !illisibles.isEmpty())
             return;
-        const Fin_Reparee fin = Reparer_Fin_Fichier(chemin, entiere, longueur);
+        const Fin_Reparee fin = Reparer_Fin_Fichier(chemin, regle);
         if (fin.etat == Fin_Fichier::Erreur) {
             QString texte = QStringLiteral("Erreur : la dernière ligne du fichier %1 est incomplète et n'a pas pu être "
                                            "retirée ; le fichier n'a pas été modifié.")
@@ -66,7 +66,7 @@ Fins_Coupees Reparer_Fins_Coupees(const QString &log)
         }
         const std::vector<std::size_t> retires = Fins_A_Signaler(chemin);
         for (const std::size_t n : retires) {
-            if (longueur > 0 && n > longueur)
+            if (regle.longueur > 0 && n > regle.longueur)
                 fins.textes << QStringLiteral("La fin du fichier %1 n'est pas faite de QSO complets : %2 sans fin de "
                                               "ligne, soit plus qu'un QSO, en ont été retirés et sont gardés dans %3. Ce "
                                               "qu'ils contiennent n'est pas dans le log : vérifiez ce fichier.")
@@ -79,9 +79,9 @@ Fins_Coupees Reparer_Fins_Coupees(const QString &log)
         if (!retires.empty())
             fins.signales << Fichier_A_Signaler(chemin);
     };
-    reparer(log, Record_Entier, Longueur_Enregistrement, QStringLiteral("Le dernier QSO saisi"),
+    reparer(log, Regle_Log(), QStringLiteral("Le dernier QSO saisi"),
             QStringLiteral("Saisissez ce QSO à nouveau."));
-    reparer(log.left(log.size() - 4) + QStringLiteral("_Prefixe.txt"), Ligne_Prefixe_Entiere, 0,
+    reparer(log.left(log.size() - 4) + QStringLiteral("_Prefixe.txt"), Regle_Prefixe(),
             QStringLiteral("Le dernier préfixe ajouté"), QStringLiteral("Ajoutez ce préfixe à nouveau."));
     return fins;
 }

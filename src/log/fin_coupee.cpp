@@ -54,12 +54,19 @@ bool Ligne_Prefixe_Entiere(std::string_view ligne)
     return ligne.find_first_not_of(' ', 26) != std::string_view::npos;
 }
 
-namespace {
-
-bool Fin_De_Ligne(char c)
+const Regle_Lignes &Regle_Log()
 {
-    return c == '\n' || c == '\r';
+    static const Regle_Lignes regle{Record_Entier, static_cast<std::size_t>(Longueur_Enregistrement)};
+    return regle;
 }
+
+const Regle_Lignes &Regle_Prefixe()
+{
+    static const Regle_Lignes regle{Ligne_Prefixe_Entiere, 0};
+    return regle;
+}
+
+namespace {
 
 // The content of the file, one the program keeps for itself that holds at most `taille_max` bytes,
 // with these bytes after it (alone when there is no such file); none when it cannot be read, or
@@ -88,8 +95,7 @@ std::optional<std::string> Avec_Ajout(const QString &chemin, std::string_view aj
 
 } // namespace
 
-Fin_Reparee Reparer_Fin_Fichier(const QString &chemin, const std::function<bool(std::string_view)> &entiere,
-                                std::size_t longueur)
+Fin_Reparee Reparer_Fin_Fichier(const QString &chemin, const Regle_Lignes &regle)
 {
     // Almost always the file ends with its line end: one byte tells, without reading the file.
     {
@@ -104,17 +110,16 @@ Fin_Reparee Reparer_Fin_Fichier(const QString &chemin, const std::function<bool(
         return {};
     const std::size_t derniere_fin = octets->find_last_of("\r\n");
     const std::size_t debut = derniere_fin == std::string::npos ? 0 : derniere_fin + 1;
-    std::string_view reste = std::string_view(*octets).substr(debut);
+    const Fin_Ouverte fin = Lire_Fin_Ouverte(std::string_view(*octets).substr(debut), regle);
     std::string nouveau = octets->substr(0, debut);
-    nouveau.reserve(octets->size() + 2 * (longueur ? reste.size() / longueur + 1 : 1));
+    nouveau.reserve(octets->size() + 2 * (regle.longueur ? fin.entieres / regle.longueur + 1 : 1));
     // Whole lines written one after the other without their ends.
-    if (longueur > 0)
-        while (reste.size() > longueur && entiere(reste.substr(0, longueur))) {
-            nouveau.append(reste.substr(0, longueur));
-            nouveau.append("\r\n");
-            reste.remove_prefix(longueur);
-        }
-    if (entiere(reste)) {
+    for (std::size_t i = 0; i < fin.entieres; i += regle.longueur) {
+        nouveau.append(std::string_view(*octets).substr(debut + i, regle.longueur));
+        nouveau.append("\r\n");
+    }
+    const std::string_view reste = fin.reste;
+    if (!fin.debut) {
         nouveau.append(reste);
         nouveau.append("\r\n");
         Noms_Occupes occupes;

@@ -17,6 +17,8 @@
 // anything else stands under one of their names, the end stays in the file, and the repair says so.
 #pragma once
 
+#include "platform/ajout_lignes.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstddef>
@@ -40,10 +42,9 @@ struct Fin_Reparee {
     QStringList occupes;
 };
 
-// `entiere` tells whether a line (without its end) is a whole one; `longueur`, when not 0, is the
-// length of every whole line of the file.
-Fin_Reparee Reparer_Fin_Fichier(const QString &chemin, const std::function<bool(std::string_view)> &entiere,
-                                std::size_t longueur = 0);
+// The file's lines follow the rule: what follows its last line end is read by it (Lire_Fin_Ouverte),
+// as every append and every rewrite of the file reads it.
+Fin_Reparee Reparer_Fin_Fichier(const QString &chemin, const Regle_Lignes &regle);
 
 // The side file that keeps the parts of lines taken out of `chemin`.
 QString Fichier_Partiel(const QString &chemin);
@@ -57,3 +58,6 @@ std::vector<std::size_t> Fins_A_Signaler(const QString &chemin);
 bool Record_Entier(std::string_view ligne);
 // A whole prefix line: the prefix in 7 columns, 17 band flags, two blanks and a country name.
 bool Ligne_Prefixe_Entiere(std::string_view ligne);
+// The rules of the lines of the log (whole records, all of one length) and of the prefix file.
+const Regle_Lignes &Regle_Log();
+const Regle_Lignes &Regle_Prefixe();

@@ -227,12 +227,41 @@ QStringList Fichiers_Station_En_Suspens(QStringList *illisibles)
     return en_suspens;
 }
 
+bool Aucun_Debut_De_Ligne_Laisse()
+{
+    const auto caracteres = [](std::size_t n) {
+        return QString::number(n) + (n > 1 ? QStringLiteral(" caractères") : QStringLiteral(" caractère"));
+    };
+    const QString suite = QStringLiteral(" Tant qu'il y est, rien n'est écrit dans les fichiers de la station : ce qui vient "
+                                         "d'être demandé n'a pas été fait, et aucun QSO ne peut être enregistré (ce début "
+                                         "deviendrait sinon une ligne du fichier, ou serait perdu). Vérifiez le disque, "
+                                         "puis quittez le programme et relancez-le : au démarrage, ce début %1 sera retiré "
+                                         "du fichier et gardé dans %2 ; si quelque chose occupe un nom dont cette "
+                                         "réparation a besoin, le démarrage le dira.");
+    const QString log = Fichier_Station(QStringLiteral(".log")), prefixe = Fichier_Station(QStringLiteral("_Prefixe.txt"));
+    QString texte;
+    if (const auto debut = Debut_De_Ligne_Final(log, Regle_Log()))
+        texte = QStringLiteral("Le fichier %1 se termine par le début d'un QSO (%2), sans fin de ligne : une écriture de "
+                               "ce fichier a été coupée, et ce début n'a pas pu en être retiré.")
+                    .arg(Nom_Affiche(log), caracteres(debut->size())) +
+                suite.arg(QStringLiteral("de QSO"), Nom_Affiche(Fichier_Partiel(log)));
+    else if (const auto debut = Debut_De_Ligne_Final(prefixe, Regle_Prefixe()))
+        texte = QStringLiteral("Le fichier %1 se termine par le début d'une ligne, sans fin de ligne : « %2 ». Une "
+                               "écriture de ce fichier a été coupée, et ce début n'a pas pu en être retiré.")
+                    .arg(Nom_Affiche(prefixe), Vers_QString(*debut)) +
+                suite.arg(QStringLiteral("de ligne"), Nom_Affiche(Fichier_Partiel(prefixe)));
+    if (texte.isEmpty())
+        return true;
+    services().Message(QStringLiteral("Erreur : ") + texte, Boutons::OK, Icone::Critique);
+    return false;
+}
+
 bool Fichiers_Station_Modifiables()
 {
     QStringList illisibles;
     const QStringList en_suspens = Fichiers_Station_En_Suspens(&illisibles);
     if (en_suspens.isEmpty())
-        return true;
+        return Aucun_Debut_De_Ligne_Laisse();
     const QString suite = QStringLiteral("\r\n\r\nJusque-là rien n'y est écrit : ce qui vient d'être demandé n'a pas été "
                                          "fait, et aucun QSO ne peut être enregistré. Quittez le programme puis "
                                          "relancez-le.");
@@ -268,7 +297,7 @@ bool Ajout_Ligne_Log(const std::string &record)
     // A last line without its end (a log edited by hand) is ended first: the new record never
     // joins the last QSO's line.
     std::optional<std::string> debut_reste;
-    const bool ok = Ajouter_Ligne_Separee(chemin, record, true, &debut_reste);
+    const bool ok = Ajouter_Ligne_Separee(chemin, record, true, Regle_Log(), &debut_reste);
     if (ok)
         return true;
     if (!debut_reste) {

@@ -58,9 +58,17 @@ Etat_Chargement Lire_Log(const QString &chemin, std::vector<std::string> &lignes
 // given, and that journal goes in `illisibles` (when given).
 QStringList Fichiers_Station_En_Suspens(QStringList *illisibles = nullptr);
 // While some are, nothing is written to the station's files: whatever were written would go when
-// that start replaces them. True when they may be written; otherwise the operator is told why not,
-// in French, and false.
+// that start replaces them. Nor while the log or the prefix file ends with the beginning of a line
+// (Aucun_Debut_De_Ligne_Laisse). True when they may be written; otherwise the operator is told why
+// not, in French, and false.
 bool Fichiers_Station_Modifiables();
+// True when neither the running station's log nor its prefix file ends with the beginning of a
+// line, by their rules (Regle_Log, Regle_Prefixe): the beginning an append cut short could not take
+// back, or the start could not set aside. Otherwise the operator is told that nothing is written to
+// the station's files until a start has set it aside (an append would make it a line of its own, a
+// rewrite would write it as one or drop it), and false. Asked by every write of the station's files
+// that is no repair of their ends.
+bool Aucun_Debut_De_Ligne_Laisse();
 
 // Appends the record and CR LF to the running station's log (Fichier_Station(".log"), created
 // when absent). On failure, a read-only log included, tells the operator as a failed rewrite does

@@ -3,6 +3,7 @@
 
 #include "log/chargement_log.h"
 #include "log/globales.h"
+#include "log/journal.h"
 #include "main_window/station.h"
 #include "platform/dossier.h"
 #include "platform/fichiers.h"
@@ -20,13 +21,16 @@ namespace {
 const QString Suffixe_Avant_RAZ = QStringLiteral(".avant_raz");
 
 // The suffix of this reset's copies: the first whose copies of the four files are all still
-// free, so that the copies of one reset bear one number.
+// free (nothing at all stands under their names, not even a link that names nothing), so that the
+// copies of one reset bear one number.
 QString Suffixe_Copies(const std::vector<Copie_Modele> &copies)
 {
     for (int n = 1;; ++n) {
         const QString suffixe = n == 1 ? Suffixe_Avant_RAZ : Suffixe_Avant_RAZ + QLatin1Char('.') + QString::number(n);
         if (std::none_of(copies.begin(), copies.end(),
-                         [&](const Copie_Modele &c) { return QFileInfo::exists(c.cible + suffixe); }))
+                         [&](const Copie_Modele &c) {
+                             return Examiner_Nom(c.cible + suffixe, Taille_Max_Contenu) != Etat_Nom::Absent;
+                         }))
             return suffixe;
     }
 }
@@ -61,6 +65,9 @@ void DDFM::Mnu_RAZ_All_Click()
     if (services().Message_Refus_Par_Defaut(Question_Remise_A_Zero(g.Indicatif_Station, suffixe),
                                             Boutons::OK_Annuler, Icone::Critique) != Reponse::OK)
         return;
+    // A file that ends with the beginning of a line is left for the start that sets it aside.
+    if (!Aucun_Debut_De_Ligne_Laisse())
+        return;
 
     // Every template must be there before anything is touched.
     for (const Copie_Modele &c : copies) {
@@ -74,12 +81,14 @@ void DDFM::Mnu_RAZ_All_Click()
     }
 
     // A copy of each file beside itself comes first, under its own name: the station's backup
-    // set stays as it was.
+    // set stays as it was. A copy is a name the program keeps for itself, written only where
+    // nothing stands (never through a link), never over anything.
     for (const Copie_Modele &c : copies) {
         if (!QFileInfo::exists(c.cible))
             continue;
         const QString copie = c.cible + suffixe;
-        if (!Copier_Fichier(c.cible, copie)) {
+        const auto octets = Lire_Octets(c.cible);
+        if (!octets || !Creer_Fichier_Propre(copie, *octets)) {
             services().Message(QStringLiteral("Erreur : la copie de sécurité ") + QDir::toNativeSeparators(copie) +
                                    QStringLiteral(" n'a pas pu être écrite. La remise à zéro n'a pas été "
                                                   "faite, aucun fichier n'a été modifié."),

@@ -80,9 +80,12 @@ const QString Ensemble_Inacheve = QStringLiteral("les fichiers de sauvegarde, la
 
 void DDFM::Remettre_En_Etat_Fichiers()
 {
-    QStringList restes;
-    for (const QString &premier : Achever_Ensembles(Dossier_Programme()))
+    // The sets that could not be made whole, as shown, and the first target each is named after.
+    QStringList restes, premiers;
+    for (const QString &premier : Achever_Ensembles(Dossier_Programme())) {
         restes << Natif(premier);
+        premiers << premier;
+    }
     // A line an export was appending to an award program's file when the program was stopped is
     // made whole (or left alone when that program has written its file since).
     Regler_Ajouts_Interrompus();
@@ -108,27 +111,42 @@ void DDFM::Remettre_En_Etat_Fichiers()
         // side file of a cut end…).
         fichiers << Fichiers_De_La_Station();
         const QString prefixe = Lire_Prefixe();
-        if (!prefixe.isEmpty() && !Remettre_En_Etat_Sauvegarde(prefixe))
+        if (!prefixe.isEmpty() && !Remettre_En_Etat_Sauvegarde(prefixe)) {
             restes << Natif(prefixe) + QStringLiteral(" (.bak, _Prefixe.bak, _Activite.bak, _Absent.bak)");
+            premiers << Copie(prefixe, Fichiers_Sauvegarde.front());
+        }
     }
     Nettoyer_Restes(fichiers);
     if (restes.isEmpty())
         return;
     // Files of the station left so would be replaced by the next start, with whatever were written
-    // into them from now: nothing is.
+    // into them from now: nothing is. A journal that could not be read tells nothing of its set:
+    // neither which files it replaced, nor what it kept beside them.
     QStringList illisibles;
     const bool station = !Fichiers_Station_En_Suspens(&illisibles).isEmpty();
+    if (indicatif != Reglages::Pas_De_Station)
+        if (const QString prefixe = Lire_Prefixe(); !prefixe.isEmpty() && QFileInfo(prefixe).absoluteDir().exists())
+            Fichiers_En_Suspens(QFileInfo(prefixe).absolutePath(), &illisibles);
+    const bool lisibles = std::any_of(premiers.begin(), premiers.end(), [&](const QString &premier) {
+        const QStringList journaux = Journaux_Ensemble(premier);
+        return std::none_of(journaux.begin(), journaux.end(), [&](const QString &j) { return illisibles.contains(j); });
+    });
     for (QString &j : illisibles)
         j = Natif(j);
     services().Message(QStringLiteral("Des fichiers que le programme remplaçait ensemble quand il a été arrêté n'ont "
                                       "pas pu être remis en état :\r\n\r\n") +
-                           restes.join(QStringLiteral("\r\n")) +
-                           QStringLiteral("\r\n\r\nIls restent tels quels : leurs anciens contenus sont gardés à côté "
-                                          "d'eux, sous leur nom suivi de « .precedent ».") +
-                           (illisibles.isEmpty() ? QString()
-                                                 : QStringLiteral(" Le journal de l'opération n'a pas pu être lu (") +
-                                                       illisibles.join(QStringLiteral(", ")) +
-                                                       QStringLiteral(") : vérifiez le disque.")) +
+                           restes.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\nIls restent tels quels.") +
+                           (lisibles ? QStringLiteral(" Ce qu'il faut pour les remettre en état est gardé à côté d'eux : "
+                                                      "leurs anciens contenus sous leur nom suivi de « .precedent », "
+                                                      "leurs nouveaux contenus en attente sous un nom qui le dit.")
+                                     : QString()) +
+                           (illisibles.isEmpty()
+                                ? QString()
+                                : QStringLiteral(" Le journal de l'opération n'a pas pu être lu (") +
+                                      illisibles.join(QStringLiteral(", ")) +
+                                      QStringLiteral(") : le programme ne peut savoir ni quels fichiers elle remplaçait, "
+                                                     "ni lesquels avaient déjà reçu leur nouveau contenu. Vérifiez le "
+                                                     "disque.")) +
                            (station ? QStringLiteral("\r\n\r\nJusqu'à ce qu'un démarrage les remette en état, rien n'est "
                                                      "écrit dans les fichiers de la station : aucun QSO ne peut être "
                                                      "enregistré. Quittez le programme puis relancez-le.")
@@ -225,6 +243,9 @@ void DDFM::Mnu_Restauration_Click()
                        "et remplacé par ceux de la derniere sauvegarde, Continuer ?"),
         Boutons::OK_Annuler, Icone::Critique);
     if (r != Reponse::OK)
+        return;
+    // A file that ends with the beginning of a line is left for the start that sets it aside.
+    if (!Aucun_Debut_De_Ligne_Laisse())
         return;
 
     const QString prefixe = Lire_Prefixe();

@@ -257,15 +257,22 @@ bool Regler_Ajout_Interrompu(const QString &chemin)
     return Regler(Fiche_Ajout(chemin)) == Reglement::Fait;
 }
 
-bool Ajouter_Ligne_Entiere(const QString &chemin, std::string_view ligne, Echec_Ajout *echec)
+bool Ajouter_Ligne_Entiere(const QString &chemin, std::string_view ligne, Echec_Ajout *echec, QString *nom_occupe)
 {
     const auto echouer = [echec](Echec_Ajout pourquoi) {
         if (echec)
             *echec = pourquoi;
         return false;
     };
+    const auto occupe = [&](const QString &nom) {
+        if (nom_occupe)
+            *nom_occupe = nom;
+        return echouer(Echec_Ajout::Nom_Occupe);
+    };
     if (echec)
         *echec = Echec_Ajout::Aucun;
+    if (nom_occupe)
+        nom_occupe->clear();
     const QString reel = Nom_Stable(chemin);
     if (!QFileInfo(reel).isFile() || Fichier_Lecture_Seule(reel))
         return echouer(Echec_Ajout::Fichier);
@@ -279,7 +286,7 @@ bool Ajouter_Ligne_Entiere(const QString &chemin, std::string_view ligne, Echec_
     case Reglement::Differe:
         return echouer(Echec_Ajout::Fichier);
     case Reglement::Nom_Occupe:
-        return echouer(Echec_Ajout::Nom_Occupe);
+        return occupe(nom_fiche);
     }
     QFile f(reel);
     if (!Ouvrir(f))
@@ -300,8 +307,16 @@ bool Ajouter_Ligne_Entiere(const QString &chemin, std::string_view ligne, Echec_
     const std::string texte_fiche = Texte_Fiche(fiche);
     if (static_cast<qint64>(texte_fiche.size()) > Taille_Max_Fiche)
         return echouer(Echec_Ajout::Fichier);
-    if (!Ecrire_Fiche(nom_fiche, texte_fiche))
-        return echouer(Echec_Ajout::Fiche);
+    // A name the record's write needs that something else holds (the record's own, or its scratch
+    // file's) is told by the caller, naming what stands there.
+    {
+        Noms_Occupes occupes;
+        const bool ecrite = Ecrire_Fiche(nom_fiche, texte_fiche);
+        if (!occupes.Noms().isEmpty())
+            return occupe(occupes.Noms().front());
+        if (!ecrite)
+            return echouer(Echec_Ajout::Fiche);
+    }
     Place place;
     if (Ecrire_A_La_Fin(f, fiche.ajout, &place)) {
         f.close();

@@ -25,9 +25,10 @@ enum class Echec_Ajout {
     Fichier,
     // The record cannot be written in the program folder: the file is as it was.
     Fiche,
-    // The record's name in the program folder holds something that is no record (a link, a pipe,
-    // a device, a folder, a file larger than any record), which is neither opened nor replaced:
-    // the file is as it was.
+    // A name the record takes in the program folder (the record's own, or the scratch file it is
+    // written through) holds something that is no file of the program's (a link, a pipe, a device,
+    // a folder, a file larger than any record), which is neither opened nor replaced: the file is
+    // as it was.
     Nom_Occupe,
     // The write or its sync failed and the beginning of the line it wrote could not be taken
     // back: the record stays, and the next start completes the line if the file still ends with
@@ -50,8 +51,10 @@ enum class Echec_Ajout {
 // joins it. False when the line did not go in, `echec` (when given) telling why; an absent file is
 // never created. A line whose sync failed and that could not be taken back, found whole in the
 // file right after its former end, is in it: the append counts as done (true), and the operator is
-// told that the disk did not confirm it.
-bool Ajouter_Ligne_Entiere(const QString &chemin, std::string_view ligne, Echec_Ajout *echec = nullptr);
+// told that the disk did not confirm it. `nom_occupe` (when given) names, for Nom_Occupe, the name
+// found taken, for the caller to tell what stands there (Noms_Occupes::Texte).
+bool Ajouter_Ligne_Entiere(const QString &chemin, std::string_view ligne, Echec_Ajout *echec = nullptr,
+                           QString *nom_occupe = nullptr);
 
 // Settles the record that an append to this file stopped on the way left, if any, before the file
 // is read. False when a record stays (the file cannot be written now), or when something that is

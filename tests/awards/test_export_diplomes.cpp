@@ -350,7 +350,7 @@ TEST_F(Export_Diplomes, AppendedLineStartsOnANewLine)
     const struct {
         const char *nom;
         std::function<bool(const QString &)> ajouter;
-    } fonctions[] = {{"Ajouter_Ligne_Separee", [](const QString &c) { return Ajouter_Ligne_Separee(c, "L", false); }},
+    } fonctions[] = {{"Ajouter_Ligne_Separee", [](const QString &c) { return Ajouter_Ligne_Separee(c, "L", false, Regle_Lignes{}); }},
                      {"Ajouter_Ligne_Entiere", [](const QString &c) { return Ajouter_Ligne_Entiere(c, "L"); }}};
     const struct {
         std::string avant, apres;

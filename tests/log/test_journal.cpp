@@ -124,8 +124,8 @@ TEST_F(Journal, EachLineIsOneQsoKeptWholeByTheRewrite)
         std::string octets;
         std::vector<std::string> qso;
     } cas[] = {
-        {"lines longer and shorter than a record, the last without end", longue + "\r\n" + courte + "\n" + "sans fin",
-         {longue, courte, "sans fin"}},
+        {"lines longer and shorter than a record, the last a record without end",
+         longue + "\r\n" + courte + "\n" + r2, {longue, courte, r2}},
         {"two records on one line", r1 + r2 + "\r\n" + r3 + "\r\n", {r1, r2, r3}},
         {"three records without line end", r1 + r2 + r3, {r1, r2, r3}},
         {"a line of two records' length that holds no two records", pas_deux + "\r\n" + r3 + "\r\n",

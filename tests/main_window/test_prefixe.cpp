@@ -84,21 +84,23 @@ TEST_F(Ajout_Prefixes, AddWindowRefusesThenAppendsTheExactLine)
 }
 
 // A prefix line cut short by a full disk, its beginning not taken back: the operator is told what
-// the next start makes of it (a beginning that looks like a whole line, cut inside its country's
-// name, is kept as a line; any other is set aside), no prefix is added meanwhile (the beginning
-// is never ended), and the start does what was said.
-TEST_F(Fenetre_Log, APrefixLineCutShortSaysWhatTheStartMakesOfItAndTakesNoOtherMeanwhile)
+// becomes of it, as the file's rule (the start's own test) reads it. A beginning that looks like a
+// whole line (cut inside its country's name) is one: the next add ends it and goes after it. Any
+// other is never ended: the next add, the disk freed, is refused with what the start will do, and
+// the start does it.
+TEST_F(Fenetre_Log, APrefixLineCutShortSaysWhatBecomesOfItAndNoWriteEndsABeginning)
 {
     const std::string avant = "F      00000000000000000  France\r\n";
     const std::string ligne = "ZZ9PQR 00000000000000000  Zedland";
+    const std::string autre = "ZZ8    00000000000000000  Autre";
     const struct {
         const char *quoi;
         std::size_t garde;
         const char *dit;
-        bool gardee_comme_ligne;
+        bool ligne_entiere;
     } cas[] = {
         {"cut inside the flags", 12, "le demarrage retirera ce debut de ligne", false},
-        {"cut inside the country's name", 29, "le demarrage gardera ce debut de ligne comme une ligne entiere", true},
+        {"cut inside the country's name", 29, "elle est gardee comme une ligne entiere", true},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.quoi);
@@ -109,29 +111,42 @@ TEST_F(Fenetre_Log, APrefixLineCutShortSaysWhatTheStartMakesOfItAndTakesNoOtherM
         a.show();
         a.N_Prefixe->setText(QStringLiteral("ZZ9PQR"));
         a.N_Pays->setText(QStringLiteral("Zedland"));
-        const std::string laisse = avant + ligne.substr(0, c.garde);
-        for (const char *fois : {"first", "again"}) {
-            SCOPED_TRACE(fois);
-            svc->messages.clear();
-            {
-                Limite_Taille_Fichier limite(laisse.size());
-                Pannes_Ecriture::Echouer_Reprise_A(1);
-                QTest::mouseClick(a.Ajouter, Qt::LeftButton);
-                Pannes_Ecriture::Installer_Reprises(nullptr);
-            }
-            EXPECT_EQ(Octets(Chemin_Fichier_Prefixe()), laisse);
-            const std::vector<QString> textes = svc->Textes();
+        const std::string coupe = ligne.substr(0, c.garde);
+        const std::string laisse = avant + coupe;
+        svc->messages.clear();
+        {
+            Limite_Taille_Fichier limite(laisse.size());
+            Pannes_Ecriture::Echouer_Reprise_A(1);
+            QTest::mouseClick(a.Ajouter, Qt::LeftButton);
+            Pannes_Ecriture::Installer_Reprises(nullptr);
+        }
+        EXPECT_EQ(Octets(Chemin_Fichier_Prefixe()), laisse);
+        std::vector<QString> textes = svc->Textes();
+        ASSERT_EQ(textes.size(), 1u) << testing::PrintToString(textes);
+        EXPECT_TRUE(textes[0].contains(QString::fromUtf8(c.dit))) << textes[0].toStdString();
+        EXPECT_TRUE(textes[0].contains(QString::fromStdString(coupe)));
+
+        // Another prefix, the disk freed.
+        svc->messages.clear();
+        a.N_Prefixe->setText(QStringLiteral("ZZ8"));
+        a.N_Pays->setText(QStringLiteral("Autre"));
+        QTest::mouseClick(a.Ajouter, Qt::LeftButton);
+        textes = svc->Textes();
+        if (c.ligne_entiere) {
+            EXPECT_EQ(Octets(Chemin_Fichier_Prefixe()), laisse + "\r\n" + autre + "\r\n");
+        } else {
+            EXPECT_EQ(Octets(Chemin_Fichier_Prefixe()), laisse) << "a beginning is never ended";
             ASSERT_EQ(textes.size(), 1u) << testing::PrintToString(textes);
-            EXPECT_TRUE(textes[0].contains(QString::fromUtf8(c.dit))) << textes[0].toStdString();
-            EXPECT_TRUE(textes[0].contains(QString::fromStdString(ligne.substr(0, c.garde))));
+            EXPECT_TRUE(textes[0].contains(QString::fromStdString(coupe))) << textes[0].toStdString();
+            EXPECT_TRUE(textes[0].contains(QStringLiteral("F6ABC_Prefixe.txt.partiel"))) << textes[0].toStdString();
         }
         Decharger<Ajout_Prefixe>();
         ASSERT_TRUE(Chargement_Log(QStringLiteral("F6ABC")));
-        if (c.gardee_comme_ligne) {
-            EXPECT_EQ(Octets(Chemin_Fichier_Prefixe()), laisse + "\r\n");
+        if (c.ligne_entiere) {
+            EXPECT_EQ(Octets(Chemin_Fichier_Prefixe()), laisse + "\r\n" + autre + "\r\n");
         } else {
             EXPECT_EQ(Octets(Chemin_Fichier_Prefixe()), avant);
-            EXPECT_EQ(Octets(Chemin_Fichier_Prefixe() + ".partiel"), ligne.substr(0, c.garde) + "\r\n");
+            EXPECT_EQ(Octets(Chemin_Fichier_Prefixe() + ".partiel"), coupe + "\r\n");
         }
     }
 }

@@ -72,6 +72,10 @@ TEST(Colonnes, CadreFillsAndCuts)
     EXPECT_EQ(Trim("  a b  "), "a b");
 }
 
+// The rule of the lines of the test files: a line of "a" alone is whole at 200 of them, and is the
+// beginning of one when shorter; any other line is whole.
+const Regle_Lignes Regle_Essai{[](std::string_view l) { return l.size() == 200 || l.find_first_not_of('a') != std::string_view::npos; }};
+
 class Fichiers : public Test_Tervane
 {
 protected:
@@ -120,14 +124,14 @@ TEST_F(Fichiers, Windows1252RoundTripAndLineEnds)
     EXPECT_EQ(*Lire_Lignes(f), (Lignes{"A", "B", "C"}));
     // The separated append ends a last line that lacks its end first, and may create the file.
     ASSERT_TRUE(Ecrire_Octets(f, "A\nB\r\nC"));
-    ASSERT_TRUE(Ajouter_Ligne_Separee(f, "D", true));
+    ASSERT_TRUE(Ajouter_Ligne_Separee(f, "D", true, Regle_Essai));
     EXPECT_EQ(*Lire_Octets(f), "A\nB\r\nC\r\nD\r\n");
     const QString neuf = Chemin(QStringLiteral("neuf.txt"));
-    ASSERT_TRUE(Ajouter_Ligne_Separee(neuf, "N", true));
+    ASSERT_TRUE(Ajouter_Ligne_Separee(neuf, "N", true, Regle_Essai));
     EXPECT_EQ(*Lire_Octets(neuf), "N\r\n");
     // A last line ended by CR alone is ended: the new line follows it.
     ASSERT_TRUE(Ecrire_Octets(f, "A\rB\r"));
-    ASSERT_TRUE(Ajouter_Ligne_Separee(f, "C", true));
+    ASSERT_TRUE(Ajouter_Ligne_Separee(f, "C", true, Regle_Essai));
     EXPECT_EQ(*Lire_Octets(f), "A\rB\rC\r\n");
     EXPECT_FALSE(Lire_Lignes(Chemin(QStringLiteral("absent.txt"))).has_value());
 }
@@ -178,7 +182,7 @@ TEST_F(Fichiers, TheNthWriteFailsAndOnlyThatOne)
     } cas[] = {
         {"Ecrire_Octets", 3, [&] { return Ecrire_Octets(f, "nouveau\r\n"); }},
         {"Ecrire_Lignes", 3, [&] { return Ecrire_Lignes(f, {"nouveau"}); }},
-        {"Ajouter_Ligne_Separee", 1, [&] { return Ajouter_Ligne_Separee(f, "nouveau", true); }},
+        {"Ajouter_Ligne_Separee", 1, [&] { return Ajouter_Ligne_Separee(f, "nouveau", true, Regle_Essai); }},
         {"Ajouter_Ligne_Entiere", 4, [&] { return Ajouter_Ligne_Entiere(f, "nouveau"); }},
         {"Remplacer_Via_Temporaire", 4, [&] { return Remplacer_Via_Temporaire(temporaire, f, "nouveau\r\n"); }},
         {"Fichiers_En_Attente", 8,
@@ -241,8 +245,8 @@ TEST_F(Fichiers, AFailedSyncIsAFailedWrite)
          {Echec, Fait_Signale}},
         {"Remplacer_Via_Temporaire_Relu", [&] { return Remplacer_Via_Temporaire_Relu(temporaire, f, "nouveau\r\n"); },
          {Echec, Fait_Signale}},
-        {"Ajouter_Ligne_Separee", [&] { return Ajouter_Ligne_Separee(f, "nouveau", true); }, {Echec}},
-        {"Ajouter_Ligne_Separee making the file", [&] { return Ajouter_Ligne_Separee(f, "nouveau", true); },
+        {"Ajouter_Ligne_Separee", [&] { return Ajouter_Ligne_Separee(f, "nouveau", true, Regle_Essai); }, {Echec}},
+        {"Ajouter_Ligne_Separee making the file", [&] { return Ajouter_Ligne_Separee(f, "nouveau", true, Regle_Essai); },
          {Echec, Echec}, false},
         {"Fichiers_En_Attente",
          [&] {
@@ -298,7 +302,7 @@ TEST_F(Fichiers, AFailedSyncIsAFailedWrite)
             Pannes_Ecriture::Echouer_Synchronisation_A(static_cast<int>(n));
             Pannes_Ecriture::Echouer_Reprise_A(1);
             std::optional<std::string> debut_reste = "?";
-            EXPECT_TRUE(Ajouter_Ligne_Separee(f, "nouveau", true, &debut_reste));
+            EXPECT_TRUE(Ajouter_Ligne_Separee(f, "nouveau", true, Regle_Essai, &debut_reste));
             Pannes_Ecriture::Installer_Synchronisations(nullptr);
             Pannes_Ecriture::Installer_Reprises(nullptr);
             EXPECT_FALSE(debut_reste);
@@ -339,7 +343,7 @@ TEST_F(Fichiers, FailedWritesLeaveTheOldFile)
         Limite_Taille_Fichier limite(100);
         ecrit = Ecrire_Lignes(f, Lignes(50, "nouveau"));
         copie = Copier_Fichier(source, f);
-        separe = Ajouter_Ligne_Separee(f, std::string(200, 'a'), true, &debut_reste);
+        separe = Ajouter_Ligne_Separee(f, std::string(200, 'a'), true, Regle_Essai, &debut_reste);
         // The record of the append, written first, is already past the cap.
         entiere = Ajouter_Ligne_Entiere(f, std::string(200, 'a'), &echec_entiere);
     }
@@ -378,7 +382,7 @@ TEST_F(Fichiers, FailedWritesLeaveTheOldFile)
         {
             Limite_Taille_Fichier limite(c.avant.size() + c.garde);
             Pannes_Ecriture::Echouer_Reprise_A(1);
-            separe = Ajouter_Ligne_Separee(f, ligne, true, &debut_reste);
+            separe = Ajouter_Ligne_Separee(f, ligne, true, Regle_Essai, &debut_reste);
             Pannes_Ecriture::Installer_Reprises(nullptr);
         }
         const std::string fin = c.avant.size() < ancien.size() ? "\r\n" : "";
@@ -388,7 +392,7 @@ TEST_F(Fichiers, FailedWritesLeaveTheOldFile)
         EXPECT_EQ(Lire_Octets(f), laisse);
         EXPECT_EQ(svc->messages.size(), c.fait ? 1u : 0u);
         // The same line again.
-        separe = Ajouter_Ligne_Separee(f, ligne, true, &debut_reste);
+        separe = Ajouter_Ligne_Separee(f, ligne, true, Regle_Essai, &debut_reste);
         EXPECT_EQ(separe, !c.debut);
         EXPECT_EQ(debut_reste, c.debut);
         if (c.debut) {
@@ -397,7 +401,7 @@ TEST_F(Fichiers, FailedWritesLeaveTheOldFile)
             QFile a(f);
             ASSERT_TRUE(a.open(QIODevice::Append) && a.write("\r\n") == 2);
             a.close();
-            EXPECT_TRUE(Ajouter_Ligne_Separee(f, "b", true, &debut_reste));
+            EXPECT_TRUE(Ajouter_Ligne_Separee(f, "b", true, Regle_Essai, &debut_reste));
             EXPECT_EQ(Lire_Octets(f), laisse + "\r\nb\r\n");
         } else {
             const std::string suite = laisse.ends_with('\r') || laisse.ends_with('\n') ? "" : "\r\n";
@@ -409,11 +413,23 @@ TEST_F(Fichiers, FailedWritesLeaveTheOldFile)
     {
         Limite_Taille_Fichier limite(ancien.size() + 10);
         Pannes_Ecriture::Echouer_Reprise_A(1);
-        EXPECT_FALSE(Ajouter_Ligne_Separee(f, ligne, true, &debut_reste));
+        EXPECT_FALSE(Ajouter_Ligne_Separee(f, ligne, true, Regle_Essai, &debut_reste));
         Pannes_Ecriture::Installer_Reprises(nullptr);
     }
     ASSERT_TRUE(Ecrire_Octets(f, ancien));
-    EXPECT_TRUE(Ajouter_Ligne_Separee(f, "b", true));
+    EXPECT_TRUE(Ajouter_Ligne_Separee(f, "b", true, Regle_Essai));
+    // What makes a beginning is the file's content, whatever wrote it: a file rewritten whole (a
+    // new file under its name) that ends with one takes no line either, at any length of its
+    // beginning.
+    for (const std::size_t n : {1, 37, 199, 5000}) {
+        SCOPED_TRACE(n);
+        const std::string coupe = ancien + "b\r\n" + std::string(n, 'a');
+        ASSERT_TRUE(Ecrire_Octets(f, coupe));
+        EXPECT_EQ(Debut_De_Ligne_Final(f, Regle_Essai), std::string(n, 'a'));
+        EXPECT_FALSE(Ajouter_Ligne_Separee(f, "b", true, Regle_Essai, &debut_reste));
+        EXPECT_EQ(debut_reste, std::string(n, 'a'));
+        EXPECT_EQ(Lire_Octets(f), coupe);
+    }
     ASSERT_TRUE(Ecrire_Octets(f, ancien));
 
     // The scratch-file way: write it, then rename it over the target in one step.
@@ -1035,7 +1051,7 @@ TEST_F(Fichiers, ReadOnlyFileIsNeverWritten)
         {"Remplacer_Via_Temporaire", [&] { return Remplacer_Via_Temporaire(temporaire, f, Lignes{"nouveau"}); }},
         {"Remplacer_Via_Temporaire_Relu", [&] { return Remplacer_Via_Temporaire_Relu(temporaire, f, "nouveau\r\n"); }},
         {"Remplacer_Par", [&] { return Ecrire_Octets(temporaire, "nouveau\r\n") && Remplacer_Par(temporaire, f); }},
-        {"Ajouter_Ligne_Separee", [&] { return Ajouter_Ligne_Separee(f, "nouveau", true); }},
+        {"Ajouter_Ligne_Separee", [&] { return Ajouter_Ligne_Separee(f, "nouveau", true, Regle_Essai); }},
         {"Ajouter_Ligne_Entiere", [&] { return Ajouter_Ligne_Entiere(f, "nouveau"); }},
         {"Fichiers_En_Attente",
          [&] {
