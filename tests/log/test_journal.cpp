@@ -1,7 +1,9 @@
 #include "support/test_support.h"
 
+#include "log/fin_coupee.h"
 #include "log/globales.h"
 #include "log/journal.h"
+#include "log/prefixe.h"
 #include "log/qso.h"
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
@@ -242,6 +244,69 @@ TEST_F(Journal, FailedRewriteKeepsTheFileAndTheList)
         EXPECT_EQ(liste.Nombre(), 3);
         // No scratch file of the atomic write is left behind.
         EXPECT_EQ(QDir(Dossier()).entryList({QStringLiteral("F4TST.log?*")}, QDir::Files), QStringList());
+    }
+}
+
+// A log or a prefix file that ends with the beginning of a line (an append cut short that could not
+// take it back, or a start that could not set it aside), whatever wrote it last: no write of the
+// station's files ends it as a line (an append's line end, a rewrite from the file such as a QSL's
+// update or a flag set) or drops it (a rewrite from the list, the prefix file's rebuild). Each is
+// refused with one message that says what the start will do, the files as they were; once the
+// start's repair has set the beginning aside, each goes through.
+TEST_F(Journal, ABeginningOfALineIsEndedByNoWrite)
+{
+    const std::string a = Record_Test("01/01/21", "F1ABC"), b = Record_Test("02/01/21", "F5XYZ");
+    const std::string prefixes = "F      00000000000000000  France\r\n";
+    const QString prefixe = Chemin(QStringLiteral("F4TST_Prefixe.txt"));
+    const struct {
+        const char *quoi;
+        std::function<bool()> ecrire;
+    } ecritures[] = {
+        {"a QSO appended", [&] { return Ajout_Ligne_Log(Record_Test("03/01/21", "F6AAA")); }},
+        {"the log rewritten from the list", [&] { return Reecriture_Log(liste); }},
+        {"a deletion", [&] { return Suppression_QSO(liste, 0); }},
+        {"a modification", [&] { return Modification_QSO(liste, liste.Lignes()[0], Ligne_Liste(1, Record_Test("01/01/21", "F2B")), 1); }},
+        {"a sort", [&] { return Trier_Lignes(liste); }},
+        {"a QSL's update of one QSO", [&] { return Remplace_Ligne_Fichier(a, Record_Test("01/01/21", "F1QSL"), QStringLiteral("F4TST.log")) > 0; }},
+        {"a band flag set", [&] {
+             std::string drapeau, pays, p;
+             return Modif_Prefixe_Nouveau("F1ABC", "432 Mhz", drapeau, pays, p) == Etat_Modif_Prefixe::OK;
+         }},
+        {"a prefix added", [&] { return Ajout_Ligne_Prefixe("ZZ1", "Zedland"); }},
+        {"the prefix file rebuilt", [&] { return Reconstruire_Fichiers_Prefixe(); }},
+    };
+    const struct {
+        const char *quoi;
+        std::string log, prefixe;
+        QString partiel;
+    } fichiers[] = {
+        {"the log", Octets({a, b}) + b.substr(0, 37), prefixes, QStringLiteral("F4TST.log.partiel")},
+        {"the log, whole records then a beginning without line ends", Octets({a}) + b + b + b.substr(0, 150), prefixes,
+         QStringLiteral("F4TST.log.partiel")},
+        {"the prefix file", Octets({a, b}), prefixes + "ZZ9PQR 0000", QStringLiteral("F4TST_Prefixe.txt.partiel")},
+    };
+    for (const auto &f : fichiers) {
+        for (const auto &e : ecritures) {
+            SCOPED_TRACE(testing::Message() << f.quoi << ", " << e.quoi);
+            ASSERT_TRUE(Ecrire_Octets(Log(), f.log));
+            ASSERT_TRUE(Ecrire_Octets(prefixe, f.prefixe));
+            liste.Remplacer(Lignes_De({a, b}));
+            svc->messages.clear();
+            EXPECT_FALSE(e.ecrire());
+            EXPECT_EQ(Lire_Octets(Log()), f.log);
+            EXPECT_EQ(Lire_Octets(prefixe), f.prefixe);
+            EXPECT_EQ(liste.Lignes(), Lignes_De({a, b}));
+            EXPECT_EQ(svc->messages.size(), 1u);
+            EXPECT_TRUE(!svc->messages.empty() && svc->messages[0].texte.contains(f.partiel));
+        }
+        // The start's repair sets it aside: the files take writes again.
+        SCOPED_TRACE(f.quoi);
+        const QString cible = Chemin(f.partiel.left(f.partiel.size() - 8));
+        EXPECT_EQ(Reparer_Fin_Fichier(cible, cible == Log() ? Regle_Log() : Regle_Prefixe()).etat, Fin_Fichier::Coupee);
+        EXPECT_TRUE(Ajout_Ligne_Log(Record_Test("03/01/21", "F6AAA")));
+        EXPECT_TRUE(Ajout_Ligne_Prefixe("ZZ1", "Zedland"));
+        QFile::remove(Chemin(f.partiel));
+        QFile::remove(Chemin(f.partiel + ".a_signaler"));
     }
 }
 

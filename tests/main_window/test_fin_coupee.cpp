@@ -3,6 +3,7 @@
 
 #include "log/fin_coupee.h"
 #include "log/globales.h"
+#include "log/journal.h"
 #include "log/qso.h"
 #include "main_window/ddfm.h"
 #include "platform/fichiers.h"
@@ -93,15 +94,19 @@ TEST_F(Fin_Coupee, UnNomQueLeProgrammeGardePourLuiOccupeLaisseLaFinDansLeLogEtLe
             svc->messages.clear();
             ASSERT_TRUE(Ecrire_Octets(Chemin("F4ABC.log"), Fichier(records, coupe)));
             // The start runs in a child process, so that one waiting on a pipe fails the test
-            // instead of holding it up; it says, once, why the end stays.
+            // instead of holding it up; it says, once, why the end stays. The next QSO recorded
+            // in that session never ends it: refused, and told what the next start does.
             EXPECT_TRUE(Sans_Blocage([&] {
                 {
                     DDFM w;
                     w.Form_Load();
                 }
+                const bool enregistre = Ajout_Ligne_Log(Record_Test("04/02/21", "F4DDD"));
                 const std::vector<QString> textes = svc->Textes();
-                return textes.size() == 1u && textes[0].contains(QStringLiteral("n'a pas pu être retirée")) &&
-                       textes[0].contains(QStringLiteral("Le nom ") + nom);
+                return textes.size() == 2u && textes[0].contains(QStringLiteral("n'a pas pu être retirée")) &&
+                       textes[0].contains(QStringLiteral("Le nom ") + nom) && !enregistre &&
+                       textes[1].contains(QStringLiteral("F4ABC.log.partiel")) &&
+                       Lire_Octets(Chemin("F4ABC.log")) == Fichier(records, coupe);
             }));
             EXPECT_EQ(Empreinte(nom), occupant);
             EXPECT_EQ(Lire_Octets(Chemin("F4ABC.log")), Fichier(records, coupe));

@@ -578,6 +578,76 @@ TEST_F(Fichiers, ASetStoppedOrFailingAtAnyWritesIsOneGenerationAtTheNextStart)
     EXPECT_GT(issues["former"], 0);
 }
 
+// A journal reads back every name as written, whatever its first characters: a set whose targets'
+// names begin with what once marked a line ("!" for a name of the program's own, "+", "-", a blank)
+// or look like a whole line of the journal, killed at any of its writes, is one generation at the
+// next start with nothing left beside it. A name the journal cannot carry (a line end in it) is
+// never begun with. A journal the earlier build wrote is read as it meant: "+!" before one of the
+// program's own names (the side file of a cut end, its note) marks it as such, before any other
+// name it is that name's first character.
+TEST_F(Fichiers, AJournalReadsBackEveryNameAsWritten)
+{
+    const std::map<QString, std::string> avant = {{"!F4XYZ.bak", "log ancien\r\n"}, {"+ 0 c.txt", "c ancien\r\n"}};
+    const std::map<QString, std::string> apres = {
+        {"!F4XYZ.bak", "log nouveau\r\n"}, {"! b.txt", "b nouveau\r\n"}, {"+ 0 c.txt", "c nouveau\r\n"}};
+    const auto repartir = [&] {
+        QDir(lot).removeRecursively();
+        QDir().mkpath(lot);
+        for (const auto &[nom, octets] : avant)
+            ASSERT_TRUE(Ecrire_Octets(lot + "/" + nom, octets));
+    };
+    const auto mettre_en_place = [&] {
+        Fichiers_En_Attente fichiers;
+        for (const auto &[nom, octets] : apres)
+            if (!fichiers.Preparer(lot + "/" + nom, octets))
+                return;
+        fichiers.Mettre_En_Place();
+    };
+    repartir();
+    Pannes_Ecriture::Echouer_A(0);
+    mettre_en_place();
+    const int ecritures = Pannes_Ecriture::Ecritures();
+    Pannes_Ecriture::Installer(nullptr);
+    ASSERT_EQ(Fichiers_Du_Dossier(lot), apres);
+    int nouveaux_vus = 0, anciens_vus = 0;
+    for (int tuer = 1; tuer <= ecritures; ++tuer) {
+        SCOPED_TRACE(testing::Message() << "killed at write " << tuer);
+        repartir();
+        EXPECT_TRUE(Tuer_A_L_Ecriture(tuer, mettre_en_place));
+        EXPECT_EQ(Achever_Ensembles(lot), QStringList());
+        Nettoyer_Restes({lot + "/! b.txt", lot + "/!F4XYZ.bak", lot + "/+ 0 c.txt"});
+        const auto fichiers = Fichiers_Du_Dossier(lot);
+        EXPECT_TRUE(fichiers == avant || fichiers == apres) << testing::PrintToString(fichiers);
+        (fichiers == apres ? nouveaux_vus : anciens_vus)++;
+    }
+    EXPECT_GT(nouveaux_vus, 0);
+    EXPECT_GT(anciens_vus, 0);
+
+    // A name with a line end in it.
+    repartir();
+    {
+        Fichiers_En_Attente fichiers;
+        ASSERT_TRUE(fichiers.Preparer(lot + "/!F4XYZ.bak", "log nouveau\r\n"));
+        ASSERT_TRUE(fichiers.Preparer(lot + "/b\nc.txt", "b nouveau\r\n"));
+        EXPECT_FALSE(fichiers.Mettre_En_Place());
+    }
+    EXPECT_EQ(Fichiers_Du_Dossier(lot), avant);
+
+    // Stopped by the earlier build right after its journal: the station's file "!F4XYZ.bak" and the
+    // program's own "F4XYZ.log.partiel" still wait for their new contents, and get them.
+    repartir();
+    const QString ancien_journal = lot + "/!F4XYZ.bak.ensemble";
+    ASSERT_TRUE(Ecrire_Octets(ancien_journal, "Tervane : fichiers mis en place ensemble\r\n.remplacement-en-attente\r\n"
+                                              "+!F4XYZ.bak\r\n-!F4XYZ.log.partiel\r\n"));
+    ASSERT_TRUE(Ecrire_Octets(lot + "/!F4XYZ.bak.remplacement-en-attente", "log nouveau\r\n"));
+    ASSERT_TRUE(Ecrire_Octets(lot + "/F4XYZ.log.partiel.remplacement-en-attente", "partiel\r\n"));
+    EXPECT_EQ(Fichiers_En_Suspens(lot), (QStringList{lot + "/!F4XYZ.bak", lot + "/F4XYZ.log.partiel"}));
+    EXPECT_EQ(Achever_Ensembles(lot), QStringList());
+    EXPECT_EQ(Fichiers_Du_Dossier(lot), (std::map<QString, std::string>{{"!F4XYZ.bak", "log nouveau\r\n"},
+                                                                        {"+ 0 c.txt", "c ancien\r\n"},
+                                                                        {"F4XYZ.log.partiel", "partiel\r\n"}}));
+}
+
 // What a set left under way names as in suspense (Fichiers_En_Suspens) is what making it whole may
 // replace. Killed at any write, alone or after one of its writes failed (the set then being put
 // back): every target whose bytes the next start changes was named. Stopped once its targets all
@@ -1027,6 +1097,149 @@ TEST_F(Fichiers, NamesTheProgramKeepsForItselfAreWrittenOnlyAsItsOwnFiles)
         Repartir_Lot();
         ASSERT_TRUE(Ecrire_Octets(f, "ancien\r\n"));
         EXPECT_TRUE(c.faire());
+    }
+}
+
+// A second name ("<target>.precedent") is renamed or removed only when it is the program's own
+// regular file: whatever else stands there is never renamed onto its target by the start's repair
+// of backup copies or by a set's undo (both told, and the target left as it is), nor removed once a
+// set is in place. A regular file of an ordinary size there that is no name of its target may be the
+// only copy of a former content: a set does not start, and says what stands under which name.
+TEST_F(Fichiers, SecondNamesAreRenamedOrRemovedOnlyAsTheProgramsOwnFiles)
+{
+    const QString a = lot + "/a.txt", precedent = a + ".precedent";
+    const QStringList cibles = {a, lot + "/b.txt", lot + "/c.txt"};
+    const auto dit = [&] {
+        const std::vector<QString> textes = svc->Textes();
+        return std::any_of(textes.begin(), textes.end(), [&](const QString &t) {
+            return t.contains(precedent) && t.contains(QStringLiteral("réserve à ses propres fichiers"));
+        });
+    };
+    const struct {
+        const char *quoi;
+        std::function<bool()> faire;
+        bool dit;
+    } cas[] = {
+        {"the start's repair of backup copies", [&] { return Reparer_Precedents(cibles); }, true},
+        {"a set's undo at the start",
+         [&] {
+             EXPECT_TRUE(Ecrire_Octets(a, "a nouveau\r\n"));
+             EXPECT_TRUE(Ecrire_Fichier_Propre(a + ".annulation", "Tervane : fichiers mis en place ensemble, 2\r\n"
+                                                                  ".remplacement-en-attente\r\n+ 0 a.txt\r\n",
+                                               1024));
+             return Achever_Ensembles(lot).isEmpty();
+         },
+         true},
+        {"a set in place dropping its second names",
+         [&] {
+             EXPECT_TRUE(Ecrire_Octets(a, "a nouveau\r\n"));
+             EXPECT_TRUE(Ecrire_Fichier_Propre(a + ".ensemble", "Tervane : fichiers mis en place ensemble, 2\r\n"
+                                                                ".remplacement-en-attente\r\n+ 0 a.txt\r\n",
+                                               1024));
+             return !Achever_Ensembles(lot).isEmpty() || QFileInfo::exists(a + ".ensemble");
+         },
+         false},
+    };
+    for (const auto &o : Occupants(temp->path() + QStringLiteral("/ailleurs"))) {
+        for (const auto &c : cas) {
+            SCOPED_TRACE(testing::Message() << o.nom << ", " << c.quoi);
+            Repartir_Lot();
+            const std::string avant = *Lire_Octets(a);
+            ASSERT_TRUE(o.poser(precedent));
+            const std::string occupant = Empreinte(precedent);
+            svc->messages.clear();
+            EXPECT_FALSE(c.faire());
+            EXPECT_EQ(Empreinte(precedent), occupant);
+            // Its target still the regular file it was (a pipe renamed there would hold up its read).
+            const bool ordinaire = QFileInfo(a).isFile() && !QFileInfo(a).isSymLink();
+            EXPECT_TRUE(ordinaire);
+            EXPECT_EQ(dit(), c.dit) << testing::PrintToString(svc->Textes());
+            Retirer_Occupant(precedent);
+            if (ordinaire && std::string_view(c.quoi) == "the start's repair of backup copies")
+                EXPECT_EQ(Lire_Octets(a), avant);
+        }
+    }
+    // A regular file of its own under the second name.
+    Repartir_Lot();
+    ASSERT_TRUE(Ecrire_Octets(precedent, "autre chose\r\n"));
+    svc->messages.clear();
+    QString echec;
+    {
+        Fichiers_En_Attente fichiers;
+        ASSERT_TRUE(fichiers.Preparer(a, "a nouveau\r\n"));
+        EXPECT_FALSE(fichiers.Mettre_En_Place(&echec));
+    }
+    EXPECT_EQ(echec, a);
+    EXPECT_EQ(Lire_Octets(a), "a ancien\r\n");
+    EXPECT_EQ(Lire_Octets(precedent), "autre chose\r\n");
+    ASSERT_EQ(svc->messages.size(), 1u);
+    EXPECT_TRUE(svc->messages[0].texte.contains(precedent));
+    EXPECT_TRUE(svc->messages[0].texte.contains(QStringLiteral("un fichier de 13 octets que le programme ne peut pas "
+                                                               "prendre pour le sien")))
+        << svc->messages[0].texte.toStdString();
+}
+
+// Every name the program keeps for itself is looked at again right before its rename: whatever is
+// put there meanwhile (here by the write-fault control, at each write of the operation in turn)
+// is never replaced, followed, nor renamed onto a target. A journal, the waiting file and the
+// target of a set under a name of the program's own, a scratch file of its own name.
+TEST_F(Fichiers, AnOwnNameIsLookedAtAgainRightBeforeItsRename)
+{
+    const QString f = Chemin(QStringLiteral("F4XYZ.log")), temporaire = Chemin(QStringLiteral("Temporaire4.txt"));
+    const QString journal = Chemin(QStringLiteral("F4XYZ.journal")), note = lot + "/note.txt";
+    const QString ailleurs = temp->path() + QStringLiteral("/ailleurs.txt");
+    const struct {
+        const char *quoi;
+        QString nom;
+        std::function<bool()> faire;
+    } cas[] = {
+        {"a file of the program's own", journal, [&] { return Ecrire_Fichier_Propre(journal, "journal\r\n", 1024); }},
+        {"a target of a set under a name of the program's own", note,
+         [&] {
+             Fichiers_En_Attente fichiers;
+             return fichiers.Preparer_Propre(note, "note\r\n", 1024) && fichiers.Mettre_En_Place();
+         }},
+        {"a set's waiting file", note + ".remplacement-en-attente",
+         [&] {
+             Fichiers_En_Attente fichiers;
+             return fichiers.Preparer_Propre(note, "note\r\n", 1024) && fichiers.Mettre_En_Place();
+         }},
+        {"a scratch file renamed onto a file of the station", temporaire,
+         [&] { return Remplacer_Via_Temporaire(temporaire, f, "nouveau\r\n"); }},
+    };
+    for (const auto &c : cas) {
+        Repartir_Lot();
+        ASSERT_TRUE(Ecrire_Octets(f, "ancien\r\n"));
+        Pannes_Ecriture::Echouer_A(0);
+        ASSERT_TRUE(c.faire());
+        const int ecritures = Pannes_Ecriture::Ecritures();
+        Pannes_Ecriture::Installer(nullptr);
+        for (int rang = 1; rang <= ecritures; ++rang) {
+            SCOPED_TRACE(testing::Message() << c.quoi << ", a link put there at write " << rang);
+            Repartir_Lot();
+            QFile::remove(c.nom);
+            ASSERT_TRUE(Ecrire_Octets(f, "ancien\r\n"));
+            ASSERT_TRUE(Ecrire_Octets(ailleurs, "ailleurs\r\n"));
+            bool pose = false;
+            Pannes_Ecriture::Installer([&](int n) {
+                if (n == rang) {
+                    QFile::remove(c.nom);
+                    pose = QFile::link(ailleurs, c.nom);
+                }
+                return false;
+            });
+            svc->messages.clear();
+            const bool ok = c.faire();
+            Pannes_Ecriture::Installer(nullptr);
+            ASSERT_TRUE(pose);
+            EXPECT_FALSE(ok);
+            EXPECT_TRUE(QFileInfo(c.nom).isSymLink());
+            EXPECT_EQ(QFileInfo(c.nom).symLinkTarget(), ailleurs);
+            EXPECT_EQ(Lire_Octets(ailleurs), "ailleurs\r\n");
+            EXPECT_FALSE(QFileInfo(f).isSymLink());
+            EXPECT_EQ(Lire_Octets(f), "ancien\r\n");
+            QFile::remove(c.nom);
+        }
     }
 }
 
