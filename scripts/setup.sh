@@ -11,9 +11,10 @@ programme=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev libxcb1-dev q
 # The printout tests read PDF files with poppler's tools; the typing test runs the program under
 # Xvfb with openbox, types with xdotool, reads the copied texts with xclip, follows the windows
 # with xev and xprop and compares pictures of them with ImageMagick; the installation test checks
-# the desktop entry with desktop-file-validate.
+# the desktop entry with desktop-file-validate; the library that makes the disk refuse the log
+# under a test is C, built with gcc (which g++ brings along, named here all the same).
 tests=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils xvfb xauth xdotool xclip openbox
-       x11-utils imagemagick desktop-file-utils)
+       x11-utils imagemagick desktop-file-utils gcc)
 
 case "${1:-}" in
   "") paquets=("${programme[@]}") ;;

@@ -4,6 +4,7 @@
 
 #include "log/services_principaux.h"
 #include "main_window/etat_ddfm.h"
+#include "platform/widgets/garde_focus.h"
 #include "platform/widgets/ui.h"
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QTimer>
 #include <array>
+#include <optional>
 
 class Cellule;
 
@@ -286,12 +288,13 @@ protected:
     // Locks (true) and unlocks (false) the list, the delete button, the sort button and the menu
     // entries that would change the log or the prefix file (sort, rebuild, imports, reset,
     // restore, station change, prefix addition) while the prefix file is rebuilt; calls nest, the
-    // last unlock gives back the states of the first lock. Meant for Definir_Verrou_Journal
-    // (log/prefixe.h).
+    // last unlock gives back the states of the first lock, and the keyboard to the list or
+    // button that had it. Meant for Definir_Verrou_Journal (log/prefixe.h).
     void Verrouiller_Journal(bool verrouille);
     int Verrous_Journal = 0;
     bool Liste_Active_Avant = true, Effacer_Actif_Avant = false, Date_Active_Avant = true;
     std::vector<std::pair<QAction *, bool>> Menus_Avant_Verrou;
+    std::optional<Garde_Focus> Clavier_Verrou_Journal;
     // Rebuilds the prefix file with the log locked meanwhile.
     void Mise_A_Jour_Prefixe_Verrouillee();
     // Index of the line now holding the QSO opened for editing, -1 when it is gone.
@@ -323,9 +326,9 @@ private:
     static DDFM *instance_;
     // The in-memory log, made before the list that shows it.
     Log_En_Memoire *Log_QSO;
-    // The window's state before the log is reloaded, given back once it is in.
+    // The window's state before the log is reloaded, given back once it is in, with its keyboard.
     bool Actif_Avant_Chargement = true;
-    QPointer<QWidget> Focus_Avant_Chargement;
+    std::optional<Garde_Focus> Clavier_Chargement;
 };
 
 // A cell of the worked board: a read-only box that reports its double-click.

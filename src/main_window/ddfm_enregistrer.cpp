@@ -21,6 +21,7 @@
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"
+#include "platform/widgets/garde_focus.h"
 
 #include <algorithm>
 #include <array>
@@ -238,7 +239,10 @@ void DDFM::Enregistrer_Nouveau_QSO()
 
     Enregistrer->setText(QStringLiteral("QSO Suivant"));
     Fond(Enregistrer, Couleurs::Face_Bouton());
-    Enregistrer->setEnabled(false);
+    // The button is disabled while the QSO is written: a refused write enables it again and gives
+    // it back the keyboard it had, so that Return after the box tries again instead of reaching
+    // « Annuler la saisie en cours ».
+    const Garde_Focus pendant_l_ecriture({Enregistrer});
 
     // The caption names the QSO after the one being recorded.
     Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(Log_QSO->Nombre() + 2));

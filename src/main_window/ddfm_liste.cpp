@@ -143,8 +143,7 @@ void DDFM::Verrouiller_Journal(bool verrouille)
         Liste_Active_Avant = Liste_QSO->isEnabled();
         Effacer_Actif_Avant = Effacer->isEnabled();
         Date_Active_Avant = Date->isEnabled();
-        for (QWidget *w : std::initializer_list<QWidget *>{Liste_QSO, Effacer, Date})
-            w->setEnabled(false);
+        Clavier_Verrou_Journal.emplace(std::initializer_list<QWidget *>{Liste_QSO, Effacer, Date});
         Menus_Avant_Verrou.clear();
         for (QAction *a : {Mnu_Tri_Log, Mnu_MAJ_Prefixe, Mnu_Import_EDI, Mnu_Import_ADIF, Mnu_Import_VRN, Mnu_RAZ_All,
                            Mnu_Restauration, Mnu_Indicatif, Mnu_Prefixe}) {
@@ -161,6 +160,7 @@ void DDFM::Verrouiller_Journal(bool verrouille)
     for (const auto &[a, actif] : Menus_Avant_Verrou)
         a->setEnabled(actif);
     Menus_Avant_Verrou.clear();
+    Clavier_Verrou_Journal.reset();
 }
 
 void DDFM::Mise_A_Jour_Prefixe_Verrouillee()

@@ -10,16 +10,14 @@
 void DDFM::Debut_Chargement_Log()
 {
     Actif_Avant_Chargement = isEnabled();
-    Focus_Avant_Chargement = focusWidget();
-    setEnabled(false);
+    Clavier_Chargement.emplace(std::initializer_list<QWidget *>{this});
 }
 
 void DDFM::Fin_Chargement_Log()
 {
     Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(Log_QSO->Nombre() + 1));
     setEnabled(Actif_Avant_Chargement);
-    if (Focus_Avant_Chargement && Focus_Avant_Chargement->isEnabled())
-        Focus_Avant_Chargement->setFocus();
+    Clavier_Chargement.reset();
     show();
 }
 

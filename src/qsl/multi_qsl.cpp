@@ -7,6 +7,7 @@
 #include "platform/colonnes.h"
 #include "platform/fichiers.h"
 #include "platform/services.h"
+#include "platform/widgets/garde_focus.h"
 #include "qsl/impression_log.h"
 #include "qsl/listes_qsl.h"
 #include "qsl/maj_qsl.h"
@@ -166,7 +167,9 @@ void Multi_QSL::Enregistre_Click()
         return;
     }
     maj_en_cours_ = true;
-    Enregistre->setEnabled(false);
+    // Disabled while the log is rewritten; refused, it is enabled again with the keyboard it had,
+    // so that Return after the box tries again instead of pressing « Imprimer la liste cochée ».
+    const Garde_Focus pendant_l_ecriture({Enregistre});
     const Bilan_QSL bilan =
         Enregistrement_QSL_Lot(cochees, Option1->isChecked() ? Sens_QSL::Envoyee : Sens_QSL::Recue);
     if (!bilan.ecrit) {

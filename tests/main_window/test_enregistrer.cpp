@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -579,6 +580,69 @@ TEST_F(Enregistrement, CeQueDitLEnregistrementEstCeQueLeLogTient)
     w->Enregistrer_Click();
     EXPECT_EQ(Lire_Octets(Fichier_Log()), log + Record_Attendu + "\r\n");
     EXPECT_EQ(Nombre_QSO(), 3);
+}
+
+// The disk refuses the QSO once the record button has been disabled for its write: the log's sync
+// fails, or its write (a full disk), whether the QSO is appended (automatic date), inserted in
+// date order or an edited one. The box answered, the keyboard is back on the button, never on
+// « Annuler la saisie en cours » that follows it: the fault lifted, Return tries again and
+// records the QSO once, the entry then ready for the next one.
+TEST_F(Enregistrement, UnQSORefuseParLeDisqueGardeLeClavierSurLeBouton)
+{
+    const struct {
+        const char *quoi;
+        bool date_auto, edition;
+    } saisies[] = {
+        {"appended", true, false},
+        {"inserted", false, false},
+        {"edited", true, true},
+    };
+    w->show();
+    for (const Panne_Disque &p : Pannes_Disque) {
+        for (const auto &s : saisies) {
+            SCOPED_TRACE(std::string(s.quoi) + ", " + p.nom);
+            Charger(Records(2));
+            w->Cocher_Option(w->Mnu_Auto_Oui, w->Mnu_Auto_Non, s.date_auto);
+            if (s.edition) {
+                w->Liste_QSO->Selectionner(1);
+                w->Liste_QSO_DblClick();
+                ASSERT_TRUE(w->Etat.Mode_Edition);
+                w->Remarques_A->setText(QStringLiteral("edite"));
+            } else {
+                Saisir({});
+                w->Enregistrer->setEnabled(true);
+            }
+            // Return on the last field leaves the keyboard on the button.
+            w->Enregistrer->setFocus();
+            const auto log = Lire_Octets(Fichier_Log());
+            svc->messages.clear();
+
+            p.installer();
+            QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+            Lever_Panne_Disque();
+
+            EXPECT_EQ(svc->messages.size(), 1u) << testing::PrintToString(Textes_Messages());
+            EXPECT_EQ(Lire_Octets(Fichier_Log()), log);
+            EXPECT_EQ(w->focusWidget(), w->Enregistrer);
+            EXPECT_TRUE(w->Enregistrer->isEnabled());
+
+            svc->messages.clear();
+            QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+            EXPECT_TRUE(svc->messages.empty()) << testing::PrintToString(Textes_Messages());
+            const auto fichier = Lire_Fichier_Test(Fichier_Log());
+            ASSERT_EQ(fichier.size(), s.edition ? 2u : 3u);
+            EXPECT_EQ(Records_Liste(), fichier);
+            if (s.edition) {
+                EXPECT_EQ(Champ_Net(fichier[1], Col::Remarques), "EDITE");
+            } else {
+                EXPECT_EQ(std::count_if(fichier.begin(), fichier.end(),
+                                        [](const std::string &l) { return Champ_Net(l, Col::Indicatif) == "F5XYZ"; }),
+                          1);
+            }
+            EXPECT_EQ(w->focusWidget(), w->Indicatif_A);
+            EXPECT_TRUE(w->Indicatif_A->text().isEmpty());
+        }
+    }
 }
 
 // A log or prefix file the operator made read-only (mode 444; root could write it all the same)

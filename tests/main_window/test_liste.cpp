@@ -2,6 +2,8 @@
 #include "main_window/ddfm_log_test.h"
 
 #include "log/geometrie.h"
+#include "log/prefixe.h"
+#include "platform/pannes.h"
 #include "platform/widgets/notice.h"
 
 #include <QApplication>
@@ -461,6 +463,31 @@ TEST_F(Verrou_Journal, ImbriqueRendLesEtatsDuPremier)
     EXPECT_FALSE(v.Mnu_Import_EDI->isEnabled());
     v.Verrouiller_Journal(false); // one unlock too many changes nothing
     EXPECT_TRUE(v.Liste_QSO->isEnabled());
+}
+
+// The prefix rebuild locks the list while it runs, which takes the keyboard from it: the rebuild
+// over, done or refused by a full disk, the list has the keyboard again, so that the arrows go on
+// through the log instead of reaching whatever the lock handed the keyboard to.
+TEST_F(Liste_Log, LaMiseAJourDesPrefixesRendLeClavierALaListe)
+{
+    Charger(Records(3));
+    // The lock the start-up hooks to the rebuild.
+    const auto verrouiller = &DDFM_Verrou::Verrouiller_Journal;
+    Definir_Verrou_Journal([f = w.get(), verrouiller](bool verrouille) { (f->*verrouiller)(verrouille); });
+    w->show();
+    for (bool refusee : {true, false}) {
+        SCOPED_TRACE(refusee ? "refused" : "done");
+        w->Liste_QSO->setFocus();
+        svc->messages.clear();
+        Pannes_Ecriture::Echouer_A(refusee ? 1 : 0, true);
+        w->Mnu_MAJ_Prefixe->trigger();
+        Pannes_Ecriture::Installer(nullptr);
+        // The rebuild's notice, and the refusal.
+        EXPECT_EQ(svc->messages.size(), refusee ? 2u : 1u) << testing::PrintToString(Textes_Messages());
+        EXPECT_TRUE(w->Liste_QSO->isEnabled());
+        EXPECT_EQ(w->focusWidget(), w->Liste_QSO);
+    }
+    Definir_Verrou_Journal({});
 }
 
 } // namespace

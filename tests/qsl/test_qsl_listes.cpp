@@ -263,6 +263,47 @@ TEST_F(Multi, MajDuLogSansCocheOuPendantUneModification)
     EXPECT_FALSE(Fermee<Multi_QSL>());
 }
 
+// "MAJ du log" refused by the disk once the button has been disabled for the rewrite (the log's
+// scratch file not synced, a full disk): the box answered, the keyboard is back on the button, not
+// on « Imprimer la liste cochée » that follows it. The fault lifted, Return tries again: the QSL
+// is marked once and the window closes.
+TEST_F(Multi, UneMajRefuseeParLeDisqueGardeLeClavierSurLeBouton)
+{
+    for (const Panne_Disque &p : Pannes_Disque) {
+        SCOPED_TRACE(p.nom);
+        if (Fermee<Multi_QSL>()) {
+            // The log of SetUp again, the window opened afresh on its first QSO.
+            Charger({Qso("01/02/21", "F5ABC", '1', "75"), Qso("02/02/21", "F5ABC", '2', "75"),
+                     Qso("03/02/21", "F5ABC", '3', "75"), Qso("04/02/21", "G4XYZ", '1', "29")});
+            Selectionner_QSO(0);
+            Fenetre<QSL>().Multiple->click();
+        }
+        m().Recherche->click();
+        Cocher(*m().Coches, 0, true);
+        m().Enregistre->setFocus();
+        const auto avant = Lire_Octets(Fichier_Log());
+        const auto lignes_avant = Lire_Fichier_Test(Fichier_Log());
+        svc->messages.clear();
+
+        p.installer();
+        QTest::keyClick(m().focusWidget(), Qt::Key_Return);
+        Lever_Panne_Disque();
+
+        EXPECT_EQ(svc->messages.size(), 1u) << testing::PrintToString(svc->Textes());
+        EXPECT_EQ(Lire_Octets(Fichier_Log()), avant);
+        EXPECT_EQ(m().focusWidget(), m().Enregistre);
+
+        QTest::keyClick(m().focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(imp->documents.empty());
+        // The first QSO's QSL received today, nothing else changed.
+        auto attendu = lignes_avant;
+        attendu[0].replace(Col::Etat_QSL.debut - 1, 1, "3");
+        attendu[0].replace(Col::Date_QSL_Recue.debut - 1, 8, "09/07/21");
+        EXPECT_EQ(Lire_Fichier_Test(Fichier_Log()), attendu);
+        EXPECT_TRUE(Fermee<Multi_QSL>());
+    }
+}
+
 TEST_F(Multi_DDFM, MajDuLogApresChangementDuLog)
 {
     // Two twin QSOs that differ only in their QSL state, 1 and 2: both are listed.

@@ -361,6 +361,17 @@ QString Test_Tervane::Chemin(const QString &nom) const
     return Chemin_Programme(nom);
 }
 
+const std::vector<Panne_Disque> Pannes_Disque = {
+    {"sync failed", [] { Pannes_Ecriture::Echouer_Synchronisation_A(1, true); }},
+    {"disk full", [] { Pannes_Ecriture::Echouer_A(1, true); }},
+};
+
+void Lever_Panne_Disque()
+{
+    Pannes_Ecriture::Installer(nullptr);
+    Pannes_Ecriture::Installer_Synchronisations(nullptr);
+}
+
 Limite_Taille_Fichier::Limite_Taille_Fichier(rlim_t octets)
 {
     getrlimit(RLIMIT_FSIZE, &avant_);

@@ -160,6 +160,16 @@ private:
     void (*signal_)(int) = nullptr;
 };
 
+// A disk that refuses every write from the moment `installer` runs: each sync fails as on a disk
+// that answers an I/O error, or each write as on a full disk. Lever_Panne_Disque lets every write
+// and sync through again.
+struct Panne_Disque {
+    const char *nom;
+    void (*installer)();
+};
+extern const std::vector<Panne_Disque> Pannes_Disque;
+void Lever_Panne_Disque();
+
 // Runs the action with the settings store of "Tervane" made read-only (mode 400, as an operator
 // may), so that every settings write fails, and checks that the store kept its bytes and that the
 // operator was told once, in a message holding `texte`. The messages shown before are forgotten.
