@@ -80,7 +80,9 @@ const QString Ensemble_Inacheve = QStringLiteral("les fichiers de sauvegarde, la
 
 void DDFM::Remettre_En_Etat_Fichiers()
 {
-    // The sets that could not be made whole, as shown, and the first target each is named after.
+    // The sets that could not be made whole, as shown, and the first target each is named after;
+    // the names found taken on the way, told in the same message.
+    Noms_Occupes occupes;
     QStringList restes, premiers;
     for (const QString &premier : Achever_Ensembles(Dossier_Programme())) {
         restes << Natif(premier);
@@ -117,7 +119,7 @@ void DDFM::Remettre_En_Etat_Fichiers()
         }
     }
     Nettoyer_Restes(fichiers);
-    if (restes.isEmpty())
+    if (restes.isEmpty() && occupes.Noms().isEmpty())
         return;
     // Files of the station left so would be replaced by the next start, with whatever were written
     // into them from now: nothing is. A journal that could not be read tells nothing of its set:
@@ -133,10 +135,19 @@ void DDFM::Remettre_En_Etat_Fichiers()
     });
     for (QString &j : illisibles)
         j = Natif(j);
+    QString en_travers;
+    for (const QString &nom : occupes.Noms())
+        en_travers += QStringLiteral("\r\n\r\n") + Noms_Occupes::Texte(nom, QStringLiteral("puis relancez le programme"));
+    // Every set whole all the same (one undone instead of finished, say): only what stood in the way.
+    if (restes.isEmpty()) {
+        services().Message(en_travers.mid(4), Boutons::OK, Icone::Exclamation);
+        return;
+    }
     services().Message(QStringLiteral("Des fichiers que le programme remplaçait ensemble quand il a été arrêté n'ont "
                                       "pas pu être remis en état :\r\n\r\n") +
                            restes.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\nIls restent tels quels.") +
-                           (lisibles ? QStringLiteral(" Ce qu'il faut pour les remettre en état est gardé à côté d'eux : "
+                           en_travers +
+                           (lisibles && en_travers.isEmpty() ? QStringLiteral(" Ce qu'il faut pour les remettre en état est gardé à côté d'eux : "
                                                       "leurs anciens contenus sous leur nom suivi de « .precedent », "
                                                       "leurs nouveaux contenus en attente sous un nom qui le dit.")
                                      : QString()) +

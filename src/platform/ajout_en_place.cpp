@@ -202,7 +202,10 @@ Reglement Regler(const QString &nom)
     case Fichier_Propre::Etat::Lu:
         break;
     }
-    const auto retirer = [&nom] { return QFile::remove(nom) ? Reglement::Fait : Reglement::Differe; };
+    // Only the program's own record goes: whatever was put under its name since it was read stays.
+    const auto retirer = [&nom] {
+        return Retirer_Fichier_Propre(nom, Taille_Max_Fiche) ? Reglement::Fait : Reglement::Differe;
+    };
     const std::optional<Fiche> fiche = Analyser_Fiche(lu.octets);
     if (!fiche)
         return retirer();
@@ -320,7 +323,7 @@ bool Ajouter_Ligne_Entiere(const QString &chemin, std::string_view ligne, Echec_
     Place place;
     if (Ecrire_A_La_Fin(f, fiche.ajout, &place)) {
         f.close();
-        QFile::remove(nom_fiche);
+        Retirer_Fichier_Propre(nom_fiche, Taille_Max_Fiche);
         return true;
     }
     // The write failed (a full disk), or its sync: what of the line went in is taken back, when
@@ -337,7 +340,7 @@ bool Ajouter_Ligne_Entiere(const QString &chemin, std::string_view ligne, Echec_
     }
     if (place.ecrit == 0) {
         f.close();
-        QFile::remove(nom_fiche);
+        Retirer_Fichier_Propre(nom_fiche, Taille_Max_Fiche);
         return echouer(Echec_Ajout::Fichier);
     }
     qint64 deja = 0;
@@ -347,7 +350,7 @@ bool Ajouter_Ligne_Entiere(const QString &chemin, std::string_view ligne, Echec_
         return echouer(Echec_Ajout::Ligne_Incertaine);
     if (*etat == Etat_Ajout::A_Completer)
         return echouer(Echec_Ajout::Ligne_Partielle);
-    QFile::remove(nom_fiche);
+    Retirer_Fichier_Propre(nom_fiche, Taille_Max_Fiche);
     if (*etat == Etat_Ajout::Change)
         return echouer(Echec_Ajout::Ligne_Laissee);
     // The whole line is in the file, right after its former end: the append is done, but the disk

@@ -342,6 +342,36 @@ TEST_F(Export_Diplomes, NothingWrittenOutsideAnInstalledProgramsExistingFile)
     }
 }
 
+// A name the record of an append takes in the program folder (the record's own, or the scratch file
+// it is written through) that something else holds: one box, which names it and says what stands
+// there, the award file unchanged and the thing left as it is; never that the program folder
+// cannot be written.
+TEST_F(Export_Diplomes, ARecordsNameTakenIsToldByWhatStandsThere)
+{
+    const std::string ligne = Ligne_De(Diplome::DPLF, Qso{"DPLF PB141"});
+    const QString fichier = Installer("DPLF", "F6AWD_DPLF.log", std::vector<std::string>{"ligne"});
+    const auto avant = Lire_Octets(fichier);
+    const QString fiche = Fiche_Ajout(fichier);
+    for (const auto &o : Occupants(temp->path() + QStringLiteral("/ailleurs"))) {
+        for (const QString &nom : {fiche, fiche + QStringLiteral(".ecriture-en-cours")}) {
+            SCOPED_TRACE(testing::Message() << o.nom << " under " << QFileInfo(nom).fileName().toStdString());
+            ASSERT_TRUE(o.poser(nom));
+            const std::string occupant = Empreinte(nom);
+            svc->messages.clear();
+            EXPECT_EQ(Ajouter_QSO(Fichier_Diplome::DPLF, "PB141", "", ligne), 0);
+            EXPECT_EQ(Lire_Octets(fichier), avant);
+            EXPECT_EQ(Empreinte(nom), occupant);
+            ASSERT_EQ(svc->messages.size(), 1u);
+            const QString &texte = svc->messages[0].texte;
+            EXPECT_TRUE(texte.contains(QStringLiteral("Le nom ") + QDir::toNativeSeparators(nom) +
+                                       QStringLiteral(" est un nom que le programme réserve à ses propres fichiers")))
+                << texte.toStdString();
+            EXPECT_FALSE(texte.contains(QStringLiteral("ne peut pas être écrit"))) << texte.toStdString();
+            Retirer_Occupant(nom);
+        }
+    }
+}
+
 // The append to an existing file (Ajouter_Ligne_Separee without creating it) and the append in
 // place that the award programs' files take (Ajouter_Ligne_Entiere).
 TEST_F(Export_Diplomes, AppendedLineStartsOnANewLine)

@@ -101,6 +101,38 @@ TEST_F(Remise_A_Zero, OkBacksUpThenCopiesTheTemplatesAndReloads)
     EXPECT_EQ(Fond_De(w.Mode_A), Couleurs::Jaune_Clair);
 }
 
+// A reset's copies go only where nothing stands: whatever stands under a copy's name (a link that
+// names nothing, whose file a write through it would create outside the folder, among others) is
+// never followed nor replaced, and that reset's copies all take the next number.
+TEST_F(Remise_A_Zero, ACopyGoesOnlyWhereNothingStands)
+{
+    EXIGER_LECTEUR_LOG();
+    const std::vector<std::string> log = {Record_Test("01/02/21", "F1AAA")};
+    Installer_Station("F4ABC", "JN18DU", log);
+    const QString ailleurs = temp->path() + QStringLiteral("/ailleurs"), copie = Chemin("F4ABC.log.avant_raz");
+    for (const auto &o : Occupants(ailleurs)) {
+        SCOPED_TRACE(o.nom);
+        Ecrire_Fichier_Test(Chemin("F4ABC.log"), log);
+        const auto log_avant = Lire_Octets(Chemin("F4ABC.log"));
+        for (const QString &nom : QDir(Dossier()).entryList({QStringLiteral("*.avant_raz*")}, QDir::Files))
+            QFile::remove(Chemin(nom));
+        ASSERT_TRUE(o.poser(copie));
+        const std::string occupant = Empreinte(copie);
+        const QStringList dehors = QDir(ailleurs).entryList(QDir::Files | QDir::System);
+        DDFM w;
+        w.Form_Load();
+        svc->messages.clear();
+        w.Mnu_RAZ_All->trigger();
+        ASSERT_EQ(svc->messages.size(), 1u) << svc->messages.back().texte.toStdString();
+        EXPECT_TRUE(svc->messages[0].texte.contains(QString::fromUtf8("« <fichier>.avant_raz.2 »")));
+        EXPECT_EQ(Empreinte(copie), occupant);
+        EXPECT_EQ(QDir(ailleurs).entryList(QDir::Files | QDir::System), dehors);
+        EXPECT_EQ(Lire_Octets(Chemin("F4ABC.log.avant_raz.2")), log_avant);
+        EXPECT_EQ(Lire_Octets(Chemin("F4ABC.log")), Lire_Octets(Chemin_Ressource("FXXXX.log")));
+        Retirer_Occupant(copie);
+    }
+}
+
 // A reset stopped at any of its writes, or failing at any of them and undone, leaves the prefix
 // file behind the log that stands, never ahead.
 TEST_F(Remise_A_Zero, StoppedOrUndoneAtAnyWriteItNeverLeavesThePrefixFileAheadOfTheLog)

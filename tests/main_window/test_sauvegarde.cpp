@@ -311,6 +311,103 @@ TEST_F(Sauvegarde, RestoreToldWhatItsNamesAndTheDiskDid)
     EXPECT_EQ(Lire_Octets(Chemin("F1ABC.log")), Lire_Octets(prefixe + ".bak"));
 }
 
+// A backup whose copies' names begin with "!" (a name the backup window allows), killed at any of
+// its writes: the next start makes the copies one generation, with nothing left beside them.
+TEST_F(Sauvegarde, ABackupNamedWithAnExclamationMarkKilledAtAnyWriteIsOneGeneration)
+{
+    const QString dossier = temp->path() + "/sauve";
+    prefixe = dossier + "/!F1ABC";
+    Ecrire_Reglage_Station(Reglages::Cle::Chemin_Sauvegarde, prefixe);
+    ASSERT_TRUE(Redemarrer()->Sauvegarde_Auto());
+    const auto ancienne = Sauvegardes();
+    ASSERT_EQ(ancienne.size(), 4u);
+    Ecrire_Station_Fichiers("v2");
+    std::map<QString, std::string> station;
+    for (const char *suffixe : Suffixes_Station)
+        station[suffixe] = Lire_Octets(Chemin(QString("F1ABC") + suffixe)).value();
+    DDFM w;
+    Pannes_Ecriture::Echouer_A(0);
+    ASSERT_TRUE(w.Sauvegarde_Auto());
+    const int ecritures = Pannes_Ecriture::Ecritures();
+    Pannes_Ecriture::Installer(nullptr);
+    const auto nouvelle = Sauvegardes();
+    ASSERT_NE(nouvelle, ancienne);
+    std::map<std::string, int> issues;
+    for (int tuer = 1; tuer <= ecritures; ++tuer) {
+        SCOPED_TRACE(testing::Message() << "killed at write " << tuer);
+        QDir(dossier).removeRecursively();
+        QDir().mkpath(dossier);
+        for (const auto &[nom, contenu] : ancienne)
+            ASSERT_TRUE(Ecrire_Octets(dossier + "/" + nom, contenu));
+        for (const auto &[suffixe, octets] : station)
+            ASSERT_TRUE(Ecrire_Octets(Chemin("F1ABC" + suffixe), octets));
+        ASSERT_TRUE(Tuer_A_L_Ecriture(tuer, [&] { w.Sauvegarde_Auto(); }));
+        svc->messages.clear();
+        Redemarrer();
+        EXPECT_TRUE(svc->messages.empty()) << testing::PrintToString(svc->Textes());
+        const auto apres = Sauvegardes();
+        EXPECT_TRUE(apres == ancienne || apres == nouvelle) << testing::PrintToString(apres);
+        ++issues[apres == nouvelle ? "new" : "former"];
+    }
+    EXPECT_GT(issues["new"], 0);
+    EXPECT_GT(issues["former"], 0);
+}
+
+// What stands in the way of a set is told by what it is, under which name. A link under a backup
+// copy's second name is never renamed onto the copy by the start (which says so): the copy stays a
+// file of its own, and no later backup writes into the file the link names. A regular file under a
+// station file's second name refuses a restore with a box that names it. A journal that cannot be
+// read is told as such, without the second names it cannot know of.
+TEST_F(Sauvegarde, TheStartAndARestoreTellWhatStandsUnderASecondName)
+{
+    ASSERT_TRUE(Redemarrer()->Sauvegarde_Auto());
+    const auto copie = Lire_Octets(prefixe + ".bak");
+    const QString operateur = temp->path() + QStringLiteral("/a garder.txt");
+    ASSERT_TRUE(Ecrire_Octets(operateur, "a garder\r\n"));
+    ASSERT_TRUE(QFile::link(operateur, prefixe + ".bak.precedent"));
+    svc->messages.clear();
+    auto w = Redemarrer();
+    std::vector<QString> textes = svc->Textes();
+    ASSERT_EQ(textes.size(), 1u) << testing::PrintToString(textes);
+    EXPECT_TRUE(textes[0].contains(QStringLiteral("n'ont pas pu être remis en état"))) << textes[0].toStdString();
+    EXPECT_TRUE(textes[0].contains(QDir::toNativeSeparators(prefixe + ".bak.precedent") +
+                                   QStringLiteral(" est un nom que le programme réserve à ses propres fichiers, mais il "
+                                                  "désigne un lien vers ")))
+        << textes[0].toStdString();
+    EXPECT_FALSE(textes[0].contains(QStringLiteral("leurs anciens contenus"))) << textes[0].toStdString();
+    EXPECT_FALSE(QFileInfo(prefixe + ".bak").isSymLink());
+    EXPECT_EQ(Lire_Octets(prefixe + ".bak"), copie);
+    svc->messages.clear();
+    EXPECT_FALSE(w->Sauvegarde_Auto());
+    EXPECT_EQ(Lire_Octets(operateur), "a garder\r\n");
+    EXPECT_TRUE(QFileInfo(prefixe + ".bak.precedent").isSymLink());
+    QFile::remove(prefixe + ".bak.precedent");
+
+    ASSERT_TRUE(Ecrire_Octets(Chemin("F1ABC.log.precedent"), "autre chose\r\n"));
+    const auto station = Fichiers_Du_Dossier(Dossier());
+    svc->messages.clear();
+    svc->reponses = {Reponse::OK};
+    w->Mnu_Restauration_Click();
+    textes = svc->Textes();
+    EXPECT_TRUE(std::any_of(textes.begin(), textes.end(), [&](const QString &t) {
+        return t.contains(QDir::toNativeSeparators(Chemin("F1ABC.log.precedent"))) &&
+               t.contains(QStringLiteral("un fichier de 13 octets que le programme ne peut pas prendre pour le sien"));
+    })) << testing::PrintToString(textes);
+    EXPECT_EQ(Fichiers_Du_Dossier(Dossier()), station);
+    QFile::remove(Chemin("F1ABC.log.precedent"));
+
+    ASSERT_TRUE(Ecrire_Octets(Chemin("F1ABC.log.ensemble"), "Tervane : fichiers mis en place ensemble, 2\r\n"
+                                                            ".remplacement-en-attente\r\n+ 0 F1ABC.log\r\n"));
+    Pannes_Ecriture::Installer_Lectures([](int) { return true; });
+    svc->messages.clear();
+    w = Redemarrer();
+    Pannes_Ecriture::Installer_Lectures(nullptr);
+    textes = svc->Textes();
+    ASSERT_FALSE(textes.empty());
+    EXPECT_TRUE(textes[0].contains(QStringLiteral("Le journal de l'opération n'a pas pu être lu"))) << textes[0].toStdString();
+    EXPECT_FALSE(textes[0].contains(QStringLiteral(".precedent"))) << textes[0].toStdString();
+}
+
 // A restore failing at any of its writes, or killed at any of them, alone or while a failure is
 // undone: at every write the prefix file is not ahead of the log that stands, whether the backup
 // holds fewer QSOs than the station (an older backup), more (a backup brought back after a reset)

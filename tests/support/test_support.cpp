@@ -298,6 +298,8 @@ std::vector<Occupant> Occupants(const QString &ailleurs)
                                 ::mknod(nom(peripherique).constData(), S_IFCHR | 0600, ::makedev(1, 3)) == 0;
              return QFile::link(noeud ? peripherique : QStringLiteral("/dev/null"), c);
          }},
+        // What a write that followed it would create outside the folder.
+        {"a link that names nothing", [=](const QString &c) { return QFile::link(ailleurs + QStringLiteral("/absent"), c); }},
         {"a file of 200 MB",
          [=](const QString &c) {
              QFile f(c);
