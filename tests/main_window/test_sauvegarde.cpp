@@ -74,6 +74,14 @@ protected:
     {
         return Lire_Fichier_Test(prefixe + Suffixes_Sauvegarde[i]);
     }
+    // The station's four files that a backup copies, by suffix, with their bytes.
+    std::map<QString, std::string> Fichiers_Station() const
+    {
+        std::map<QString, std::string> f;
+        for (const char *suffixe : Suffixes_Station)
+            f[suffixe] = Lire_Octets(Chemin(QString("F1ABC") + suffixe)).value_or("<illisible>");
+        return f;
+    }
     // Every file of the backup folder with its bytes.
     std::map<QString, std::string> Sauvegardes() const
     {
@@ -322,9 +330,7 @@ TEST_F(Sauvegarde, ABackupNamedWithAnExclamationMarkKilledAtAnyWriteIsOneGenerat
     const auto ancienne = Sauvegardes();
     ASSERT_EQ(ancienne.size(), 4u);
     Ecrire_Station_Fichiers("v2");
-    std::map<QString, std::string> station;
-    for (const char *suffixe : Suffixes_Station)
-        station[suffixe] = Lire_Octets(Chemin(QString("F1ABC") + suffixe)).value();
+    const std::map<QString, std::string> station = Fichiers_Station();
     DDFM w;
     Pannes_Ecriture::Echouer_A(0);
     ASSERT_TRUE(w.Sauvegarde_Auto());
@@ -704,9 +710,7 @@ TEST_F(Sauvegarde, ABackupKilledAtAnyWriteIsOneGenerationAtTheNextStart)
     Ecrire_Fichier_Test(Chemin("F1ABC.log"), {f5});
     Ecrire_Fichier_Test(Chemin("F1ABC_Prefixe.txt"), {f_144, ea9_rien});
     ASSERT_FALSE(Prefixe_En_Avance("F1ABC"));
-    std::map<QString, std::string> station;
-    for (const char *suffixe : Suffixes_Station)
-        station[suffixe] = Lire_Octets(Chemin(QString("F1ABC") + suffixe)).value();
+    const std::map<QString, std::string> station = Fichiers_Station();
 
     DDFM w;
     Pannes_Ecriture::Echouer_A(0);
