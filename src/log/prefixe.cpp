@@ -390,22 +390,22 @@ bool Ajout_Ligne_Prefixe(const std::string &prefixe, const std::string &pays)
     // A last line without its end must not be glued to the new one.
     std::optional<std::string> debut_reste;
     if (!Ajouter_Ligne_Separee(chemin, Ligne_Ajout_Prefixe(prefixe, pays), true, Regle_Prefixe(), &debut_reste)) {
-        QString texte = QStringLiteral("Erreur d'ecriture du fichier ") + Nom_Fichier(chemin) +
-                        QStringLiteral(", le prefixe n'est pas ajoute");
+        QString texte = QStringLiteral("Erreur d'ecriture du fichier ") + Nom_Fichier(chemin);
         // What becomes of the beginning left is what the file's rule makes of it, as the start's
         // repair of its end does: a beginning that looks like a whole line (cut inside its
         // country's name) is kept as one, and the next write of the file or the next start ends
         // it; any other blocks every write until the start sets it aside.
         if (debut_reste && Ligne_Prefixe_Entiere(*debut_reste))
-            texte += QStringLiteral(" : le fichier se termine par cette ligne, coupee dans le nom de son pays et sans fin "
-                                    "de ligne, « ") +
+            texte += QStringLiteral(" : le prefixe y a ete ajoute, mais coupe dans le nom de son pays, sans fin de "
+                                    "ligne, « ") +
                      Vers_QString(*debut_reste) +
                      QStringLiteral(" ». Elle a ete ecrite en partie et n'a pas pu en etre retiree : elle est gardee comme "
                                     "une ligne entiere, avec le pays tel qu'il y est coupe (la prochaine ecriture dans ce "
                                     "fichier, ou le prochain demarrage, la terminera). Corrigez ensuite ce pays dans le "
                                     "fichier.");
         else if (debut_reste)
-            texte += QStringLiteral(" : le fichier se termine par le debut d'une ligne dont l'ecriture a echoue et "
+            texte += QStringLiteral(", le prefixe n'est pas ajoute : le fichier se termine par le debut d'une ligne dont "
+                                    "l'ecriture a echoue et "
                                     "qui n'a pas pu en etre retire, « ") +
                      Vers_QString(*debut_reste) +
                      QStringLiteral(" ». Aucun prefixe ne peut y etre ajoute, ni aucun QSO enregistre, tant que le "
@@ -413,6 +413,8 @@ bool Ajout_Ligne_Prefixe(const std::string &prefixe, const std::string &pays)
                                     "retirera ce debut de ligne du fichier et le gardera dans ") +
                      Nom_Fichier(Fichier_Partiel(chemin)) +
                      QStringLiteral(", puis vous pourrez ajouter ce prefixe a nouveau.");
+        else
+            texte += QStringLiteral(", le prefixe n'est pas ajoute");
         Message(texte);
         return false;
     }

@@ -147,10 +147,11 @@ void DDFM::Remettre_En_Etat_Fichiers()
                                       "pas pu être remis en état :\r\n\r\n") +
                            restes.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\nIls restent tels quels.") +
                            en_travers +
-                           (lisibles && en_travers.isEmpty() ? QStringLiteral(" Ce qu'il faut pour les remettre en état est gardé à côté d'eux : "
-                                                      "leurs anciens contenus sous leur nom suivi de « .precedent », "
-                                                      "leurs nouveaux contenus en attente sous un nom qui le dit.")
-                                     : QString()) +
+                           (lisibles && en_travers.isEmpty()
+                                ? QStringLiteral(" Ce qu'il faut pour les remettre en état est gardé à côté d'eux : leurs "
+                                                 "anciens contenus sous leur nom suivi de « .precedent », leurs nouveaux "
+                                                 "contenus en attente sous un nom qui le dit.")
+                                : QString()) +
                            (illisibles.isEmpty()
                                 ? QString()
                                 : QStringLiteral(" Le journal de l'opération n'a pas pu être lu (") +

@@ -50,13 +50,6 @@ bool Meme_Fichier(const QString &a, const QString &b)
            ea.st_dev == eb.st_dev && ea.st_ino == eb.st_ino;
 }
 
-// Removes the program's own file under the name; false when it stays (anything else under the
-// name is left too, and makes it false).
-bool Retirer(const QString &chemin, qint64 taille_max)
-{
-    return Examiner_Nom(chemin, taille_max) == Etat_Nom::Propre && Retirer_Fichier_Propre(chemin, taille_max);
-}
-
 // The name of a target's content of rank `rang` in a set (1: its first), with this suffix.
 QString Nom_De_Rang(const QString &cible, int rang, const QString &suffixe)
 {
@@ -346,7 +339,7 @@ bool Clore_Journal(const QString &journal, const Journal &j, QString *non_durabl
     bool ok = true;
     for (const Journal::Entree &e : j.entrees)
         ok = Lacher_Precedent(e.cible, e.rang) && ok;
-    return ok && Retirer(journal, Taille_Max_Journal);
+    return ok && Retirer_Fichier_Propre(journal, Taille_Max_Journal);
 }
 
 // Renames the journal of a set under way into the journal of its undoing, made durable: only then
@@ -395,7 +388,7 @@ bool Achever_Ensemble(const QString &premiere_cible)
     if (!j)
         return !illisible;
     // The former contents put back are made durable before the undo journal goes.
-    return Annuler_Journal(*j) && Synchroniser_Dossiers(annulation, *j) && Retirer(annulation, Taille_Max_Journal);
+    return Annuler_Journal(*j) && Synchroniser_Dossiers(annulation, *j) && Retirer_Fichier_Propre(annulation, Taille_Max_Journal);
 }
 
 QStringList Achever_Ensembles(const QString &dossier)

@@ -85,22 +85,24 @@ protected:
         Test_Tervane::SetUp();
         lot = Chemin(QStringLiteral("lot"));
     }
-    // The folder afresh, with the former files.
-    void Repartir_Lot()
+    // The folder afresh, with the former files (or these).
+    void Repartir_Lot() { Repartir_Lot(anciens); }
+    void Repartir_Lot(const std::map<QString, std::string> &fichiers)
     {
         QDir(lot).removeRecursively();
         QDir().mkpath(lot);
-        for (const auto &[nom, octets] : anciens)
+        for (const auto &[nom, octets] : fichiers)
             ASSERT_TRUE(Ecrire_Octets(lot + "/" + nom, octets));
     }
-    // The new files put in place together.
-    void Mettre_En_Place_Lot()
+    // The new files (or these) put in place together.
+    void Mettre_En_Place_Lot() { Mettre_En_Place_Lot(nouveaux); }
+    void Mettre_En_Place_Lot(const std::map<QString, std::string> &fichiers)
     {
-        Fichiers_En_Attente fichiers;
-        for (const auto &[nom, octets] : nouveaux)
-            if (!fichiers.Preparer(lot + "/" + nom, octets))
+        Fichiers_En_Attente ensemble;
+        for (const auto &[nom, octets] : fichiers)
+            if (!ensemble.Preparer(lot + "/" + nom, octets))
                 return;
-        fichiers.Mettre_En_Place();
+        ensemble.Mettre_En_Place();
     }
     QString lot;
     const std::map<QString, std::string> anciens = {{"a.txt", "a ancien\r\n"}, {"c.txt", "c ancien\r\n"}};
@@ -590,19 +592,8 @@ TEST_F(Fichiers, AJournalReadsBackEveryNameAsWritten)
     const std::map<QString, std::string> avant = {{"!F4XYZ.bak", "log ancien\r\n"}, {"+ 0 c.txt", "c ancien\r\n"}};
     const std::map<QString, std::string> apres = {
         {"!F4XYZ.bak", "log nouveau\r\n"}, {"! b.txt", "b nouveau\r\n"}, {"+ 0 c.txt", "c nouveau\r\n"}};
-    const auto repartir = [&] {
-        QDir(lot).removeRecursively();
-        QDir().mkpath(lot);
-        for (const auto &[nom, octets] : avant)
-            ASSERT_TRUE(Ecrire_Octets(lot + "/" + nom, octets));
-    };
-    const auto mettre_en_place = [&] {
-        Fichiers_En_Attente fichiers;
-        for (const auto &[nom, octets] : apres)
-            if (!fichiers.Preparer(lot + "/" + nom, octets))
-                return;
-        fichiers.Mettre_En_Place();
-    };
+    const auto repartir = [&] { Repartir_Lot(avant); };
+    const auto mettre_en_place = [&] { Mettre_En_Place_Lot(apres); };
     repartir();
     Pannes_Ecriture::Echouer_A(0);
     mettre_en_place();
